@@ -1475,6 +1475,14 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>Their damaged index files were kept aside as:</source>
         <translation>نُحّيت ملفات الفهرس التالفة الخاصة بها جانبًا بالأسماء التالية:</translation>
     </message>
+    <message>
+        <source>Not tried: the drive refused an earlier file.</source>
+        <translation>لم تتم المحاولة: رفض محرك الأقراص ملفًا سابقًا.</translation>
+    </message>
+    <message>
+        <source>The encrypted file of %1 could not be read.</source>
+        <translation>تعذرت قراءة الملف المشفر لـ %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1925,6 +1933,46 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>This folder does not answer.</source>
         <translation>هذا المجلد لا يستجيب.</translation>
+    </message>
+    <message>
+        <source>That folder cannot be made.</source>
+        <translation>لا يمكن إنشاء هذا المجلد.</translation>
+    </message>
+    <message>
+        <source>What stands at that name is not a folder.</source>
+        <translation>ما يوجد بهذا الاسم ليس مجلدًا.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another user.</source>
+        <translation>هذا المجلد ملك لمستخدم آخر.</translation>
+    </message>
+    <message>
+        <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
+        <translation>إنه رابط يخص مستخدمًا آخر، أو يؤدي إلى مجلد مستخدم آخر.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
+        <translation>إنه رابط لا يؤدي إلى أي مجلد: قد لا يكون القرص الذي يؤدي إليه متصلاً.</translation>
+    </message>
+    <message>
+        <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
+        <translation>يمكن لمستخدمين آخرين قراءة هذا المجلد: قرصه لا يحفظ المالكين ولا صلاحيات الوصول.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
+
+Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
+        <translation>يحفظ %1 ملفاته الخاصة في المجلد &quot;%2&quot; ولا يستطيع استخدامه. %3
+
+اجعل &quot;%2&quot; مجلدًا خاصًا بك، أو رابطًا خاصًا بك إلى مجلد لك على قرص متصل، ثم شغّل %1 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its start lock &quot;%2&quot;, which keeps two copies of %1 from running at once: %3
+
+Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</source>
+        <translation>لا يستطيع %1 أخذ قفل التشغيل &quot;%2&quot; الذي يمنع تشغيل نسختين من %1 في الوقت نفسه: %3
+
+تأكد من أنك تستطيع الكتابة في المجلد &quot;%4&quot;، ثم شغّل %1 مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2444,14 @@ Accounts replaced: %L2</source>
     <message>
         <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
         <translation>تعذّرت قراءة كلمات المرور على المحرك في هذه اللحظة، لذا لم تتم الكتابة فوقها.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s key is not the one these passwords were read with, or it could not be checked: the drive may have been set up again, or another drive&apos;s backup restored onto it. Nothing was written to the drive.</source>
+        <translation>مفتاح محرك الأقراص ليس المفتاح الذي قُرئت به كلمات المرور هذه، أو تعذر التحقق منه: ربما أُعيد إعداد محرك الأقراص، أو استُعيدت عليه نسخة احتياطية لمحرك أقراص آخر. لم يُكتب شيء على محرك الأقراص.</translation>
+    </message>
+    <message>
+        <source>They are kept aside on this computer, enciphered, and not tried again.</source>
+        <translation>حُفظت جانبًا على هذا الكمبيوتر، مشفرة، ولن تتم محاولة حفظها مرة أخرى.</translation>
     </message>
 </context>
 <context>

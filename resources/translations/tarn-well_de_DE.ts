@@ -1459,6 +1459,14 @@ Die bearbeitete Kopie wird aufbewahrt; sie wird zurückgeschrieben, wenn Sie das
         <source>Their damaged index files were kept aside as:</source>
         <translation>Ihre beschädigten Indexdateien wurden beiseitegelegt als:</translation>
     </message>
+    <message>
+        <source>Not tried: the drive refused an earlier file.</source>
+        <translation>Nicht versucht: Das Laufwerk hat eine frühere Datei abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The encrypted file of %1 could not be read.</source>
+        <translation>Die verschlüsselte Datei von %1 konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1909,6 +1917,46 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
     <message>
         <source>This folder does not answer.</source>
         <translation>Dieser Ordner antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>That folder cannot be made.</source>
+        <translation>Dieser Ordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>What stands at that name is not a folder.</source>
+        <translation>Was unter diesem Namen steht, ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another user.</source>
+        <translation>Dieser Ordner gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
+        <translation>Es ist eine Verknüpfung, die einem anderen Benutzer gehört oder zum Ordner eines anderen Benutzers führt.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
+        <translation>Es ist eine Verknüpfung, die zu keinem Ordner führt: Der Datenträger, zu dem sie führt, ist vielleicht nicht angeschlossen.</translation>
+    </message>
+    <message>
+        <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
+        <translation>Andere Benutzer könnten diesen Ordner lesen: Sein Datenträger speichert keine Besitzer oder Zugriffsrechte.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
+
+Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
+        <translation>%1 bewahrt seine privaten Dateien im Ordner „%2“ auf und kann ihn nicht verwenden. %3
+
+Machen Sie „%2“ zu einem eigenen Ordner oder zu einer eigenen Verknüpfung zu einem eigenen Ordner auf einem angeschlossenen Datenträger, und starten Sie %1 dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its start lock &quot;%2&quot;, which keeps two copies of %1 from running at once: %3
+
+Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</source>
+        <translation>%1 kann seine Startsperre „%2“ nicht setzen, die verhindert, dass zwei Kopien von %1 gleichzeitig laufen: %3
+
+Stellen Sie sicher, dass Sie in den Ordner „%4“ schreiben können, und starten Sie %1 dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -2376,6 +2424,14 @@ Ersetzte Konten: %L2</translation>
     <message>
         <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
         <translation>Die Kennwörter auf dem Laufwerk konnten in diesem Moment nicht gelesen werden, daher wurde nichts darüber geschrieben.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s key is not the one these passwords were read with, or it could not be checked: the drive may have been set up again, or another drive&apos;s backup restored onto it. Nothing was written to the drive.</source>
+        <translation>Der Schlüssel des Laufwerks ist nicht der, mit dem diese Kennwörter gelesen wurden, oder er konnte nicht geprüft werden: Das Laufwerk wurde vielleicht neu eingerichtet oder die Sicherung eines anderen Laufwerks darauf wiederhergestellt. Es wurde nichts auf das Laufwerk geschrieben.</translation>
+    </message>
+    <message>
+        <source>They are kept aside on this computer, enciphered, and not tried again.</source>
+        <translation>Sie werden verschlüsselt auf diesem Computer beiseitegelegt und nicht erneut versucht.</translation>
     </message>
 </context>
 <context>

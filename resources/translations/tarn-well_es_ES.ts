@@ -1459,6 +1459,14 @@ La copia editada se conserva; se volverá a escribir cuando abra de nuevo el doc
         <source>Their damaged index files were kept aside as:</source>
         <translation>Sus archivos de índice dañados se han apartado como:</translation>
     </message>
+    <message>
+        <source>Not tried: the drive refused an earlier file.</source>
+        <translation>No se intentó: la unidad rechazó un archivo anterior.</translation>
+    </message>
+    <message>
+        <source>The encrypted file of %1 could not be read.</source>
+        <translation>No se pudo leer el archivo cifrado de %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1909,6 +1917,46 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
     <message>
         <source>This folder does not answer.</source>
         <translation>Esta carpeta no responde.</translation>
+    </message>
+    <message>
+        <source>That folder cannot be made.</source>
+        <translation>No se puede crear esa carpeta.</translation>
+    </message>
+    <message>
+        <source>What stands at that name is not a folder.</source>
+        <translation>Lo que hay con ese nombre no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another user.</source>
+        <translation>Esa carpeta pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
+        <translation>Es un enlace que pertenece a otro usuario o que lleva a la carpeta de otro usuario.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
+        <translation>Es un enlace que no lleva a ninguna carpeta: puede que el disco al que lleva no esté conectado.</translation>
+    </message>
+    <message>
+        <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
+        <translation>Otros usuarios podrían leer esa carpeta: su disco no guarda propietarios ni permisos de acceso.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
+
+Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
+        <translation>%1 guarda sus archivos privados en la carpeta &quot;%2&quot; y no puede usarla. %3
+
+Haga que &quot;%2&quot; sea una carpeta suya, o un enlace suyo a una carpeta suya en un disco conectado, y vuelva a iniciar %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its start lock &quot;%2&quot;, which keeps two copies of %1 from running at once: %3
+
+Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</source>
+        <translation>%1 no puede tomar su bloqueo de inicio &quot;%2&quot;, que impide que dos copias de %1 se ejecuten a la vez: %3
+
+Compruebe que puede escribir en la carpeta &quot;%4&quot; y vuelva a iniciar %1.</translation>
     </message>
 </context>
 <context>
@@ -2376,6 +2424,14 @@ Cuentas reemplazadas: %L2</translation>
     <message>
         <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
         <translation>No se pudieron leer las contraseñas de la unidad en este momento, por lo que no se escribió nada encima.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s key is not the one these passwords were read with, or it could not be checked: the drive may have been set up again, or another drive&apos;s backup restored onto it. Nothing was written to the drive.</source>
+        <translation>La clave de la unidad no es la misma con la que se leyeron estas contraseñas, o no se pudo comprobar: puede que la unidad se haya configurado de nuevo o que se haya restaurado en ella la copia de seguridad de otra unidad. No se escribió nada en la unidad.</translation>
+    </message>
+    <message>
+        <source>They are kept aside on this computer, enciphered, and not tried again.</source>
+        <translation>Se guardan aparte en este equipo, cifrados, y no se vuelven a intentar.</translation>
     </message>
 </context>
 <context>

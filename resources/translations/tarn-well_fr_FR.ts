@@ -1459,6 +1459,14 @@ La copie modifiée est conservée ; elle sera réécrite lorsque vous rouvrirez 
         <source>Their damaged index files were kept aside as:</source>
         <translation>Leurs fichiers d&apos;index endommagés ont été mis de côté sous les noms :</translation>
     </message>
+    <message>
+        <source>Not tried: the drive refused an earlier file.</source>
+        <translation>Non tenté : le lecteur a refusé un fichier précédent.</translation>
+    </message>
+    <message>
+        <source>The encrypted file of %1 could not be read.</source>
+        <translation>Le fichier chiffré de %1 n&apos;a pas pu être lu.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1909,6 +1917,46 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
     <message>
         <source>This folder does not answer.</source>
         <translation>Ce dossier ne répond pas.</translation>
+    </message>
+    <message>
+        <source>That folder cannot be made.</source>
+        <translation>Ce dossier ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>What stands at that name is not a folder.</source>
+        <translation>Ce qui porte ce nom n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another user.</source>
+        <translation>Ce dossier appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
+        <translation>C&apos;est un lien qui appartient à un autre utilisateur ou qui mène au dossier d&apos;un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
+        <translation>C&apos;est un lien qui ne mène à aucun dossier : le disque vers lequel il mène n&apos;est peut-être pas connecté.</translation>
+    </message>
+    <message>
+        <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
+        <translation>D&apos;autres utilisateurs pourraient lire ce dossier : son disque ne conserve ni propriétaires ni droits d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
+
+Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
+        <translation>%1 conserve ses fichiers privés dans le dossier « %2 » et ne peut pas l&apos;utiliser. %3
+
+Faites de « %2 » un dossier à vous, ou un lien à vous vers un dossier à vous sur un disque connecté, puis redémarrez %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its start lock &quot;%2&quot;, which keeps two copies of %1 from running at once: %3
+
+Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</source>
+        <translation>%1 ne peut pas prendre son verrou de démarrage « %2 », qui empêche deux copies de %1 de s&apos;exécuter en même temps : %3
+
+Vérifiez que vous pouvez écrire dans le dossier « %4 », puis redémarrez %1.</translation>
     </message>
 </context>
 <context>
@@ -2376,6 +2424,14 @@ Comptes remplacés : %L2</translation>
     <message>
         <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
         <translation>Les mots de passe du lecteur n&apos;ont pas pu être lus à ce moment-là : rien n&apos;a donc été écrit par-dessus.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s key is not the one these passwords were read with, or it could not be checked: the drive may have been set up again, or another drive&apos;s backup restored onto it. Nothing was written to the drive.</source>
+        <translation>La clé du lecteur n&apos;est pas celle avec laquelle ces mots de passe ont été lus, ou elle n&apos;a pas pu être vérifiée : le lecteur a peut-être été reconfiguré, ou la sauvegarde d&apos;un autre lecteur y a été restaurée. Rien n&apos;a été écrit sur le lecteur.</translation>
+    </message>
+    <message>
+        <source>They are kept aside on this computer, enciphered, and not tried again.</source>
+        <translation>Elles sont mises de côté sur cet ordinateur, chiffrées, et ne seront pas retentées.</translation>
     </message>
 </context>
 <context>

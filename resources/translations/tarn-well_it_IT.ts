@@ -1459,6 +1459,14 @@ La copia modificata è conservata; verrà riscritta quando si riapre il document
         <source>Their damaged index files were kept aside as:</source>
         <translation>I loro file di indice danneggiati sono stati messi da parte come:</translation>
     </message>
+    <message>
+        <source>Not tried: the drive refused an earlier file.</source>
+        <translation>Non tentato: l&apos;unità ha rifiutato un file precedente.</translation>
+    </message>
+    <message>
+        <source>The encrypted file of %1 could not be read.</source>
+        <translation>Impossibile leggere il file cifrato di %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1909,6 +1917,46 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
     <message>
         <source>This folder does not answer.</source>
         <translation>Questa cartella non risponde.</translation>
+    </message>
+    <message>
+        <source>That folder cannot be made.</source>
+        <translation>Impossibile creare quella cartella.</translation>
+    </message>
+    <message>
+        <source>What stands at that name is not a folder.</source>
+        <translation>Ciò che si trova con quel nome non è una cartella.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another user.</source>
+        <translation>Quella cartella appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
+        <translation>È un collegamento che appartiene a un altro utente o porta alla cartella di un altro utente.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
+        <translation>È un collegamento che non porta ad alcuna cartella: il disco a cui porta potrebbe non essere collegato.</translation>
+    </message>
+    <message>
+        <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
+        <translation>Altri utenti potrebbero leggere quella cartella: il suo disco non conserva proprietari né diritti di accesso.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
+
+Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
+        <translation>%1 conserva i propri file privati nella cartella &quot;%2&quot; e non può usarla. %3
+
+Fai in modo che &quot;%2&quot; sia una tua cartella, o un tuo collegamento a una tua cartella su un disco collegato, quindi avvia di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its start lock &quot;%2&quot;, which keeps two copies of %1 from running at once: %3
+
+Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</source>
+        <translation>%1 non può acquisire il proprio blocco di avvio &quot;%2&quot;, che impedisce a due copie di %1 di essere eseguite contemporaneamente: %3
+
+Verifica di poter scrivere nella cartella &quot;%4&quot;, quindi avvia di nuovo %1.</translation>
     </message>
 </context>
 <context>
@@ -2376,6 +2424,14 @@ Account sostituiti: %L2</translation>
     <message>
         <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
         <translation>Non è stato possibile leggere le password sull&apos;unità in questo momento, quindi non è stato scritto nulla sopra di esse.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s key is not the one these passwords were read with, or it could not be checked: the drive may have been set up again, or another drive&apos;s backup restored onto it. Nothing was written to the drive.</source>
+        <translation>La chiave dell&apos;unità non è quella con cui sono state lette queste password, oppure non è stato possibile verificarla: l&apos;unità potrebbe essere stata configurata di nuovo, o su di essa potrebbe essere stato ripristinato il backup di un&apos;altra unità. Non è stato scritto nulla sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>They are kept aside on this computer, enciphered, and not tried again.</source>
+        <translation>Vengono messe da parte su questo computer, cifrate, e non vengono ritentate.</translation>
     </message>
 </context>
 <context>

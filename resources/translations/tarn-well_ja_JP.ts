@@ -1455,6 +1455,14 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>Their damaged index files were kept aside as:</source>
         <translation>破損したインデックスファイルは、次の名前で退避されました:</translation>
     </message>
+    <message>
+        <source>Not tried: the drive refused an earlier file.</source>
+        <translation>試行されていません: ドライブが前のファイルを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The encrypted file of %1 could not be read.</source>
+        <translation>%1 の暗号化ファイルを読み取れませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1905,6 +1913,46 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>This folder does not answer.</source>
         <translation>このフォルダーは応答しません。</translation>
+    </message>
+    <message>
+        <source>That folder cannot be made.</source>
+        <translation>そのフォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>What stands at that name is not a folder.</source>
+        <translation>その名前にあるものはフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another user.</source>
+        <translation>そのフォルダーは別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
+        <translation>別のユーザーのリンクであるか、別のユーザーのフォルダーを指すリンクです。</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
+        <translation>どのフォルダーも指していないリンクです。リンク先のディスクが接続されていない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
+        <translation>ほかのユーザーがそのフォルダーを読める可能性があります。そのディスクは所有者もアクセス権も保持しません。</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
+
+Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
+        <translation>%1 は非公開ファイルをフォルダー「%2」に保存しますが、このフォルダーを使用できません。%3
+
+「%2」を自分のフォルダーにするか、接続されたディスク上の自分のフォルダーへの自分のリンクにしてから、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its start lock &quot;%2&quot;, which keeps two copies of %1 from running at once: %3
+
+Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</source>
+        <translation>%1 は起動ロック「%2」を取得できません。このロックは %1 が同時に 2 つ実行されるのを防ぎます: %3
+
+フォルダー「%4」に書き込めることを確認してから、%1 をもう一度起動してください。</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2419,14 @@ Accounts replaced: %L2</source>
     <message>
         <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
         <translation>この時点ではドライブ上のパスワードを読み込めなかったため、上書きは行われていません。</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s key is not the one these passwords were read with, or it could not be checked: the drive may have been set up again, or another drive&apos;s backup restored onto it. Nothing was written to the drive.</source>
+        <translation>ドライブのキーがこれらのパスワードを読み取ったときのキーと異なるか、確認できませんでした。ドライブが再セットアップされたか、別のドライブのバックアップが復元された可能性があります。ドライブには何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>They are kept aside on this computer, enciphered, and not tried again.</source>
+        <translation>これらは暗号化されてこのコンピューターに別途保管され、再試行されません。</translation>
     </message>
 </context>
 <context>

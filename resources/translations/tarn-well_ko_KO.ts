@@ -1455,6 +1455,14 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>Their damaged index files were kept aside as:</source>
         <translation>손상된 색인 파일은 다음 이름으로 따로 보관되었습니다:</translation>
     </message>
+    <message>
+        <source>Not tried: the drive refused an earlier file.</source>
+        <translation>시도하지 않음: 드라이브가 앞의 파일을 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>The encrypted file of %1 could not be read.</source>
+        <translation>%1의 암호화된 파일을 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1905,6 +1913,46 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>This folder does not answer.</source>
         <translation>이 폴더가 응답하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>That folder cannot be made.</source>
+        <translation>그 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>What stands at that name is not a folder.</source>
+        <translation>그 이름에 있는 것은 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another user.</source>
+        <translation>그 폴더는 다른 사용자의 것입니다.</translation>
+    </message>
+    <message>
+        <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
+        <translation>다른 사용자의 링크이거나 다른 사용자의 폴더로 이어지는 링크입니다.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
+        <translation>어떤 폴더로도 이어지지 않는 링크입니다. 링크가 가리키는 디스크가 연결되어 있지 않을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
+        <translation>다른 사용자가 그 폴더를 읽을 수 있습니다. 그 디스크는 소유자나 접근 권한을 저장하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
+
+Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
+        <translation>%1은(는) 비공개 파일을 폴더 &quot;%2&quot;에 보관하지만 이 폴더를 사용할 수 없습니다. %3
+
+&quot;%2&quot;을(를) 본인의 폴더로 만들거나, 연결된 디스크에 있는 본인 폴더로 가는 본인의 링크로 만든 다음 %1을(를) 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its start lock &quot;%2&quot;, which keeps two copies of %1 from running at once: %3
+
+Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</source>
+        <translation>%1이(가) 시작 잠금 &quot;%2&quot;을(를) 잡을 수 없습니다. 이 잠금은 %1이(가) 동시에 두 개 실행되지 않도록 합니다: %3
+
+폴더 &quot;%4&quot;에 쓸 수 있는지 확인한 다음 %1을(를) 다시 시작하십시오.</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2419,14 @@ Accounts replaced: %L2</source>
     <message>
         <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
         <translation>지금은 드라이브의 비밀번호를 읽을 수 없었으므로 그 위에는 아무것도 기록되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s key is not the one these passwords were read with, or it could not be checked: the drive may have been set up again, or another drive&apos;s backup restored onto it. Nothing was written to the drive.</source>
+        <translation>드라이브의 키가 이 암호들을 읽을 때의 키가 아니거나 확인할 수 없습니다. 드라이브가 다시 설정되었거나 다른 드라이브의 백업이 복원되었을 수 있습니다. 드라이브에는 아무것도 기록되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>They are kept aside on this computer, enciphered, and not tried again.</source>
+        <translation>이 변경 내용은 암호화되어 이 컴퓨터에 따로 보관되며 다시 시도되지 않습니다.</translation>
     </message>
 </context>
 <context>

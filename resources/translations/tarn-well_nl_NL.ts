@@ -1459,6 +1459,14 @@ De bewerkte kopie wordt bewaard; ze wordt teruggeschreven wanneer u het document
         <source>Their damaged index files were kept aside as:</source>
         <translation>Hun beschadigde indexbestanden zijn apart gezet als:</translation>
     </message>
+    <message>
+        <source>Not tried: the drive refused an earlier file.</source>
+        <translation>Niet geprobeerd: het station weigerde een eerder bestand.</translation>
+    </message>
+    <message>
+        <source>The encrypted file of %1 could not be read.</source>
+        <translation>Het versleutelde bestand van %1 kon niet worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1909,6 +1917,46 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
     <message>
         <source>This folder does not answer.</source>
         <translation>Deze map reageert niet.</translation>
+    </message>
+    <message>
+        <source>That folder cannot be made.</source>
+        <translation>Die map kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>What stands at that name is not a folder.</source>
+        <translation>Wat onder die naam staat, is geen map.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another user.</source>
+        <translation>Die map is van een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
+        <translation>Het is een koppeling van een andere gebruiker, of een die naar de map van een andere gebruiker leidt.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
+        <translation>Het is een koppeling die naar geen map leidt: de schijf waar ze naartoe leidt is misschien niet aangesloten.</translation>
+    </message>
+    <message>
+        <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
+        <translation>Andere gebruikers zouden die map kunnen lezen: de schijf bewaart geen eigenaars of toegangsrechten.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
+
+Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
+        <translation>%1 bewaart zijn privébestanden in de map &quot;%2&quot; en kan die niet gebruiken. %3
+
+Maak van &quot;%2&quot; een eigen map, of een eigen koppeling naar een eigen map op een aangesloten schijf, en start %1 dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its start lock &quot;%2&quot;, which keeps two copies of %1 from running at once: %3
+
+Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</source>
+        <translation>%1 kan zijn startvergrendeling &quot;%2&quot; niet nemen, die voorkomt dat twee exemplaren van %1 tegelijk draaien: %3
+
+Zorg dat u in de map &quot;%4&quot; kunt schrijven en start %1 dan opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -2376,6 +2424,14 @@ Vervangen accounts: %L2</translation>
     <message>
         <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
         <translation>De wachtwoorden op de schijf konden op dit moment niet worden gelezen, daarom is er niets overheen geschreven.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s key is not the one these passwords were read with, or it could not be checked: the drive may have been set up again, or another drive&apos;s backup restored onto it. Nothing was written to the drive.</source>
+        <translation>De sleutel van het station is niet die waarmee deze wachtwoorden zijn gelezen, of kon niet worden gecontroleerd: het station is misschien opnieuw ingesteld, of de back-up van een ander station is erop teruggezet. Er is niets naar het station geschreven.</translation>
+    </message>
+    <message>
+        <source>They are kept aside on this computer, enciphered, and not tried again.</source>
+        <translation>Ze worden versleuteld apart bewaard op deze computer en niet opnieuw geprobeerd.</translation>
     </message>
 </context>
 <context>

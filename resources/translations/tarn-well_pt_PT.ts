@@ -1459,6 +1459,14 @@ A cópia editada é mantida; será gravada de volta quando voltar a abrir o docu
         <source>Their damaged index files were kept aside as:</source>
         <translation>Os respetivos ficheiros de índice danificados foram postos de parte como:</translation>
     </message>
+    <message>
+        <source>Not tried: the drive refused an earlier file.</source>
+        <translation>Não tentado: a unidade recusou um ficheiro anterior.</translation>
+    </message>
+    <message>
+        <source>The encrypted file of %1 could not be read.</source>
+        <translation>Não foi possível ler o ficheiro encriptado de %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1909,6 +1917,46 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
     <message>
         <source>This folder does not answer.</source>
         <translation>Esta pasta não responde.</translation>
+    </message>
+    <message>
+        <source>That folder cannot be made.</source>
+        <translation>Não é possível criar essa pasta.</translation>
+    </message>
+    <message>
+        <source>What stands at that name is not a folder.</source>
+        <translation>O que está com esse nome não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another user.</source>
+        <translation>Essa pasta pertence a outro utilizador.</translation>
+    </message>
+    <message>
+        <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
+        <translation>É uma ligação que pertence a outro utilizador ou que leva à pasta de outro utilizador.</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
+        <translation>É uma ligação que não leva a nenhuma pasta: o disco para onde leva pode não estar ligado.</translation>
+    </message>
+    <message>
+        <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
+        <translation>Outros utilizadores poderiam ler essa pasta: o seu disco não guarda proprietários nem permissões de acesso.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
+
+Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
+        <translation>O %1 guarda os seus ficheiros privados na pasta &quot;%2&quot; e não a pode usar. %3
+
+Faça de &quot;%2&quot; uma pasta sua, ou uma ligação sua para uma pasta sua num disco ligado, e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its start lock &quot;%2&quot;, which keeps two copies of %1 from running at once: %3
+
+Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</source>
+        <translation>O %1 não consegue obter o seu bloqueio de arranque &quot;%2&quot;, que impede que duas cópias do %1 corram ao mesmo tempo: %3
+
+Certifique-se de que pode escrever na pasta &quot;%4&quot; e inicie o %1 novamente.</translation>
     </message>
 </context>
 <context>
@@ -2376,6 +2424,14 @@ Contas substituídas: %L2</translation>
     <message>
         <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
         <translation>Não foi possível ler as palavras-passe da unidade neste momento, pelo que nada foi escrito por cima delas.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s key is not the one these passwords were read with, or it could not be checked: the drive may have been set up again, or another drive&apos;s backup restored onto it. Nothing was written to the drive.</source>
+        <translation>A chave da unidade não é aquela com que estas palavras-passe foram lidas, ou não foi possível verificá-la: a unidade pode ter sido configurada de novo, ou a cópia de segurança de outra unidade pode ter sido restaurada nela. Nada foi escrito na unidade.</translation>
+    </message>
+    <message>
+        <source>They are kept aside on this computer, enciphered, and not tried again.</source>
+        <translation>São guardadas à parte neste computador, encriptadas, e não serão tentadas novamente.</translation>
     </message>
 </context>
 <context>

@@ -1455,6 +1455,14 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>Their damaged index files were kept aside as:</source>
         <translation>其已损坏的索引文件已另行保存为：</translation>
     </message>
+    <message>
+        <source>Not tried: the drive refused an earlier file.</source>
+        <translation>未尝试：驱动器拒绝了之前的一个文件。</translation>
+    </message>
+    <message>
+        <source>The encrypted file of %1 could not be read.</source>
+        <translation>无法读取 %1 的加密文件。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1905,6 +1913,46 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>This folder does not answer.</source>
         <translation>此文件夹没有响应。</translation>
+    </message>
+    <message>
+        <source>That folder cannot be made.</source>
+        <translation>无法创建该文件夹。</translation>
+    </message>
+    <message>
+        <source>What stands at that name is not a folder.</source>
+        <translation>该名称处的内容不是文件夹。</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another user.</source>
+        <translation>该文件夹属于另一个用户。</translation>
+    </message>
+    <message>
+        <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
+        <translation>这是属于另一个用户的链接，或指向另一个用户文件夹的链接。</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
+        <translation>这是一个不指向任何文件夹的链接：它指向的磁盘可能未连接。</translation>
+    </message>
+    <message>
+        <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
+        <translation>其他用户可以读取该文件夹：其磁盘不保存所有者或访问权限。</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
+
+Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
+        <translation>%1 将其私有文件保存在文件夹“%2”中，但无法使用该文件夹。%3
+
+请将“%2”设为您自己的文件夹，或设为指向已连接磁盘上您自己文件夹的您自己的链接，然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its start lock &quot;%2&quot;, which keeps two copies of %1 from running at once: %3
+
+Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</source>
+        <translation>%1 无法获取其启动锁“%2”，该锁用于防止同时运行两个 %1：%3
+
+请确认您可以写入文件夹“%4”，然后重新启动 %1。</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2419,14 @@ Accounts replaced: %L2</source>
     <message>
         <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
         <translation>此刻无法读取驱动器上的密码，因此未覆盖任何内容。</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s key is not the one these passwords were read with, or it could not be checked: the drive may have been set up again, or another drive&apos;s backup restored onto it. Nothing was written to the drive.</source>
+        <translation>驱动器的密钥不是读取这些密码时所用的密钥，或者无法验证：驱动器可能已被重新设置，或者其上恢复了另一个驱动器的备份。未向驱动器写入任何内容。</translation>
+    </message>
+    <message>
+        <source>They are kept aside on this computer, enciphered, and not tried again.</source>
+        <translation>这些更改已加密另存于此计算机上，不会再次尝试。</translation>
     </message>
 </context>
 <context>

@@ -1455,6 +1455,14 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>Their damaged index files were kept aside as:</source>
         <translation>其已損毀的索引檔案已另行保存為：</translation>
     </message>
+    <message>
+        <source>Not tried: the drive refused an earlier file.</source>
+        <translation>未嘗試：磁碟機拒絕了之前的一個檔案。</translation>
+    </message>
+    <message>
+        <source>The encrypted file of %1 could not be read.</source>
+        <translation>無法讀取 %1 的加密檔案。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1905,6 +1913,46 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     <message>
         <source>This folder does not answer.</source>
         <translation>此資料夾沒有回應。</translation>
+    </message>
+    <message>
+        <source>That folder cannot be made.</source>
+        <translation>無法建立該資料夾。</translation>
+    </message>
+    <message>
+        <source>What stands at that name is not a folder.</source>
+        <translation>該名稱處的內容不是資料夾。</translation>
+    </message>
+    <message>
+        <source>That folder belongs to another user.</source>
+        <translation>該資料夾屬於另一位使用者。</translation>
+    </message>
+    <message>
+        <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
+        <translation>這是屬於另一位使用者的連結，或指向另一位使用者資料夾的連結。</translation>
+    </message>
+    <message>
+        <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
+        <translation>這是一個不指向任何資料夾的連結：它指向的磁碟可能未連接。</translation>
+    </message>
+    <message>
+        <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
+        <translation>其他使用者可以讀取該資料夾：其磁碟不保存擁有者或存取權限。</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
+
+Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
+        <translation>%1 將其私人檔案保存在資料夾「%2」中，但無法使用該資料夾。%3
+
+請將「%2」設為您自己的資料夾，或設為指向已連接磁碟上您自己資料夾的您自己的連結，然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot take its start lock &quot;%2&quot;, which keeps two copies of %1 from running at once: %3
+
+Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</source>
+        <translation>%1 無法取得其啟動鎖「%2」，該鎖用於防止同時執行兩個 %1：%3
+
+請確認您可以寫入資料夾「%4」，然後重新啟動 %1。</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2419,14 @@ Accounts replaced: %L2</source>
     <message>
         <source>The passwords on the drive could not be read at this moment, so nothing was written over them.</source>
         <translation>此刻無法讀取磁碟機上的密碼，因此未覆寫任何內容。</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s key is not the one these passwords were read with, or it could not be checked: the drive may have been set up again, or another drive&apos;s backup restored onto it. Nothing was written to the drive.</source>
+        <translation>磁碟機的金鑰不是讀取這些密碼時所用的金鑰，或者無法驗證：磁碟機可能已被重新設定，或者其上還原了另一個磁碟機的備份。未向磁碟機寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>They are kept aside on this computer, enciphered, and not tried again.</source>
+        <translation>這些變更已加密另存於此電腦上，不會再次嘗試。</translation>
     </message>
 </context>
 <context>
