@@ -971,14 +971,16 @@ private slots:
         own.unmount();
         QVERIFY2(own.remount(mountPoint), qPrintable(own.why()));
 
-        ModalDriver none;
-        MainWindowTestAccess::payOwedSaves(s.w.get());
+        {
+            ModalDriver none;
+            MainWindowTestAccess::payOwedSaves(s.w.get());
+            QCOMPARE(none.seen().size(), 0);
+        }
         QVERIFY(!ext->owesSave());
         QVERIFY(listsVault(index, "Cut"));
         QVERIFY(listsVault(index, "Before"));
         QCOMPARE(newFolderFromMenu(s, ext, "After"), QStringList());
         QVERIFY(listsVault(index, "After"));
-        QCOMPARE(none.seen().size(), 0);
     }
 
     // The index damaged on the disk after the login (and its ".bak" too):

@@ -64,6 +64,11 @@ QString refusalReason(int error)
     return ZORFileWatcher::refusalText(error);
 }
 
+bool refusedForFolder(int error)
+{
+    return error == OtherFolder || error == FolderGone;
+}
+
 // The error a refused save of `vault` is told by: its folder gone, another
 // folder at its path, or what the disk said.
 int refusalOf(const ZORVault *vault, int error)
@@ -278,7 +283,10 @@ void MainWindow::payOwedSaves()
             continue;
         const QString key = QDir::cleanPath(vault->getVaultIdxFileName());
         const auto told = owedSavesTold.constFind(key);
-        if (told != owedSavesTold.constEnd() && told.value() == error)
+        // A folder gone and another folder at its path are one word in the
+        // session: the save waits for the vault's own folder either way.
+        if (told != owedSavesTold.constEnd() &&
+            (told.value() == error || (refusedForFolder(told.value()) && refusedForFolder(error))))
             continue;
         owedSavesTold.insert(key, error);
         const QString reason = refusalReason(error);
