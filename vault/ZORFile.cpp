@@ -255,8 +255,32 @@ void ZORFile::deletePhysicalFile()
 QString ZORFile::renewPayloadName()
 {
     const QString old = m_physicalName;
+    m_renewal = std::make_unique<Renewal>();
+    m_renewal->oldName = old;
+    m_renewal->originalSize = m_originalSize;
+    m_renewal->currentSize = m_currentSize;
+    for (ZORItem *item = this; item; item = item->GetParent())
+        m_renewal->dates.append({item, {item->GetCreatedDate(), item->GetModifiedDate()}});
     m_physicalName = PayloadRecord::newPayloadName(m_parent ? m_parent->GetFullPhysicalPath() : QString());
     return old;
+}
+
+void ZORFile::restorePayloadName(const QString &name)
+{
+    m_physicalName = name;
+    const std::unique_ptr<Renewal> renewal = std::move(m_renewal);
+    if (!renewal || renewal->oldName != name)
+        return;
+    m_originalSize = renewal->originalSize;
+    m_currentSize = renewal->currentSize;
+    // Only along the folders that still hold it, bottom up: each date set
+    // here reaches the folders above, which then take their own.
+    int at = 0;
+    for (ZORItem *item = this; item && at < renewal->dates.size() && renewal->dates.at(at).first == item;
+         item = item->GetParent(), ++at) {
+        item->SetCreatedDate(renewal->dates.at(at).second.first);
+        item->SetModifiedDate(renewal->dates.at(at).second.second);
+    }
 }
 
 QString ZORFile::encryptRenewed(const QString &sourcePath, ZOREncryptionTypes kind)

@@ -3,6 +3,11 @@
 #include "ZORItem.h"
 #include "crypto/ZOREncryptionTypes.h"
 
+#include <QList>
+
+#include <memory>
+#include <utility>
+
 class ZORCryptoThread;
 
 // A file of a vault: its content lies enciphered in one payload file, named
@@ -69,8 +74,11 @@ public:
     // does not know, and the old payload stays whole for the index naming it
     // until the new one is saved. Returns the old name.
     QString renewPayloadName();
-    // Takes renewPayloadName() back after a replace that did not complete.
-    void restorePayloadName(const QString &name) { m_physicalName = name; }
+    // Takes renewPayloadName() back after a replace that did not complete:
+    // with the name renewed last, the sizes and dates the item and its
+    // folders had then come back too, so that the tree is again the one its
+    // index holds.
+    void restorePayloadName(const QString &name);
     // A rewrite of the content in that way (a working copy written back):
     // enciphers the source under a fresh payload name and returns the old
     // one, which the caller lets go once the index naming the new one is
@@ -85,6 +93,16 @@ public:
     int vaultKind() const;
 
 private:
+    // The record of the item and of each folder above it (bottom up) when
+    // its payload name was last renewed.
+    struct Renewal {
+        QString oldName;
+        quint64 originalSize = 0;
+        quint64 currentSize = 0;
+        QList<std::pair<ZORItem *, std::pair<QDateTime, QDateTime>>> dates;
+    };
+    std::unique_ptr<Renewal> m_renewal;
+
     // The payload must be a file: an item without a payload name would point
     // at its vault's folder.
     QString existingPayload() const;

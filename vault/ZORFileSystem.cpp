@@ -888,10 +888,27 @@ void ZORFileSystem::placeOnVolume(const QList<ZORVault *> &away, const QString &
             it = open.erase(it);
         }
     }
+    // The list keeps each place as it names it; the session reads and
+    // writes nothing at that path, which may lead onto another disk now
+    // mounted where the drive was. Its vault lies below this drive: at its
+    // place there where the mount path the list was written under is known
+    // (the place where its folder is not), else at the whole stored path
+    // below the root, where no folder of the list is.
     for (ZORVault *vault : qAsConst(open)) {
-        vault->setKeepsListPlace(true);
+        QStringList path = parts.value(vault);
+        path.removeAll(QStringLiteral("."));
+        path.removeAll(QStringLiteral(".."));
+        QString folder;
+        for (int dropped = 1; dropped < path.size() && folder.isEmpty(); ++dropped) {
+            if (mounts.contains(path.mid(0, dropped)))
+                folder = tailBelow(root, path, dropped);
+        }
+        if (folder.isEmpty())
+            folder = path.isEmpty() ? root + QStringLiteral("/.vault not found") : tailBelow(root, path, 0);
+        vault->keepListPlace(folder);
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "a vault of the list was not found below" << root << "- its place is kept as listed";
+            << "a vault of the list was not found below" << root << "- its place is kept as listed, and the vault"
+            << "is looked for only at" << ZORLogger::detail(folder);
     }
 }
 

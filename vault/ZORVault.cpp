@@ -752,7 +752,29 @@ bool ZORVault::canDelete() const
 
 void ZORVault::serialize(QDataStream &stream) const
 {
-    ZORItem::serialize(stream);
+    if (!m_keepsListPlace) {
+        ZORItem::serialize(stream);
+        return;
+    }
+    // The record as ZORItem writes it, with the folder as the list named it.
+    const auto stored = [](const QString &text) { return text.isNull() ? QString(QLatin1String("")) : text; };
+    stream << GetClassName() << stored(GetParentPath()) << GetName() << stored(m_listPlace)
+           << QString(QLatin1String("")) << stored(GetStickSerialNo()) << qint64(GetOriginalSize())
+           << qint64(GetCurrentSize()) << GetCreatedDate() << GetModifiedDate();
+}
+
+void ZORVault::keepListPlace(const QString &sessionFolder)
+{
+    if (!m_keepsListPlace)
+        m_listPlace = m_physicalName;
+    m_keepsListPlace = true;
+    m_physicalName = sessionFolder;
+}
+
+QString ZORVault::notFoundOnDriveText()
+{
+    return tr("Its folder was not found on this drive. If it was moved or renamed, add it again with File > Locate "
+              "Existing Vault(s).");
 }
 
 ZORVault *ZORVault::addVault(const QString &, const QString &, const QString &)
@@ -977,7 +999,7 @@ bool ZORVault::folderIsItsOwn() const
 QString ZORVault::whyFolderRefused() const
 {
     if (!QFileInfo::exists(GetFullPhysicalPath()))
-        return tr("The vault's folder cannot be found: its disk may have been removed.");
+        return folderGoneText();
     if (!folderIsItsOwn())
         return otherFolderText();
     return QString();
@@ -987,6 +1009,50 @@ QString ZORVault::withReason(const QString &text, const ZORVault *vault)
 {
     const QString why = vault ? vault->whyFolderRefused() : QString();
     return why.isEmpty() ? text : text + QLatin1Char('\n') + why;
+}
+
+QString ZORVault::folderGoneText()
+{
+    return tr("The vault's folder cannot be found: its disk may have been removed.");
+}
+
+QByteArray ZORVault::archiveIdentity() const
+{
+    const QString tag = versionTag(m_vaultType);
+    if (tag.isEmpty())
+        return QByteArray();
+    // Counts and digests what the cipher gives, and keeps none of it.
+    class Sink : public QIODevice
+    {
+    protected:
+        qint64 readData(char *, qint64) override { return -1; }
+        qint64 writeData(const char *, qint64 length) override { return length; }
+    } sink;
+    sink.open(QIODevice::WriteOnly);
+    QByteArray plain;
+    const auto wipe = qScopeGuard([&plain] {
+        plain.resize(plain.capacity());
+        OPENSSL_cleanse(plain.data(), size_t(plain.size()));
+    });
+    try {
+        Sha256 digest;
+        ArchiveCipher::Writer cipher(sink, CipherKeys::archiveKey().constData());
+        cipher.setDigest(&digest);
+        SizeTotalsScope sizes;
+        RecordWriter out(plain, cipher);
+        out.text(tag);
+        out.text(GetName());
+        out.text(GetStickSerialNo());
+        out.text(GetPhysicalName());
+        out.dateTime(GetCreatedDate());
+        out.dateTime(GetModifiedDate());
+        out.children(this);
+        out.flush();
+        cipher.finish();
+        return QByteArray::number(cipher.written()) + ':' + digest.result().toHex();
+    } catch (const ZORException &) {
+        return QByteArray();
+    }
 }
 
 QString ZORVault::otherFolderText()
@@ -1017,9 +1083,17 @@ bool ZORVault::judgeFolder(QByteArray &indexNow, FolderIdentity *here, bool inOw
     // place. What the folder keeps for its life must be the same, and its
     // index byte for byte the one the vault last read or wrote (where the
     // file system keeps lasting numbers, the same file unchanged).
-    if (now.known && now.inode == m_folderIdentity.inode && now.born == m_folderIdentity.born &&
-        provesContent(m_indexSeen) && index() == m_indexSeen)
-        return true;
+    if (now.known && now.inode == m_folderIdentity.inode && now.born == m_folderIdentity.born) {
+        if (provesContent(m_indexSeen) && index() == m_indexSeen)
+            return true;
+        // A save of its own cut once the index had gone to ".bak" (the disk
+        // pulled before the new index took its name): the index it moved,
+        // back at its name or still the ".bak" alone.
+        if (m_indexSeen == "-" && provesContent(m_bakSeen) &&
+            (index() == m_bakSeen ||
+             (index() == "-" && contentOf(getVaultIdxFileName() + QStringLiteral(".bak")) == m_bakSeen)))
+            return true;
+    }
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
         << "Vault folder" << ZORLogger::detail(GetFullPhysicalPath()) << "is not the one the vault was read from";
     return false;
@@ -1317,6 +1391,12 @@ void ZORVault::load()
 {
     const QString idx = getVaultIdxFileName();
     ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "Vault file: " << ZORLogger::detail(idx);
+    // Not found below its drive when the list was read: said so, and no
+    // other naming of its index is taken for it.
+    if (m_keepsListPlace && !DriveFile::isPresent(idx) && !DriveFile::isPresent(idx + QStringLiteral(".bak"))) {
+        m_loaded = false;
+        throw ZORException(notFoundOnDriveText());
+    }
     m_loadedFromBackup = false;
     m_owesSave = false;
     // The folder read from now, before a byte of it is read; what it holds

@@ -119,7 +119,14 @@ public:
     // below the mount the list was read from: the place as read goes back
     // into the list as the drive's, for a later mount to find it again.
     bool keepsListPlace() const { return m_keepsListPlace; }
-    void setKeepsListPlace(bool keeps) { m_keepsListPlace = keeps; }
+    // Such a vault's folder as the list names it, which may lie on another
+    // disk mounted at the drive's old path: only ever written back into the
+    // list. The vault itself is given `sessionFolder`, below the drive it was
+    // read from, and nothing of it is read or written anywhere else.
+    void keepListPlace(const QString &sessionFolder);
+    // Why a load found no index, in the user's words, for a vault whose
+    // folder the list places on its drive and that was not found there.
+    static QString notFoundOnDriveText();
     // Takes the content out of the tree and marks the vault unloaded.
     void unload();
 
@@ -148,6 +155,12 @@ public:
     QString whyFolderRefused() const;
     // The reason a save is refused when the folder is not the vault's own.
     static QString otherFolderText();
+    // The reason a save is refused when the folder cannot be found.
+    static QString folderGoneText();
+    // The size and SHA-256 of the index a save would write now (as
+    // DriveFile::contentIdentity gives them for a file), built in memory:
+    // nothing is read or written. Empty when no index could be built.
+    QByteArray archiveIdentity() const;
     // A command's refusal `text`, with the line that says why when `vault`
     // (if any) is refused its folder.
     static QString withReason(const QString &text, const ZORVault *vault);
@@ -219,6 +232,7 @@ private:
     bool m_loadedFromBackup = false;
     bool m_owesSave = false;
     bool m_keepsListPlace = false;
+    QString m_listPlace;
     // Records what the vault's index and ".bak" hold now, each where not
     // noted yet: what tells the vault's own folder from another at its path.
     void noteFolderContent();

@@ -826,8 +826,9 @@ int runUnlinkedWord(const QString &step, const QString &home, const QString &ser
 // The child of pulledDriveKeptEdit: opens a document, pulls the drive (its
 // folder under a hidden name, which the drive layer ignores), saves an edit
 // into the copy, which cannot go back, then the drive poll comes and ends
-// the session.
-int runPulledEdit(const QString &home)
+// the session. `when` "duringWriteBack" pulls it only once the edit's new
+// payload is written, as the save of the vault's index begins.
+int runPulledEdit(const QString &home, const QString &when)
 {
     StartUpEnvironment env;
     FakeDocumentLauncher::Scope launcher;
@@ -847,8 +848,15 @@ int runPulledEdit(const QString &home)
     const QString copy = MainWindow::tempPath + QLatin1Char('/') +
                          QFileInfo(file->GetFullPhysicalPath()).completeBaseName() + QLatin1Char('/') + EditName;
     const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + EditSerial;
-    if (!QDir().rename(mount, QFileInfo(mount).path() + QStringLiteral("/.pulled")))
+    const QString pulled = QFileInfo(mount).path() + QStringLiteral("/.pulled");
+    if (when == QLatin1String("duringWriteBack")) {
+        ZORVault::setSaveStepSeam([mount, pulled](const char *step) {
+            if (std::strcmp(step, "start") == 0 && QFileInfo::exists(mount) && QDir().rename(mount, pulled))
+                say("pulled during the write-back");
+        });
+    } else if (!QDir().rename(mount, pulled)) {
         return 92;
+    }
     if (!QFileInfo(copy).isFile() || !writeFile(copy, editAfter()))
         return 93;
     // The watcher's box: the edit did not go back.
@@ -1295,13 +1303,22 @@ private slots:
         QCOMPARE(readAll(env.home() + QStringLiteral("/kept diagnosis.txt")), QByteArray("what the doctor said"));
     }
 
-    // The drive is pulled, and then an edit is saved into an open
-    // document's copy: the edit cannot go back, and the session ends for
-    // the pulled drive. With the drive back, the next login writes the edit
-    // back and says why it was kept in the user's words: the drive was
-    // gone; never the vault's index file nor a raw error.
+    // The drive is pulled before an edit is saved into an open document's
+    // copy, or while the edit is written back (its payload written, the
+    // vault's index not yet): the edit cannot go back, and the session ends
+    // for the pulled drive. With the drive back, the next login writes the
+    // edit back and says why it was kept in the user's words: the drive was
+    // gone; never the vault's index file nor a raw error, and no word of
+    // another disk or of the vault's changes lost, as every item is whole.
+    void pulledDriveKeptEdit_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("beforeEdit") << "beforeEdit";
+        QTest::newRow("duringWriteBack") << "duringWriteBack";
+    }
     void pulledDriveKeptEdit()
     {
+        QFETCH(QString, when);
         StartUpEnvironment env;
         SimulatedDrives drives;
         QVERIFY(PreparedDrive::prepare(drives, EditSerial));
@@ -1309,8 +1326,9 @@ private slots:
         QProcessEnvironment childEnv = childEnvironment(folder.path());
         childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         QByteArray output;
-        QCOMPARE(runStep(childEnv, {QStringLiteral("--pulled-edit"), env.home()}, &output), 0);
+        QCOMPARE(runStep(childEnv, {QStringLiteral("--pulled-edit"), env.home(), when}, &output), 0);
         QVERIFY(!output.contains("not ended"));
+        QCOMPARE(output.contains("pulled during the write-back"), when == "duringWriteBack");
         QVERIFY(QDir().rename(drives.rootPath() + QStringLiteral("/.pulled"), drives.mountPath(EditSerial)));
 
         QCOMPARE(runStep(childEnv, {QStringLiteral("--edited-copy-check"), env.home()}, &output), 0);
@@ -1523,8 +1541,8 @@ int main(int argc, char *argv[])
     if (argc > 4 && std::strcmp(argv[1], "--unlinked-word") == 0)
         return runUnlinkedWord(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                                QString::fromLocal8Bit(argv[4]));
-    if (argc > 2 && std::strcmp(argv[1], "--pulled-edit") == 0)
-        return runPulledEdit(QString::fromLocal8Bit(argv[2]));
+    if (argc > 3 && std::strcmp(argv[1], "--pulled-edit") == 0)
+        return runPulledEdit(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc > 2 && std::strcmp(argv[1], "--edited-copy-check") == 0)
         return runEditedCopyCheck(QString::fromLocal8Bit(argv[2]),
                                   argc > 3 ? QString::fromLocal8Bit(argv[3]) : EditSerial);

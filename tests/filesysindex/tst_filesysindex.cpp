@@ -353,7 +353,17 @@ void TestFileSysIndex::movingFlaggedVaults()
     }
     writeIndex(m_index, plainIndex("V1.0.3.AES256", {vaultEntry("V", stored, "S1", flag)}, true), true);
     root()->appendFromFile(m_index);
-    QCOMPARE(root()->getItem("V")->GetPhysicalName(), now);
+    auto *vault = qobject_cast<ZORVault *>(root()->getItem("V"));
+    QVERIFY(vault);
+    if (flag && !now.startsWith(m_volume)) {
+        // Its place not found on the volume: the list keeps it, and the
+        // session looks for the vault only below the volume, never there.
+        QVERIFY(vault->keepsListPlace());
+        QVERIFY(vault->GetFullPhysicalPath().startsWith(m_volume + "/"));
+        QVERIFY(!vault->isVaultIdxExisting());
+    } else {
+        QCOMPARE(vault->GetPhysicalName(), now);
+    }
 
     // Written back, a place not found stays as it was and stays the drive's,
     // so the drive's next mount path can still find it.
@@ -394,12 +404,19 @@ void TestFileSysIndex::namesakesInFolders()
     QStringList now;
     for (int i = 0; i < 3; ++i)
         now << root()->getItemAt(i)->GetPhysicalName();
-    // Each folder goes to its own vault; a vault whose folder is gone keeps
-    // its listed place and never takes a namesake's.
+    // Each folder goes to its own vault; a vault whose folder is gone is
+    // looked for only at its own place on the drive, never at a namesake's,
+    // and the list keeps its listed place.
     QStringList expected;
-    for (const QString &place : places)
-        expected << (place.startsWith("/A") && firstFolderGone ? "/media/u/FIRST" : m_volume) + place;
+    QVector<Entry> listed;
+    for (const QString &place : places) {
+        expected << m_volume + place;
+        listed << vaultEntry("Work", (place.startsWith("/A") && firstFolderGone ? "/media/u/FIRST" : m_volume) + place,
+                             "S1", true);
+    }
     QCOMPARE(now, expected);
+    root()->saveToFile(m_index, "S1");
+    QCOMPARE(readIndex(m_index), listed);
 }
 
 void TestFileSysIndex::unopenableAndUnwritable()

@@ -25,6 +25,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/statvfs.h>
 
@@ -914,6 +915,67 @@ private slots:
         if (how == "otherDisk")
             QVERIFY(listsVault(index, "Refused"));
         QVERIFY(!ext->owesSave());
+    }
+
+    // A save cut by the disk's pull once the old index had become ".bak"
+    // (the new one not yet at its name), and the same disk put back, which
+    // the kernel mounts anew: the vault's owed save goes into it without a
+    // word of another disk, and the folder made before and the one cut are
+    // both in its index.
+    void cutSavePutBack_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("exfat") << int(FatImage::ExFat);
+        QTest::newRow("fat32") << int(FatImage::Fat32);
+    }
+    void cutSavePutBack()
+    {
+        QFETCH(int, kind);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QTemporaryDir computer;
+        const QString mountPoint = computer.path() + "/flash";
+        FatImage own(FatImage::Kind(kind), mountPoint);
+        if (!own.isMounted())
+            QSKIP(qPrintable(own.why()));
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *ext = computerVault(s, mountPoint + "/Ext");
+        QVERIFY(ext);
+        const QString index = ext->getVaultIdxFileName();
+        QCOMPARE(newFolderFromMenu(s, ext, "Before"), QStringList());
+
+        ZORVault::setSaveStepSeam([](const char *step) {
+            if (std::strcmp(step, "moved") == 0)
+                throw ZORException("the disk was pulled");
+        });
+        const auto noSeam = qScopeGuard([] { ZORVault::setSaveStepSeam(nullptr); });
+        {
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run(typeName("Cut"));
+            driver.expectClass("QMessageBox").click("OK");
+            s.w->updateView(ext);
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionNew_Folder));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        ZORVault::setSaveStepSeam(nullptr);
+        QVERIFY(ext->owesSave());
+        QVERIFY(!QFileInfo::exists(index));
+        QVERIFY(QFileInfo(index + ".bak").isFile());
+        own.unmount();
+        QVERIFY2(own.remount(mountPoint), qPrintable(own.why()));
+
+        {
+            ModalDriver none;
+            MainWindowTestAccess::payOwedSaves(s.w.get());
+            QCOMPARE(none.seen().size(), 0);
+        }
+        QVERIFY(!ext->owesSave());
+        QVERIFY(listsVault(index, "Cut"));
+        QVERIFY(listsVault(index, "Before"));
+        QCOMPARE(newFolderFromMenu(s, ext, "After"), QStringList());
+        QVERIFY(listsVault(index, "After"));
     }
 
     // The index damaged on the disk after the login (and its ".bak" too):

@@ -3,6 +3,7 @@
 #include "CipherKeys.h"
 #include "DriveBackup.h"
 #include "DriveFile.h"
+#include "FatImage.h"
 #include "FileDialogChoice.h"
 #include "FileUtils.h"
 #include "MenuChoice.h"
@@ -11,6 +12,7 @@
 #include "ZORStickManager.h"
 
 #include <QAbstractButton>
+#include <QDirIterator>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
@@ -150,6 +152,19 @@ bool holdsWhole(const VaultSession &s, ZORVault *vault, const QString &source, c
     return true;
 }
 
+// Copies every file below `from` to the same place below `to`.
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + "/" + QDir(from).relativeFilePath(path);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(path, target))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TstVaultPlaces : public QObject
@@ -245,6 +260,88 @@ private slots:
         QCOMPARE(work->GetFullPhysicalPath(), s.mount + "/Projects/VennoxVeltrane Vault");
         QCOMPARE(listedFolders(s.fileSystemIndex()),
                  (QStringList{s.mount + "/VennoxVeltrane Vault", s.mount + "/Projects/VennoxVeltrane Vault"}));
+    }
+
+    // A vault in "<drive>/Projects", the folder renamed on the drive, and the
+    // next start at another mount path while the first one is empty, holds a
+    // folder that is no drive, or another disk, with or without a copy of the
+    // drive: the login names the vault as not found on the drive, a click on
+    // it reads and writes nothing at the first path, and the list keeps its
+    // place, where a later start finds it once its folder is back.
+    void notFoundStaysClosed_data()
+    {
+        QTest::addColumn<QString>("firstPath"); // what is at the drive's first mount path at the next start
+        QTest::newRow("nothing") << "nothing";
+        QTest::newRow("emptyFolder") << "emptyFolder";
+        QTest::newRow("copyInFolder") << "copyInFolder";
+        QTest::newRow("otherDiskWithCopy") << "otherDiskWithCopy";
+        QTest::newRow("otherDiskWithoutVault") << "otherDiskWithoutVault";
+    }
+    void notFoundStaysClosed()
+    {
+        QFETCH(QString, firstPath);
+        VaultSession s;
+        QVERIFY(s.shownLoggedIn());
+        QTemporaryDir elsewhere;
+        QTemporaryDir source;
+        QVERIFY(put(source.filePath("a.txt"), "first file"));
+        QVERIFY(QDir().mkpath(s.mount + "/Projects"));
+        newVaultFromMenu(s, "Work", s.mount + "/Projects");
+        addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
+        const QString first = s.mount;
+        const QString listed = first + "/Projects/VennoxVeltrane Vault";
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+
+        startAgain(s, elsewhere.filePath("second"),
+                   [&] { QVERIFY(QDir().rename(s.mount + "/Projects", s.mount + "/Renamed")); });
+        if (QTest::currentTestFailed())
+            return;
+        std::unique_ptr<FatImage> disk;
+        if (firstPath.startsWith("otherDisk")) {
+            disk = std::make_unique<FatImage>(FatImage::Ext4, first);
+            if (!disk->isMounted())
+                QSKIP(qPrintable(disk->why()));
+        } else if (firstPath != "nothing") {
+            QVERIFY(QDir().mkpath(first));
+        }
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        if (firstPath.endsWith("Copy")) {
+            // A copy of the drive made before the rename: "Projects" and all.
+            QVERIFY(copyTree(s.mount, first));
+            QVERIFY(QDir().rename(first + "/Renamed", first + "/Projects"));
+            QVERIFY(QFileInfo::exists(listed + "/System Files/Work-" + s.serial + ".idx"));
+        } else if (firstPath == "otherDiskWithoutVault") {
+            QVERIFY(put(first + "/Projects/notes.txt", "another disk's own file"));
+        }
+        const auto atFirst = snapshot(first);
+
+        QStringList unreadable;
+        loginTold(s, 0, &unreadable);
+        QCOMPARE(unreadable, QStringList{"Work: Its folder was not found on this drive. If it was moved or renamed, "
+                                         "add it again with File > Locate Existing Vault(s)."});
+        ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(work && !work->isLoaded());
+        QVERIFY(FileUtils::liesUnder(work->getVaultIdxFileName(), s.mount));
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            clickRow(s, ZORFileSystem::getInstance(), "Work", true);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QVERIFY(!work->isLoaded());
+        }
+        QCOMPARE(snapshot(first), atFirst);
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+        QCOMPARE(listedFolders(s.fileSystemIndex()), (QStringList{s.mount + "/VennoxVeltrane Vault", listed}));
+        QCOMPARE(snapshot(first), atFirst);
+        disk.reset();
+
+        startAgain(s, elsewhere.filePath("third"),
+                   [&] { QVERIFY(QDir().rename(s.mount + "/Renamed", s.mount + "/Projects")); });
+        QCOMPARE(loginTold(s), QStringList());
+        work = LoginSession::vault("Work");
+        QVERIFY(holdsWhole(s, work, source.path(), {"a.txt"}));
+        QCOMPARE(work->GetFullPhysicalPath(), s.mount + "/Projects/VennoxVeltrane Vault");
     }
 
     // A vault's save the drive refuses, then the signal of a logout: the

@@ -34,6 +34,9 @@ namespace
 {
 // Error of a save refused because the vault's folder is another one now.
 constexpr int OtherFolder = -1;
+// Error of a save refused because the vault's folder cannot be found (its
+// disk pulled): no other disk is in its place.
+constexpr int FolderGone = -2;
 // The note of the vaults that owe a save, kept while they owe it: an ending
 // that could not pay it, a kill too, leaves the word for the next login.
 const char *const LostNoteName = "owed-saves.lost";
@@ -56,12 +59,32 @@ QString refusalReason(int error)
 {
     if (error == OtherFolder)
         return ZORVault::otherFolderText();
+    if (error == FolderGone)
+        return ZORVault::folderGoneText();
     return ZORFileWatcher::refusalText(error);
+}
+
+bool refusedForFolder(int error)
+{
+    return error == OtherFolder || error == FolderGone;
+}
+
+// The error a refused save of `vault` is told by: its folder gone, another
+// folder at its path, or what the disk said.
+int refusalOf(const ZORVault *vault, int error)
+{
+    if (!QFileInfo::exists(vault->GetFullPhysicalPath()))
+        return FolderGone;
+    return vault->folderIsItsOwn() ? error : OtherFolder;
 }
 
 // The index an owed save is writing, by its index file, once it is complete:
 // its size and digest.
 QHash<QString, QByteArray> g_paying;
+// The index a vault owing its save held in the session when its disk went,
+// by its index file: the same index on the disk at the next login means
+// nothing of the vault was lost.
+QHash<QString, QByteArray> g_heldWhenGone;
 
 // Lines of the note: serial, tab, index file, tab, error; while a save that
 // pays it is about to put its index in place, tab and that index's identity
@@ -73,7 +96,9 @@ QHash<QString, QByteArray> g_paying;
 QString noteLine(const QString &serial, const QString &index, const QString &field, int error)
 {
     QStringList fields{serial, field, QString::number(error)};
-    const QByteArray paying = g_paying.value(QDir::cleanPath(index));
+    QByteArray paying = g_paying.value(QDir::cleanPath(index));
+    if (paying.isEmpty())
+        paying = g_heldWhenGone.value(QDir::cleanPath(index));
     if (!paying.isEmpty())
         fields << QString::fromLatin1(paying);
     return fields.join(QLatin1Char('\t'));
@@ -172,7 +197,7 @@ QString MainWindow::owedSaveLine(const ZORVault *vault) const
 
 void MainWindow::noteOwedSaveTold(const ZORVault *vault, int error)
 {
-    const int told = vault->folderIsItsOwn() ? error : OtherFolder;
+    const int told = refusalOf(vault, error);
     owedSavesTold.insert(QDir::cleanPath(vault->getVaultIdxFileName()), told);
     owedSaveErrors.insert(QDir::cleanPath(vault->getVaultIdxFileName()), told);
 }
@@ -206,7 +231,7 @@ bool MainWindow::saveOwedVault(ZORVault *vault, QString *failure, int *error)
         vault->save();
     } catch (const ZORException &e) {
         *failure = e.message();
-        *error = vault->folderIsItsOwn() ? errors.error() : OtherFolder;
+        *error = refusalOf(vault, errors.error());
         owedSaveErrors.insert(QDir::cleanPath(index), *error);
         // The reason is said once, with the vault's own line.
         if (*error == OtherFolder)
@@ -258,7 +283,10 @@ void MainWindow::payOwedSaves()
             continue;
         const QString key = QDir::cleanPath(vault->getVaultIdxFileName());
         const auto told = owedSavesTold.constFind(key);
-        if (told != owedSavesTold.constEnd() && told.value() == error)
+        // A folder gone and another folder at its path are one word in the
+        // session: the save waits for the vault's own folder either way.
+        if (told != owedSavesTold.constEnd() &&
+            (told.value() == error || (refusedForFolder(told.value()) && refusedForFolder(error))))
             continue;
         owedSavesTold.insert(key, error);
         const QString reason = refusalReason(error);
@@ -352,9 +380,18 @@ void MainWindow::settleOwedSavesForLostDrive(const QString &systemFolder)
     // owed is in the note, for the next login.
     const QString volume = systemFolder.isEmpty() ? QString() : QFileInfo(QFileInfo(systemFolder).path()).path();
     QList<ZORVault *> reachable;
-    for (ZORVault *vault : owedVaults())
-        if (volume.isEmpty() || !FileUtils::liesUnder(vault->GetFullPhysicalPath(), volume))
+    for (ZORVault *vault : owedVaults()) {
+        if (volume.isEmpty() || !FileUtils::liesUnder(vault->GetFullPhysicalPath(), volume)) {
             reachable << vault;
+            continue;
+        }
+        // A save cut by the pull whose change was taken back (an edit kept
+        // in its copy) leaves the drive's index holding all the vault held:
+        // the next login then finds that index there, and nothing was lost.
+        const QByteArray held = vault->archiveIdentity();
+        if (!held.isEmpty())
+            g_heldWhenGone.insert(QDir::cleanPath(vault->getVaultIdxFileName()), held);
+    }
     payOwedSavesOf(reachable);
 }
 
@@ -410,6 +447,7 @@ void MainWindow::takeLastEndingNote()
     owedNoted.clear();
     owedAtLastEnding.clear();
     owedWaiting.clear();
+    g_heldWhenGone.clear();
     lastEndingNoteTaken = true;
     QStringList lines;
     if (lostNotePath().isEmpty() || readLostNote(lostNotePath(), &lines) != NoteState::Read)
@@ -418,11 +456,12 @@ void MainWindow::takeLastEndingNote()
         const QStringList fields = noteFields(line);
         if (fields.isEmpty() || fields.at(0) != workingDeviceID || owedAtLastEnding.contains(line))
             continue;
-        // The save that paid it was about to put this index in place: there
-        // it is, before this login writes anything, and nothing was lost.
+        // The save that paid it was about to put this index in place, or
+        // the vault held this very index when its drive went: there it is,
+        // before this login writes anything, and nothing was lost.
         if (fields.size() == 4 && DriveFile::contentIdentity(owedNoteIndex(fields.at(1))) == fields.at(3).toLatin1()) {
             ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "an owed save was paid before the last ending";
+                << "the index an owed save was to write is on the drive: nothing was lost at the last ending";
             continue;
         }
         owedAtLastEnding << line;
