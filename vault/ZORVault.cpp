@@ -1016,6 +1016,20 @@ QString ZORVault::folderGoneText()
     return tr("The vault's folder cannot be found: its disk may have been removed.");
 }
 
+// The records of a vault's index archive, in the order a load reads them.
+static void writeIndexRecords(RecordWriter &out, const ZORVault &vault, const QString &tag)
+{
+    ZORItemContainer::SizeTotalsScope sizes;
+    out.text(tag);
+    out.text(vault.GetName());
+    out.text(vault.GetStickSerialNo());
+    out.text(vault.GetPhysicalName());
+    out.dateTime(vault.GetCreatedDate());
+    out.dateTime(vault.GetModifiedDate());
+    out.children(&vault);
+    out.flush();
+}
+
 QByteArray ZORVault::archiveIdentity() const
 {
     const QString tag = versionTag(m_vaultType);
@@ -1038,16 +1052,8 @@ QByteArray ZORVault::archiveIdentity() const
         Sha256 digest;
         ArchiveCipher::Writer cipher(sink, CipherKeys::archiveKey().constData());
         cipher.setDigest(&digest);
-        SizeTotalsScope sizes;
-        RecordWriter out(plain, cipher);
-        out.text(tag);
-        out.text(GetName());
-        out.text(GetStickSerialNo());
-        out.text(GetPhysicalName());
-        out.dateTime(GetCreatedDate());
-        out.dateTime(GetModifiedDate());
-        out.children(this);
-        out.flush();
+        RecordWriter out(plain, &cipher);
+        writeIndexRecords(out, *this, tag);
         cipher.finish();
         return QByteArray::number(cipher.written()) + ':' + digest.result().toHex();
     } catch (const ZORException &) {
@@ -1202,17 +1208,7 @@ void ZORVault::write(bool keepPrevious)
         plain.resize(plain.capacity());
         OPENSSL_cleanse(plain.data(), size_t(plain.size()));
     });
-    const auto records = [&](RecordWriter &out) {
-        SizeTotalsScope sizes;
-        out.text(tag);
-        out.text(GetName());
-        out.text(GetStickSerialNo());
-        out.text(GetPhysicalName());
-        out.dateTime(GetCreatedDate());
-        out.dateTime(GetModifiedDate());
-        out.children(this);
-        out.flush();
-    };
+    const auto records = [&](RecordWriter &out) { writeIndexRecords(out, *this, tag); };
     // A save that would change nothing writes nothing: the archive the tree
     // makes now is told by its digest alone, before any file is made, moved
     // or removed (the cipher gives the same bytes for the same text). A full
