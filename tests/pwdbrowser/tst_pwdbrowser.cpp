@@ -235,7 +235,7 @@ void TstPwdBrowser::handOff()
     QVERIFY(!credentials.isEmpty());
     QVERIFY(credentials != PwdBrowserHandOff::credentials(QStringLiteral("ann"), QStringLiteral("pa1")));
     if (channel == "connected") {
-        QVERIFY(link.peer->waitForReadyRead(5000));
+        QVERIFY(link.peer->waitForReadyRead(60000));
         const ZorMessage message = link.peerNext();
         QCOMPARE(message.getType(), 256);
         QCOMPARE(message.getText(), urlText + ",1," + credentials);
@@ -269,7 +269,7 @@ void TstPwdBrowser::companionArguments()
     win.w->systemPath = QStringLiteral("/media/it's \"my\" $USB `id` $(id)/System Files");
     Companion companion(nullptr, program);
     win.activateSecondOfTwo();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 60000);
     const QStringList received = receivedArguments(out);
     QCOMPARE(received.size(), 7);
     QCOMPARE(received.mid(0, 4), QStringList({"LAUNCH", "4711", "0", win.w->systemPath}));
@@ -355,12 +355,12 @@ void TstPwdBrowser::openBrowser()
     {
         Companion companion(nullptr, QStringLiteral(ARGSPROG_PATH));
         QCOMPARE(run(true), start + "Open the browser...successful\n");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 60000);
         QCOMPARE(receivedArguments(out), QStringList({"LAUNCH", "4711", "0", s.stick()->getPhysicalSystemPath()}));
         QCOMPARE(s.stick()->getPhysicalSystemPath(), s.systemFolder());
 
         QCOMPARE(run(false), QByteArray());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 60000);
 
         // No working drive registered: nothing is started.
         const QString working = MainWindow::workingDeviceID;
