@@ -115,6 +115,8 @@ class TstPwdBrowser : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void desktop_data();
     void desktop();
     void handOff_data();
@@ -124,7 +126,28 @@ private slots:
     void copyToClipboard();
     void copyToCompanion();
     void openBrowser();
+
+private:
+    QTemporaryDir m_temp;
+    QByteArray m_tempBefore;
 };
+
+// The segment the companion reads is named through the temporary folder: one
+// of this process's own keeps another run of the suite, side by side, out of it.
+void TstPwdBrowser::initTestCase()
+{
+    QVERIFY(m_temp.isValid());
+    m_tempBefore = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+}
+
+void TstPwdBrowser::cleanupTestCase()
+{
+    if (m_tempBefore.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_tempBefore);
+}
 
 void TstPwdBrowser::desktop_data()
 {
