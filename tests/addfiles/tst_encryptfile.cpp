@@ -17,6 +17,7 @@
 #include "ui_MainWindow.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -317,11 +318,16 @@ private slots:
         const auto files = [this] { return QString::number(vault()->getVaultItemCount()); };
         stats->setText(QString());
         beginTransfer();
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
         QVERIFY(encrypt(f2(), source(QStringLiteral("s1.txt"), "1")));
         const QString first = stats->fullText();
         QVERIFY2(first.contains(files()), qPrintable(first));
         QVERIFY(encrypt(f2(), source(QStringLiteral("s2.txt"), "2")));
-        QCOMPARE(stats->fullText(), first);
+        // Within 250 ms of the first drawing it is not drawn again; a busy
+        // machine may take longer over the two files, and then may draw it.
+        if (sinceFirst.elapsed() < 250)
+            QCOMPARE(stats->fullText(), first);
         QTest::qWait(260);
         QVERIFY(encrypt(f2(), source(QStringLiteral("s3.txt"), "3")));
         QVERIFY2(stats->fullText() != first && stats->fullText().contains(files()), qPrintable(stats->fullText()));

@@ -246,8 +246,14 @@ private slots:
             })
             .click("OK");
         driver.expectClass("QMessageBox").click(" Don't backup ");
+        const QDateTime before = QDateTime::currentDateTime();
         change();
+        const QDateTime after = QDateTime::currentDateTime();
         QCOMPARE(driver.pending(), 0);
+        // The date of the change, however long the machine took over it.
+        const auto datedAtTheChange = [&] {
+            return record()->passwordDate >= before.addSecs(-1) && record()->passwordDate <= after.addSecs(1);
+        };
 
         QCOMPARE(QFileInfo(keyPath()).size(), qint64(KeyFactory::KeyFileSize));
         QCOMPARE(keyUnder(password, keyPath()), key);
@@ -255,11 +261,11 @@ private slots:
             QCOMPARE(keyUnder(old, keyPath()), QByteArray("The password is invalid. Please try again."));
         QCOMPARE(vaultFiles(s->mount), files);
         QCOMPARE(s->stick()->getKeyPassword(), password);
-        QVERIFY(qAbs(record()->passwordDate.secsTo(QDateTime::currentDateTime())) < 10);
+        QVERIFY(datedAtTheChange());
         store()->removeAll();
         store()->loadFromFile(authPath());
         QVERIFY(store()->getStickAuth(QStringLiteral("OTHER9")));
-        QVERIFY(qAbs(record()->passwordDate.secsTo(QDateTime::currentDateTime())) < 10);
+        QVERIFY(datedAtTheChange());
         QCOMPARE(watcher()->isRunning(), age > 0);
         if (age > 0)
             QCOMPARE(watcher()->expiredDate(), record()->passwordDate.addDays(age));

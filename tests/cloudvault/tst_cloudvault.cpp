@@ -128,12 +128,13 @@ public:
     }
     ~CloudPlugin() { ZORPluginManager::getInstance()->clear(); }
 
-    // The next message the plug-in receives; type -1 when none comes.
+    // The next message the plug-in receives; type -1 when none comes within a
+    // minute (a guard against a hang: each message comes far sooner).
     ZorMessage next()
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 5000) {
+        while (timer.elapsed() < 60000) {
             m_peer.startTransaction();
             QDataStream in(&m_peer);
             in.setVersion(ZorMessage::StreamVersion);

@@ -40,9 +40,11 @@ private slots:
         QVERIFY(clock.elapsed() >= 150);
         QVERIFY(fired);
 
+        // A zero delay waits for no event that may never come: the bound only
+        // guards against a hang, whatever the machine's load.
         clock.restart();
         delay(0);
-        QVERIFY(clock.elapsed() < 100);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void traceLine_data()

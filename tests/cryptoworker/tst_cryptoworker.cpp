@@ -540,7 +540,7 @@ private slots:
         QCOMPARE(filesIn().size(), 2);
     }
 
-    // A cancel reaches a long job within a second, and leaves nothing. The
+    // A cancel reaches a long job at its next step, and leaves nothing. The
     // ZOR512 payload is 256 MiB of zeros, a quarter of a megabyte on disk:
     // its progress and cancel must follow the output, not the blocks read.
     void cancelLongJob_data()
@@ -603,18 +603,26 @@ private slots:
         worker.setKey(KeyText);
         Receiver receiver;
         QElapsedTimer sinceCancel;
+        int percentAtCancel = -1;
         connect(
             &worker, &ZORCryptoThread::progress, &receiver,
             [&](int percent) {
                 if (percent > 0 && !worker.cancelFlag) {
                     worker.cancelFlag = true;
+                    percentAtCancel = percent;
                     sinceCancel.start();
                 }
             },
             Qt::DirectConnection);
         runJob(worker, receiver, kind, mode, src, dst);
         QVERIFY(sinceCancel.isValid());
-        QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString::number(sinceCancel.elapsed())));
+        // Seen at the job's next step, whatever the machine's load: no more
+        // than one percent of the work goes on after it.
+        QVERIFY2(
+            receiver.percents.last() <= percentAtCancel + 1,
+            qPrintable(QStringLiteral("%1 after a cancel at %2").arg(receiver.percents.last()).arg(percentAtCancel)));
+        // A guard against a hang only.
+        QVERIFY2(sinceCancel.elapsed() < 60000, qPrintable(QString::number(sinceCancel.elapsed())));
         QCOMPARE(worker.status, int(ZORCryptoThread::Cancelled));
         QVERIFY2(receiver.percents.last() < lastPercentBelow, qPrintable(QString::number(receiver.percents.last())));
         QCOMPARE(filesIn(), QStringList{"src"});

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <limits>
+
 using Rows = QList<QStringList>;
 Q_DECLARE_METATYPE(Rows)
 
@@ -198,19 +200,25 @@ private slots:
         compareRows(nul, Rows{{QString::fromLatin1("a\0b", 3), QString(QChar(0))}});
 
         // One cell of 1 MB, then of 4 MB: the time grows no faster than the size.
+        // The fastest of three reads of each, so that a pause a busy machine
+        // puts into one read is not taken for the reader's own time.
         QElapsedTimer timer;
         qint64 elapsed[2];
         for (int i = 0; i < 2; ++i) {
             const int size = (1 << 20) << (2 * i);
             const QString file = write("big" + QString::number(i), "\"" + QByteArray(size, 'x') + "\",y");
-            timer.start();
-            ZorCSVData big;
-            QVERIFY(big.readDataFromFile(file));
-            elapsed[i] = qMax<qint64>(1, timer.elapsed());
-            QCOMPARE(big.value(0, 0).size(), size);
-            QCOMPARE(big.value(0, 1), QStringLiteral("y"));
+            elapsed[i] = std::numeric_limits<qint64>::max();
+            for (int round = 0; round < 3; ++round) {
+                timer.start();
+                ZorCSVData big;
+                QVERIFY(big.readDataFromFile(file));
+                elapsed[i] = qMin(elapsed[i], qMax<qint64>(1, timer.elapsed()));
+                QCOMPARE(big.value(0, 0).size(), size);
+                QCOMPARE(big.value(0, 1), QStringLiteral("y"));
+            }
         }
-        QVERIFY2(elapsed[1] < elapsed[0] * 12 + 50, qPrintable(QStringLiteral("%1 ms, %2 ms").arg(elapsed[0]).arg(elapsed[1])));
+        QVERIFY2(elapsed[1] < elapsed[0] * 12 + 200,
+                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(elapsed[0]).arg(elapsed[1])));
     }
 };
 

@@ -830,7 +830,7 @@ private slots:
 
         // Between ticks, the watcher raises the flag.
         QVERIFY(m_drives->removeDrive("NEW2"));
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::isUnmount, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::isUnmount, 30000);
         MainWindowTestAccess::MountUnmountUSB(w.get());
         QVERIFY(!MainWindow::isUnmount);
         QVERIFY(!registry()->hasStick("NEW2"));

@@ -49,7 +49,7 @@ private slots:
         QVERIFY(!MainWindowState::isMount && !MainWindowState::isUnmount);
 
         QVERIFY(!drives.addPreparedDrive("B2", {{"x.txt", "x"}}).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindowState::isMount, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindowState::isMount, 30000);
         QVERIFY(!MainWindowState::isUnmount);
 
         // A change inside a drive is no volume event.
@@ -61,12 +61,12 @@ private slots:
         QVERIFY(!MainWindowState::isMount && !MainWindowState::isUnmount);
 
         QVERIFY(drives.removeDrive("A1"));
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindowState::isUnmount, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindowState::isUnmount, 30000);
         QVERIFY(!MainWindowState::isMount);
 
         // The flags are only raised here; clearing them is the timer's work.
         QVERIFY(!drives.addDrive("C3").isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindowState::isMount, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindowState::isMount, 30000);
         QVERIFY(MainWindowState::isUnmount);
     }
 

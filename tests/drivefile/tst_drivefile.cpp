@@ -130,8 +130,8 @@ void TestDriveFile::readsOnlyRegularFiles()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(DriveFile::openRead(file, path, &error), readable);
-    // Far below any wait: a FIFO without a writer would block for ever.
-    QVERIFY(clock.elapsed() < 5000);
+    // A guard against a hang only: a FIFO without a writer would block for ever.
+    QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
     if (readable) {
         QCOMPARE(file.readAll(), QByteArray("the drive's"));
     } else {

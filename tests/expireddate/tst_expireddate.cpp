@@ -13,7 +13,12 @@ namespace
 {
 const QDateTime Base(QDate(2024, 5, 10), QTime(12, 0));
 const qint64 Day = 24 * 3600 * 1000LL;
-const int LongPoll = ZORExpiredDate::DefaultPollMsecs;
+// A poll a run never sleeps out within a test: whatever reports or ends in
+// time was woken or compared before its wait.
+const int LongPoll = 24 * 3600 * 1000;
+// Guards a wait against a hang only; far beyond a thread's start and end on a
+// busy machine under the sanitizers.
+const int HangGuardMs = 60000;
 
 // A clock that returns its readings in turn, repeating the last one, and
 // counts how often the watcher looked at it.
@@ -73,7 +78,7 @@ private slots:
         QTest::addColumn<qint64>("expiry");
         QTest::addColumn<int>("poll");
         QTest::addColumn<int>("emitAtCall");
-        // With the 10 s poll only a comparison before any wait can report in time.
+        // With the day-long poll only a comparison before any wait can report in time.
         QTest::newRow("already past") << QList<qint64>{0} << qint64(-1) << LongPoll << 1;
         QTest::newRow("equal to now") << QList<qint64>{0, 1} << qint64(0) << 1 << 2;
         QTest::newRow("reached later") << QList<qint64>{0, 10 * Day, 20 * Day, 30 * Day, 40 * Day} << 30 * Day << 1
@@ -91,16 +96,16 @@ private slots:
         watch(watcher, clock, poll);
 
         QVERIFY(armAt(watcher, expiry));
-        QTRY_COMPARE_WITH_TIMEOUT(m_emitted, 1, 5000);
-        QVERIFY(watcher.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_emitted, 1, HangGuardMs);
+        QVERIFY(watcher.wait(HangGuardMs));
         QCoreApplication::processEvents();
         QCOMPARE(m_emitted, 1);
         QCOMPARE(clock.calls(), emitAtCall);
 
         // The clock stays past the expiry: the next arming reports again, once.
         QVERIFY(armAt(watcher, expiry));
-        QTRY_COMPARE_WITH_TIMEOUT(m_emitted, 2, 5000);
-        QVERIFY(watcher.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_emitted, 2, HangGuardMs);
+        QVERIFY(watcher.wait(HangGuardMs));
         QCoreApplication::processEvents();
         QCOMPARE(m_emitted, 2);
         QCOMPARE(clock.calls(), emitAtCall + 1);
@@ -164,13 +169,13 @@ private slots:
         ZORExpiredDate watcher;
         watch(watcher, clock, LongPoll);
         QVERIFY(armAt(watcher, Day));
-        QTRY_COMPARE(clock.calls(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(clock.calls(), 1, HangGuardMs);
 
         QElapsedTimer elapsed;
         elapsed.start();
         watcher.stopRunning();
-        QVERIFY(watcher.wait(5000));
-        QVERIFY(elapsed.elapsed() < 5000);
+        QVERIFY(watcher.wait(HangGuardMs));
+        QVERIFY(elapsed.elapsed() < HangGuardMs);
         QCoreApplication::processEvents();
         QCOMPARE(m_emitted, 0);
         QCOMPARE(clock.calls(), 1);
@@ -182,7 +187,7 @@ private slots:
         ZORExpiredDate watcher;
         watch(watcher, clock, LongPoll);
         QVERIFY(armAt(watcher, Day));
-        QTRY_COMPARE(clock.calls(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(clock.calls(), 1, HangGuardMs);
 
         // Two hours on: past the new expiry, not the old one.
         clock.setReadings({2 * 3600 * 1000});
@@ -190,8 +195,8 @@ private slots:
         QVERIFY(armAt(watcher, 3600 * 1000));
         QVERIFY(watcher.isRunning());
         QCOMPARE(watcher.expiredDate(), Base.addSecs(3600));
-        QTRY_COMPARE_WITH_TIMEOUT(m_emitted, 1, 5000);
-        QVERIFY(watcher.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_emitted, 1, HangGuardMs);
+        QVERIFY(watcher.wait(HangGuardMs));
         QCoreApplication::processEvents();
         QCOMPARE(m_emitted, 1);
         QCOMPARE(clock.calls(), 2);
@@ -203,14 +208,14 @@ private slots:
         ZORExpiredDate watcher;
         watch(watcher, clock, 5);
         QVERIFY(armAt(watcher, Day));
-        QTRY_VERIFY(clock.calls() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(clock.calls() >= 2, HangGuardMs);
         QCOMPARE(m_emitted, 0);
 
         // A live run is not restarted by a new arming; it simply compares
         // against the new date.
         QVERIFY(armAt(watcher, -1));
-        QTRY_COMPARE_WITH_TIMEOUT(m_emitted, 1, 5000);
-        QVERIFY(watcher.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_emitted, 1, HangGuardMs);
+        QVERIFY(watcher.wait(HangGuardMs));
         QCoreApplication::processEvents();
         QCOMPARE(m_emitted, 1);
     }
@@ -222,12 +227,12 @@ private slots:
         auto *watcher = new ZORExpiredDate(owner);
         watch(*watcher, clock, LongPoll);
         QVERIFY(armAt(*watcher, Day));
-        QTRY_COMPARE(clock.calls(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(clock.calls(), 1, HangGuardMs);
 
         QElapsedTimer elapsed;
         elapsed.start();
         delete owner; // a thread still running here would abort the test
-        QVERIFY(elapsed.elapsed() < 5000);
+        QVERIFY(elapsed.elapsed() < HangGuardMs);
         QCoreApplication::processEvents();
         QCOMPARE(m_emitted, 0);
     }

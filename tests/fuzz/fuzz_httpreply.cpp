@@ -44,7 +44,9 @@ TW_FUZZ_TARGET(setup)
     QElapsedTimer waited;
     waited.start();
     while (http.isRunning()) {
-        Fuzz::require(waited.elapsed() < 5000, "a request outlived its time-out");
+        // Ended by its own 2 s time-out at the latest; the bound only guards
+        // against a request that never ends, whatever the machine's load.
+        Fuzz::require(waited.elapsed() < 30000, "a request outlived its time-out");
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     if (http.error == 0)

@@ -1,5 +1,6 @@
 #include "KeptEditsNote.h"
 
+#include "BytesRead.h"
 #include "CipherKeys.h"
 #include "FileCipher.h"
 
@@ -256,8 +257,14 @@ private slots:
         }
         QElapsedTimer took;
         took.start();
+        const qint64 readBefore = bytesReadSoFar();
+        QVERIFY(readBefore >= 0);
         QVERIFY(KeptEditsNote::read(note, SerialA).isEmpty());
-        QVERIFY(took.elapsed() < 5000);
+        // Nothing past the note's cap read, and no wait: a FIFO opened to be
+        // read would block for ever (the bound only guards against that).
+        const qint64 read = bytesReadSoFar() - readBefore;
+        QVERIFY2(read < KeptEditsNote::MaxBytes + 64 * 1024, qPrintable(QString::number(read)));
+        QVERIFY2(took.elapsed() < 60000, qPrintable(QString::number(took.elapsed())));
         struct stat st {
         };
         QCOMPARE(::lstat(path.constData(), &st), 0);

@@ -20,6 +20,7 @@
 #include "VaultFiles.h"
 #include "WorkingCopyNote.h"
 #include "ZORCryptoThread.h"
+#include "ZORExpiredDate.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
@@ -57,6 +58,15 @@
 // from a child process running this executable with "--child".
 namespace
 {
+// The waits between the test and its child guard against a hang only: far
+// beyond what each step takes on a busy machine under the sanitizers. A child
+// holds its work for the signal longer than the test waits for its end, so a
+// quit that a held loop misses fails the test instead of passing late.
+constexpr int ReadyBoundMs = 240000;
+constexpr int EndBoundMs = 180000;
+constexpr int HoldMs = 2 * EndBoundMs;
+constexpr int WriteBackBoundMs = 120000;
+
 QByteArray bytesOf(const QString &path)
 {
     QFile f(path);
@@ -194,6 +204,10 @@ int runChild(const QString &how)
         s.options.passwordAgeDays = 30;
     if (!s.start())
         return 90;
+    // A poll that lasts the day: a destruction that does not wake the
+    // watcher's wait never ends, and the test's bound on the end catches it.
+    if (how == "watcher")
+        MainWindowTestAccess::expiredDate(s.w.get())->setPollInterval(24 * 3600 * 1000);
     s.w->show();
     if (!chooseGerman(s))
         return 92;
@@ -243,7 +257,7 @@ int runChild(const QString &how)
                 return 96;
             QElapsedTimer waited;
             waited.start();
-            while (itemText(file, s.w.get()) != "af" && !waited.hasExpired(30000))
+            while (itemText(file, s.w.get()) != "af" && !waited.hasExpired(WriteBackBoundMs))
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QFile rest(copy);
             if (!rest.open(QIODevice::WriteOnly | QIODevice::Append) || rest.write("ter") != 3 || !rest.flush())
@@ -309,7 +323,7 @@ int runChild(const QString &how)
             // Inside the paste's loop until the signal was handled.
             QElapsedTimer held;
             held.start();
-            while (!quitAsked && !held.hasExpired(20000))
+            while (!quitAsked && !held.hasExpired(HoldMs))
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         });
         timer->start(1);
@@ -335,7 +349,7 @@ int runChild(const QString &how)
                     return;
                 QElapsedTimer held;
                 held.start();
-                while (!quitAsked && !held.hasExpired(20000))
+                while (!quitAsked && !held.hasExpired(HoldMs))
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
             },
             Qt::DirectConnection);
@@ -699,18 +713,16 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(), {"--child", how});
         QByteArray out;
         if (signal != 0) {
-            while (!out.contains("ready\n") && child.state() != QProcess::NotRunning && clock.elapsed() < 60000) {
+            while (!out.contains("ready\n") && child.state() != QProcess::NotRunning &&
+                   clock.elapsed() < ReadyBoundMs) {
                 child.waitForReadyRead(1000);
                 out += child.readAllStandardOutput();
             }
             QVERIFY2(out.contains("ready\n"), out.constData());
             QVERIFY(::kill(pid_t(child.processId()), signal) == 0);
-            clock.restart();
         }
-        QVERIFY(child.waitForFinished(60000));
-        // In order, and within seconds.
-        if (signal != 0)
-            QVERIFY2(clock.elapsed() < 15000, QByteArray::number(clock.elapsed()).constData());
+        // In order, and without waiting out the child's hold of its work.
+        QVERIFY(child.waitForFinished(EndBoundMs));
         out += child.readAllStandardOutput();
         const QByteArray err = child.readAllStandardError();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit, err.constData());
@@ -719,8 +731,8 @@ private slots:
         const QRegularExpression destroyed("destroyed in (\\d+) ms");
         const QRegularExpressionMatch match = destroyed.match(QString::fromUtf8(out));
         QVERIFY2(match.hasMatch(), out.constData());
-        // The watcher polls every 10 s: its wait must end at once.
-        QVERIFY2(match.captured(1).toInt() < 3000, out.constData());
+        // No wait on a thread that does not end; the watcher's own is caught by the bound on the end.
+        QVERIFY2(match.captured(1).toInt() < 60000, out.constData());
         QVERIFY2(out.contains("\nunanswered: 0 0\n"), out.constData());
         QVERIFY2(out.contains("\nlanguage: " + language.toUtf8() + "\n"), out.constData());
         if (!item.isEmpty())

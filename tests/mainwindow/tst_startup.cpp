@@ -241,7 +241,9 @@ private slots:
         ModalDriver driver;
         s.w = start(MainWindow::StartUpPhase::H);
         QVERIFY(PreparedDrive::appendVaultList(s.mount, s.serial));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        // A guard against a hang or a read that grows with the square of the
+        // text, far beyond a start on a busy machine under the sanitizers.
+        QVERIFY2(clock.elapsed() < 120000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(s.w->isScreenLocked());
         QCOMPARE(MainWindowTestAccess::passwordHint(s.w.get()),
                  over ? QString() : QStringLiteral("the hint at the cap"));

@@ -1303,7 +1303,7 @@ private:
         auto process = std::make_unique<QProcess>();
         process->start(QStringLiteral(TW_COPY_WRITER),
                        {mode, copy, source, QString::number(pieces), QString::number(pauseMs)});
-        if (!process->waitForReadyRead(10000) || !process->readAll().startsWith("ready"))
+        if (!process->waitForReadyRead(60000) || !process->readAll().startsWith("ready"))
             return nullptr;
         return process;
     }
@@ -1334,7 +1334,7 @@ private:
     {
         auto process = std::make_unique<QProcess>();
         process->start(QStringLiteral(TW_COPY_WRITER), {mode, copy, QStringLiteral("60000")});
-        return process->waitForReadyRead(10000) ? std::move(process) : nullptr;
+        return process->waitForReadyRead(60000) ? std::move(process) : nullptr;
     }
     // The session ends as `ending` says, within the bound, and asks nothing.
     void endWithinBound(const QString &ending)
@@ -1458,9 +1458,9 @@ private slots:
             QVERIFY(!kept);
         }
         if (mode == "reopen")
-            QVERIFY(writer->waitForFinished(10000));
+            QVERIFY(writer->waitForFinished(60000));
         writer->kill();
-        writer->waitForFinished(10000);
+        writer->waitForFinished(60000);
         // What the application left, once it has gone; its own last save
         // where it ended by itself.
         const QByteArray left = kept ? readAll(copy) : QByteArray();
@@ -1516,7 +1516,7 @@ private slots:
                 QCOMPARE(plainOf(item, 2), save);
                 QCOMPARE(plainCopies(), QStringList());
                 holder->kill();
-                holder->waitForFinished(10000);
+                holder->waitForFinished(60000);
                 return;
             }
             QCOMPARE(driver.texts(),
@@ -1615,9 +1615,9 @@ private slots:
         ModalDriver driver;
         writer->write("go\n");
         writer->closeWriteChannel();
-        QVERIFY(writer->waitForFinished(10000));
+        QVERIFY(writer->waitForFinished(60000));
         QCOMPARE(writer->exitCode(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(plainCopies().isEmpty(), 4 * ZORFileWatcher::RetryMs + 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(plainCopies().isEmpty(), 12 * ZORFileWatcher::RetryMs);
         QVERIFY(driver.seen().isEmpty());
         QVERIFY(item());
         QCOMPARE(plainOf(item(), 2), save);
@@ -1929,7 +1929,7 @@ private slots:
             // The drive takes writes again: the kept edit goes in by itself.
             refuse(false);
             QTRY_COMPARE_WITH_TIMEOUT(plainOf(file, 2), QByteArray("third edit, the last\n"),
-                                      ZORFileWatcher::RetryMs * 3);
+                                      ZORFileWatcher::RetryMs * 12);
             QCOMPARE(driver.seen().size(), 1);
             QVERIFY(watcher()->unsavedCopies().isEmpty());
         }
@@ -1944,7 +1944,7 @@ private slots:
         QCOMPARE(driver.texts(), QStringList{told});
         refuse(false);
         QTRY_COMPARE_WITH_TIMEOUT(plainOf(file, 2), QByteArray("after it went in, again\n"),
-                                  ZORFileWatcher::RetryMs * 3);
+                                  ZORFileWatcher::RetryMs * 12);
         QCOMPARE(driver.seen().size(), 1);
     }
 
@@ -2061,7 +2061,7 @@ private slots:
             QVERIFY(addItem("Private/Docs", deleted, "to go\n"));
             open(file);
             QVERIFY(writeInPlace(copyPathOf(file), "second version\n", true));
-            QTRY_COMPARE_WITH_TIMEOUT(plainOf(file, 2), QByteArray("second version\n"), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(plainOf(file, 2), QByteArray("second version\n"), 60000);
             show("Private/Docs");
             const QModelIndex row = rowOf(deleted);
             QVERIFY(row.isValid());

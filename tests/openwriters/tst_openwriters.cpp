@@ -42,7 +42,7 @@ private:
             processes.push_back(holder(QStringLiteral("many"), QString::number(each), ms));
         auto churn = std::make_unique<QProcess>();
         churn->start(QStringLiteral(TW_COPY_WRITER), {QStringLiteral("churn"), QString::number(ms)});
-        if (churn->waitForReadyRead(10000))
+        if (churn->waitForReadyRead(60000))
             processes.push_back(std::move(churn));
         return processes;
     }
@@ -52,7 +52,7 @@ private:
     {
         auto process = std::make_unique<QProcess>();
         process->start(QStringLiteral(TW_COPY_WRITER), {mode, path, QString::number(ms)});
-        if (!process->waitForReadyRead(10000) || !process->readAll().startsWith("ready"))
+        if (!process->waitForReadyRead(60000) || !process->readAll().startsWith("ready"))
             return nullptr;
         return process;
     }
@@ -130,9 +130,9 @@ private slots:
         const QString path = writeFixture(m_dir.filePath("closed.txt"), "closed");
         auto process = std::make_unique<QProcess>();
         process->start(QStringLiteral(TW_COPY_WRITER), {QStringLiteral("write"), path, QStringLiteral("300")});
-        QVERIFY(process->waitForReadyRead(10000));
+        QVERIFY(process->waitForReadyRead(60000));
         QVERIFY(OpenWriters::current()->heldForWriting({path}).contains(path));
-        QVERIFY(process->waitForFinished(10000));
+        QVERIFY(process->waitForFinished(60000));
         QVERIFY(OpenWriters::current()->heldForWriting({path}).isEmpty());
     }
 
@@ -316,11 +316,11 @@ private slots:
         QProcess writer;
         writer.start(QStringLiteral(TW_COPY_WRITER),
                      {QStringLiteral("mmap"), copy, save, QStringLiteral("4"), QStringLiteral("20000")});
-        QVERIFY(writer.waitForReadyRead(10000));
+        QVERIFY(writer.waitForReadyRead(60000));
         QCOMPARE(unhurried().heldForWriting({copy, folder, base.filePath(QStringLiteral("beside"))}),
                  (QSet<QString>{copy, folder}));
         writer.kill();
-        QVERIFY(writer.waitForFinished(10000));
+        QVERIFY(writer.waitForFinished(60000));
         QCOMPARE(unhurried().heldForWriting({copy, folder}), QSet<QString>());
     }
 
@@ -370,14 +370,14 @@ private slots:
             done.start(copyWriter, how == QLatin1String("closed")
                                        ? QStringList{QStringLiteral("write"), copy, QStringLiteral("0")}
                                        : QStringList{how, copy, save, QStringLiteral("1"), QStringLiteral("0")});
-            QVERIFY(done.waitForFinished(10000));
+            QVERIFY(done.waitForFinished(60000));
             QCOMPARE(done.exitCode(), 0);
         } else if (how == QLatin1String("write") || how == QLatin1String("read")) {
             process = holder(how, copy, 60000);
         } else if (how == QLatin1String("mmap")) {
             process = std::make_unique<QProcess>();
             process->start(copyWriter, {how, copy, save, QStringLiteral("2"), QStringLiteral("60000")});
-            QVERIFY(process->waitForReadyRead(10000));
+            QVERIFY(process->waitForReadyRead(60000));
         } else if (how == QLatin1String("unlinked")) {
             process = holder(how, folder + QStringLiteral("/.saving"), 60000);
         } else if (how == QLatin1String("inside")) {

@@ -134,7 +134,7 @@ private:
         }
         if (ending != "session")
             QVERIFY(login());
-        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
     }
     // The drive refuses every write, as a full one does (none with `off`).
     void driveFull(bool on)
@@ -268,7 +268,7 @@ private slots:
         ModalDriver driver;
         locateByMenu(driver);
         driver.expectClass("QMessageBox").click("OK");
-        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
         QCOMPARE(
             driver.texts().last(),
             QStringLiteral("An edit of [letter.txt] kept while its vault was not open is now written back into it."));
@@ -308,7 +308,7 @@ private slots:
             driver.expectClass("QMessageBox").click("OK");
             driveFull(true);
             OpenedItemsWindow::save(copy, "kept words");
-            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
         }
         if (ending == "lock")
             lockByMenu();
@@ -334,9 +334,9 @@ private slots:
         if (save == "beside")
             driver.expectClass("QMessageBox").click("OK");
         QVERIFY(login());
-        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
         if (save == "over") {
-            QTRY_COMPARE_WITH_TIMEOUT(plainOf(item(Name)), QByteArray("words saved while the box waited"), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(plainOf(item(Name)), QByteArray("words saved while the box waited"), 60000);
         } else {
             QCOMPARE(driver.texts().last(), QStringLiteral("Files saved in the folder of an opened document were "
                                                            "taken into the vault beside it:\nPrivate/Docs/") +
@@ -344,7 +344,7 @@ private slots:
             QCOMPARE(plainOf(item(besideName)), QByteArray("a second version"));
             QCOMPARE(plainOf(item(Name)), QByteArray("kept words"));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(plainCopies(), QStringList(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(plainCopies(), QStringList(), 60000);
         QVERIFY(!QFileInfo::exists(folder));
     }
 
@@ -368,7 +368,7 @@ private slots:
             driveFull(true);
             OpenedItemsWindow::save(copies.at(0), "first, edited");
             OpenedItemsWindow::save(copies.at(1), "second, edited");
-            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
         }
         lockByMenu();
         driveFull(false);
@@ -376,7 +376,7 @@ private slots:
         driver.expectClass("QMessageBox").click("OK");
         driver.expectClass("QMessageBox").click("OK");
         QVERIFY(login());
-        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
         QCOMPARE(driver.texts().size(), 2);
         QCOMPARE(driver.texts().first(), driver.texts().last());
         QCOMPARE(plainOf(item(Name)), QByteArray("first, edited"));
@@ -635,7 +635,7 @@ private slots:
         driver.expectClass("QMessageBox").click("OK");
         driveFull(true);
         save(copy, "last words");
-        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
         QVERIFY(!item(Name));
         QVERIFY2(driver.texts().last().startsWith(
                      QStringLiteral("An edit of [letter.txt] was saved after its item had left the vault.")),

@@ -306,7 +306,9 @@ void TestPluginChannel::longMessageInOneBytePieces()
     QCOMPARE(received.size(), 1);
     for (int i = firstEnd; i < bytes.size(); ++i)
         channel.feed(QByteArray(1, bytes.at(i)));
-    QVERIFY2(timer.elapsed() < 120000, qPrintable(QString::number(timer.elapsed())));
+    // Far beyond the linear reading on a busy machine under the sanitizers,
+    // far below the hours of the quadratic one.
+    QVERIFY2(timer.elapsed() < 300000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(received.size(), 2);
     QVERIFY(received.at(0).getText() == text);
     QCOMPARE(received.at(1).getText(), QString("next"));

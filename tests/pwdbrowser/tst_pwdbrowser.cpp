@@ -115,6 +115,8 @@ class TstPwdBrowser : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void desktop_data();
     void desktop();
     void handOff_data();
@@ -124,7 +126,28 @@ private slots:
     void copyToClipboard();
     void copyToCompanion();
     void openBrowser();
+
+private:
+    QTemporaryDir m_temp;
+    QByteArray m_tempBefore;
 };
+
+// The segment the companion reads is named through the temporary folder: one
+// of this process's own keeps another run of the suite, side by side, out of it.
+void TstPwdBrowser::initTestCase()
+{
+    QVERIFY(m_temp.isValid());
+    m_tempBefore = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+}
+
+void TstPwdBrowser::cleanupTestCase()
+{
+    if (m_tempBefore.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_tempBefore);
+}
 
 void TstPwdBrowser::desktop_data()
 {
@@ -235,7 +258,7 @@ void TstPwdBrowser::handOff()
     QVERIFY(!credentials.isEmpty());
     QVERIFY(credentials != PwdBrowserHandOff::credentials(QStringLiteral("ann"), QStringLiteral("pa1")));
     if (channel == "connected") {
-        QVERIFY(link.peer->waitForReadyRead(5000));
+        QVERIFY(link.peer->waitForReadyRead(60000));
         const ZorMessage message = link.peerNext();
         QCOMPARE(message.getType(), 256);
         QCOMPARE(message.getText(), urlText + ",1," + credentials);
@@ -269,7 +292,7 @@ void TstPwdBrowser::companionArguments()
     win.w->systemPath = QStringLiteral("/media/it's \"my\" $USB `id` $(id)/System Files");
     Companion companion(nullptr, program);
     win.activateSecondOfTwo();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 60000);
     const QStringList received = receivedArguments(out);
     QCOMPARE(received.size(), 7);
     QCOMPARE(received.mid(0, 4), QStringList({"LAUNCH", "4711", "0", win.w->systemPath}));
@@ -355,12 +378,12 @@ void TstPwdBrowser::openBrowser()
     {
         Companion companion(nullptr, QStringLiteral(ARGSPROG_PATH));
         QCOMPARE(run(true), start + "Open the browser...successful\n");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 60000);
         QCOMPARE(receivedArguments(out), QStringList({"LAUNCH", "4711", "0", s.stick()->getPhysicalSystemPath()}));
         QCOMPARE(s.stick()->getPhysicalSystemPath(), s.systemFolder());
 
         QCOMPARE(run(false), QByteArray());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 60000);
 
         // No working drive registered: nothing is started.
         const QString working = MainWindow::workingDeviceID;

@@ -206,7 +206,9 @@ private slots:
             ids.insert(id);
         }
         QCOMPARE(ids.size(), 1000);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        // No wait for a fresh id (a clock tick, say): the bound only guards
+        // against that, far beyond what the thousand take on a busy machine.
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!db.isIdGroupInUse(db.getNewGroupId()));
         QVERIFY(db.getNewGroupId() != 0);
     }

@@ -606,10 +606,10 @@ private slots:
         QFETCH(int, reading);
         QFETCH(bool, warned);
         this->reading = CapsLockState::CapsLockAlone;
-        QTRY_VERIFY_WITH_TIMEOUT(!dlg->lblCapsLock->isHidden(), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->lblCapsLock->isHidden(), 30000);
         this->reading = CapsLockState::Reading(reading);
         const QString tip = warned ? QStringLiteral("CAPS LOCK is turned on") : QString();
-        QTRY_COMPARE_WITH_TIMEOUT(dlg->lblCapsLock->isHidden(), !warned, 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg->lblCapsLock->isHidden(), !warned, 30000);
         QCOMPARE(dlg->lnePassword->toolTip(), tip);
         QCOMPARE(dlg->lneRePassword->toolTip(), tip);
     }

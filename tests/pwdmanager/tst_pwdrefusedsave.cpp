@@ -538,7 +538,7 @@ private slots:
         QVERIFY(f.w->owesSave());
         // Kept: the retry timer saves it once the drive takes writes.
         DriveFile::setWriteSeam(nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(!f.w->owesSave(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.w->owesSave(), 60000);
         QVERIFY(storedAccounts(f.file(), key64.constData()).contains("web"));
         f.w->close();
         QVERIFY(!f.w->isVisible());
@@ -701,7 +701,7 @@ private slots:
         QVERIFY(disk.free());
         ModalDriver saved;
         saved.expectClass("QMessageBox").click("OK");
-        QTRY_VERIFY_WITH_TIMEOUT(!manager->owesSave(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!manager->owesSave(), 60000);
         QTRY_COMPARE(saved.pending(), 0);
         QCOMPARE(saved.texts(), QStringList{savedInWindow + "\n- The new account \"bank\""});
         char *key = s.stick()->getKey();

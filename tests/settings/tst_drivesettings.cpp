@@ -251,7 +251,9 @@ private slots:
             DriveSettings::save(*settings);
         }
         drive.encryptBack();
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        // Guards against waiting for the lock to age (30 s before a lock whose
+        // owner cannot be told counts as stale); the save itself takes far less.
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(decipheredByFile(drive.filePath()), QByteArray("[Settings]\nDoNotAsk=true\n"));
     }
 

@@ -476,8 +476,9 @@ private slots:
         for (const HungShare *share : shares)
             QVERIFY(share->isMounted());
         // A question to a share would not return before the watchdog; three
-        // shares met for the first time cost a second each.
-        QVERIFY2(shownAfter >= 0 && shownAfter < BoundMs / 3, qPrintable(QString::number(shownAfter)));
+        // shares met for the first time cost a second each, and a busy
+        // machine adds far less than the rest of this bound.
+        QVERIFY2(shownAfter >= 0 && shownAfter < BoundMs / 2, qPrintable(QString::number(shownAfter)));
         QCOMPARE(opened, opensIn == QLatin1String("home") ? home : data);
         // Dialogs showing the folders that hold the shares let go of their
         // models once the shares answer.

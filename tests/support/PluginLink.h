@@ -53,13 +53,14 @@ struct Link {
         peer->write(bytes);
         peer->flush();
     }
-    // What the peer has received once `size` bytes are there.
+    // What the peer has received once `size` bytes are there, or what came
+    // within a minute (a guard against a hang only).
     QByteArray peerRead(int size)
     {
         QByteArray bytes;
         QElapsedTimer timer;
         timer.start();
-        while (bytes.size() < size && timer.elapsed() < 5000) {
+        while (bytes.size() < size && timer.elapsed() < 60000) {
             if (peer->bytesAvailable() == 0)
                 peer->waitForReadyRead(100);
             bytes += peer->readAll();

@@ -413,7 +413,7 @@ private slots:
     // The file dialogs' models are let go only once their threads answer,
     // through the event loop; a thread still at work when the application
     // object goes would use what is freed under it.
-    void cleanupTestCase() { QTRY_COMPARE_WITH_TIMEOUT(FileModelRetirement::waiting(), 0, 20000); }
+    void cleanupTestCase() { QTRY_COMPARE_WITH_TIMEOUT(FileModelRetirement::waiting(), 0, 60000); }
 
     void initTestCase()
     {

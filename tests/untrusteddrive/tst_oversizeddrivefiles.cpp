@@ -1,4 +1,5 @@
 #include "ArchiveCipher.h"
+#include "BytesRead.h"
 #include "CipherKeys.h"
 #include "DriveSettings.h"
 #include "FileCipher.h"
@@ -66,8 +67,8 @@ private slots:
         QFETCH(QString, error);
         const QString path = sparse(QStringLiteral("System Files/") + file, 3LL << 30);
         QVERIFY(!path.isEmpty());
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 readBefore = bytesReadSoFar();
+        QVERIFY(readBefore >= 0);
         if (file == "stickauth.zor") {
             QCOMPARE(errorOf([&] { ZORStickAuthManager::getInstance()->appendFromFile(path); }), error);
         } else if (file == "filesys.zor") {
@@ -83,8 +84,9 @@ private slots:
             QVERIFY(!settings.hasWorkCopy());
             QVERIFY(QFileInfo::exists(path + ".unreadable"));
         }
-        // Reading 3 GiB would take far longer, and the memory.
-        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        // Refused from its size, not after reading it: nothing near the 3 GiB was taken.
+        const qint64 read = bytesReadSoFar() - readBefore;
+        QVERIFY2(read < (64LL << 20), qPrintable(QString::number(read)));
     }
 
     // Each drive file at its reader's cap is read; one byte more is refused
@@ -155,7 +157,9 @@ private slots:
         QCOMPARE(refusals.size(), over ? 1 : 0);
         if (over)
             QVERIFY2(refusals.first().contains(QString::number(cap)), qPrintable(refusals.first()));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        // A guard against a hang only, far beyond a read at the cap on a busy
+        // machine under the sanitizers.
+        QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
     }
 
     // A list that names more vaults than any drive holds is no list: its

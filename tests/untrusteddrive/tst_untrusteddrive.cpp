@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -78,8 +79,9 @@ bool plant(const QString &path, const QString &target = QString())
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
-// Should a FIFO be opened after all, a writer comes after a minute and lets
-// the open return, so the test fails instead of hanging.
+// Should a FIFO be opened for reading after all, a writer comes after three
+// minutes (far beyond a start and a login on a busy machine) and lets the open
+// return; rescued() then tells the test a reader was left waiting on it.
 class FifoRescue
 {
 public:
@@ -87,11 +89,14 @@ public:
     {
         m_thread = std::thread([this] {
             std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_done.wait_for(lock, std::chrono::seconds(60), [this] { return m_finished; }))
+            if (m_done.wait_for(lock, std::chrono::seconds(180), [this] { return m_finished; }))
                 return;
+            // Opens only while a reader holds the FIFO open.
             const int fd = ::open(m_fifo.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
+            if (fd >= 0) {
+                m_rescued = true;
                 ::close(fd);
+            }
         });
     }
     ~FifoRescue()
@@ -105,12 +110,14 @@ public:
     }
     FifoRescue(const FifoRescue &) = delete;
     FifoRescue &operator=(const FifoRescue &) = delete;
+    bool rescued() const { return m_rescued; }
 
 private:
     QByteArray m_fifo;
     std::mutex m_mutex;
     std::condition_variable m_done;
     bool m_finished = false;
+    std::atomic<bool> m_rescued{false};
     std::thread m_thread;
 };
 
@@ -214,8 +221,6 @@ private slots:
         ModalDriver driver;
         if (!startBox.isEmpty())
             driver.expectClass("QMessageBox").click("OK");
-        QElapsedTimer clock;
-        clock.start();
         s.w = start();
         if (name != "filesys.zor")
             QVERIFY(PreparedDrive::appendVaultList(s.mount, Own));
@@ -234,8 +239,8 @@ private slots:
                 .click("OK");
         MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
         s.login(s.options.password);
-        // Far below any wait: a FIFO opened for reading would block for ever.
-        QVERIFY2(clock.elapsed() < 50000, qPrintable(QString::number(clock.elapsed())));
+        // A FIFO opened for reading would have blocked until the rescue came.
+        QVERIFY(!rescue.rescued());
         const QString index = s.systemFolder() + QLatin1Char('/') + Vault + QLatin1Char('-') + Own + ".idx";
         const QStringList texts =
             listed.isEmpty() ? driver.texts().mid(startBox.isEmpty() ? 0 : 1) : QStringList{listed};

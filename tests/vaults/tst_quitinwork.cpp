@@ -5,7 +5,6 @@
 #include "QuitSignals.h"
 #include "VaultTestSession.h"
 
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QScopeGuard>
 
@@ -200,12 +199,19 @@ private slots:
             const auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
             return dialog && dialog->isVisible();
         };
+        // The wait's steps shown when the signal came, and the last one shown.
+        int stepAtSignal = -1;
+        int lastStep = -1;
         if (realWait) {
             // The signal comes while the wait sleeps its first steps.
             poll.setInterval(1);
             connect(&poll, &QTimer::timeout, this, [&] {
-                if (!fired && waitShown()) {
+                if (!waitShown())
+                    return;
+                lastStep = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget())->value();
+                if (!fired) {
                     fired = true;
+                    stepAtSignal = lastStep;
                     std::raise(SIGTERM);
                 }
             });
@@ -222,15 +228,14 @@ private slots:
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
         driver.expectClass("QMessageBox").click("OK");
-        QElapsedTimer waited;
-        waited.start();
         s.login("Wrong#Pass1");
         poll.stop();
         QVERIFY(fired);
         QVERIFY(AppExit::quitRequested());
-        // The whole wait is a minute.
+        // The whole wait is a hundred steps; it ends in the step the signal
+        // came in, however long the machine lets each step take.
         if (realWait)
-            QVERIFY2(waited.elapsed() < 30000, qPrintable(QString::number(waited.elapsed())));
+            QVERIFY2(lastStep <= stepAtSignal + 1, qPrintable(QStringLiteral("%1 %2").arg(stepAtSignal).arg(lastStep)));
         else
             QVERIFY2(steps <= 5, qPrintable(QString::number(steps)));
         QVERIFY(!waitShown());

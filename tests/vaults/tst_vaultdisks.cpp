@@ -573,7 +573,7 @@ private slots:
             }
             nextLogin(s);
             QVERIFY(!s.w->isScreenLocked());
-            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
             QCOMPARE(driver.unexpectedCount(), 0);
             if (indexGone) {
                 QCOMPARE(fromBackup, name);
@@ -715,7 +715,7 @@ private slots:
             driver.expectClass("QMessageBox").click("OK");
             nextLogin(s);
             QVERIFY(!s.w->isScreenLocked());
-            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
             QCOMPARE(driver.unexpectedCount(), 0);
             QVERIFY(driver.texts().value(0).startsWith(
                 QString("When the program last ended, the vault \"%1\" could not be saved.").arg(name)));
@@ -1061,7 +1061,7 @@ private slots:
                 ModalDriver driver(false);
                 nextLogin(s);
                 QVERIFY(!s.w->isScreenLocked());
-                QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
                 for (const QString &text : driver.texts())
                     QVERIFY2(!text.contains("Can not load Vault"), qPrintable(text));
             }
@@ -1362,7 +1362,7 @@ private slots:
             ModalDriver none;
             nextLogin(s);
             QVERIFY(!s.w->isScreenLocked());
-            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(roomPayload), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(roomPayload), 60000);
             QCOMPARE(none.seen().size(), 0);
         }
         vault = LoginSession::vault("USB Flash Drive");
@@ -1490,7 +1490,7 @@ private slots:
             ModalDriver none;
             nextLogin(s);
             QVERIFY(!s.w->isScreenLocked());
-            QTRY_COMPARE_WITH_TIMEOUT(unnamedPayloads(area), QStringList(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(unnamedPayloads(area), QStringList(), 60000);
             QCOMPARE(none.seen().size(), 0);
         }
         QVERIFY(!QFileInfo::exists(area + "/" + added.first()));
@@ -1734,7 +1734,7 @@ private slots:
                 ModalDriver driver(false);
                 nextLogin(s);
                 QVERIFY(!s.w->isScreenLocked());
-                QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
                 for (const QString &text : driver.texts())
                     QVERIFY2(!text.contains("Can not load Vault"), qPrintable(text));
             }
@@ -1790,7 +1790,7 @@ private slots:
         driver.expectClass("QInputDialog").run(typeName("Fresh"));
         w.updateView(ext);
         QVERIFY(MenuChoice::fromMenuBar(&w, w.form()->menuEdit, w.form()->actionNew_Folder));
-        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
         std::fputs("ended\n", stdout);
         std::fflush(stdout);
     }

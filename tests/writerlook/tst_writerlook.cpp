@@ -159,7 +159,7 @@ private slots:
             busy.push_back(std::make_unique<QProcess>());
             busy.back()->start(QStringLiteral(TW_COPY_WRITER),
                                {QStringLiteral("many"), QStringLiteral("500"), QStringLiteral("60000")});
-            QVERIFY(busy.back()->waitForReadyRead(10000));
+            QVERIFY(busy.back()->waitForReadyRead(60000));
         }
         const auto ended = qScopeGuard([&] {
             OpenWriters::setCurrent(nullptr);
@@ -199,7 +199,7 @@ private slots:
         QProcess writer;
         writer.start(QStringLiteral(TW_COPY_WRITER),
                      {QStringLiteral("mmap"), copy, source, QStringLiteral("4"), QStringLiteral("3000")});
-        QVERIFY(writer.waitForReadyRead(10000));
+        QVERIFY(writer.waitForReadyRead(60000));
         {
             ModalDriver driver;
             lockByMenu();

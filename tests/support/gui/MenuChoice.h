@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TryWaits.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -49,7 +51,7 @@ inline bool fromMenuBar(QMainWindow *window, QMenu *menu, QAction *entry)
     if (!title.isValid())
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title.center());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, TryWaitMs))
         return false;
     return clickEntry(menu, entry);
 }
