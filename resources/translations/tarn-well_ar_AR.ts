@@ -2915,6 +2915,10 @@ The edit is kept in its copy.</source>
         <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
         <translation>تعذّر العثور على مجلد الخزنة: ربما أُزيل القرص الخاص بها.</translation>
     </message>
+    <message>
+        <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>لم يُعثر على مجلدها على محرك الأقراص هذا. إذا نُقل أو أُعيدت تسميته، فأضفها مرة أخرى من ملف &gt; البحث عن خزائن موجودة.</translation>
+    </message>
 </context>
 <context>
     <name>ZorVaultProperty</name>

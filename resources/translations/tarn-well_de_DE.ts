@@ -2895,6 +2895,10 @@ Die Änderung bleibt in ihrer Kopie erhalten.</translation>
         <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
         <translation>Der Ordner des Tresors ist nicht auffindbar: Sein Datenträger wurde möglicherweise entfernt.</translation>
     </message>
+    <message>
+        <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Ihr Ordner wurde auf diesem Laufwerk nicht gefunden. Wurde er verschoben oder umbenannt, fügen Sie ihn mit Datei &gt; Vorhandene Tresore suchen erneut hinzu.</translation>
+    </message>
 </context>
 <context>
     <name>ZorVaultProperty</name>

@@ -2895,6 +2895,10 @@ La edición se conserva en su copia.</translation>
         <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
         <translation>No se encuentra la carpeta de la bóveda: es posible que se haya retirado su disco.</translation>
     </message>
+    <message>
+        <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>No se encontró su carpeta en esta unidad. Si se movió o se le cambió el nombre, vuelva a añadirla con Archivo &gt; Buscar cajas fuertes existentes.</translation>
+    </message>
 </context>
 <context>
     <name>ZorVaultProperty</name>

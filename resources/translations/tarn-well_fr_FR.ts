@@ -2895,6 +2895,10 @@ La modification est conservée dans sa copie.</translation>
         <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
         <translation>Le dossier du coffre est introuvable : son disque a peut-être été retiré.</translation>
     </message>
+    <message>
+        <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Son dossier est introuvable sur ce lecteur. S&apos;il a été déplacé ou renommé, ajoutez-le de nouveau avec Fichier &gt; Rechercher des coffres existants.</translation>
+    </message>
 </context>
 <context>
     <name>ZorVaultProperty</name>

@@ -2895,6 +2895,10 @@ La modifica è conservata nella sua copia.</translation>
         <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
         <translation>Impossibile trovare la cartella della cassaforte: il suo disco potrebbe essere stato rimosso.</translation>
     </message>
+    <message>
+        <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>La sua cartella non è stata trovata su questa unità. Se è stata spostata o rinominata, aggiungila di nuovo con Archivio &gt; Trova casseforti esistenti.</translation>
+    </message>
 </context>
 <context>
     <name>ZorVaultProperty</name>

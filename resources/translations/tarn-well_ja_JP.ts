@@ -2890,6 +2890,10 @@ The edit is kept in its copy.</source>
         <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
         <translation>保管庫のフォルダーが見つかりません。ディスクが取り外された可能性があります。</translation>
     </message>
+    <message>
+        <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>このドライブでフォルダーが見つかりませんでした。移動または名前の変更をした場合は、[ファイル] &gt; [既存の保管庫を探す] でもう一度追加してください。</translation>
+    </message>
 </context>
 <context>
     <name>ZorVaultProperty</name>

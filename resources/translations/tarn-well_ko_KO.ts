@@ -2890,6 +2890,10 @@ The edit is kept in its copy.</source>
         <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
         <translation>금고의 폴더를 찾을 수 없습니다. 디스크가 제거되었을 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>이 드라이브에서 폴더를 찾을 수 없습니다. 옮기거나 이름을 바꾼 경우 파일 &gt; 기존 보관함 찾기로 다시 추가하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>ZorVaultProperty</name>

@@ -2895,6 +2895,10 @@ De bewerking blijft bewaard in de kopie.</translation>
         <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
         <translation>De map van de kluis is niet te vinden: de schijf ervan is mogelijk verwijderd.</translation>
     </message>
+    <message>
+        <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>De map is niet gevonden op dit station. Als ze is verplaatst of hernoemd, voeg ze dan opnieuw toe met Bestand &gt; Bestaande kluizen zoeken.</translation>
+    </message>
 </context>
 <context>
     <name>ZorVaultProperty</name>

@@ -2895,6 +2895,10 @@ A edição é mantida na sua cópia.</translation>
         <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
         <translation>Não é possível encontrar a pasta do cofre: o seu disco pode ter sido removido.</translation>
     </message>
+    <message>
+        <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>A sua pasta não foi encontrada nesta unidade. Se foi movida ou mudou de nome, adicione-a novamente com Ficheiro &gt; Localizar cofres existentes.</translation>
+    </message>
 </context>
 <context>
     <name>ZorVaultProperty</name>

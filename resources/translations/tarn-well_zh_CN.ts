@@ -2890,6 +2890,10 @@ The edit is kept in its copy.</source>
         <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
         <translation>找不到保险库的文件夹：其磁盘可能已被移除。</translation>
     </message>
+    <message>
+        <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>在此驱动器上找不到其文件夹。如果它已被移动或重命名，请通过“文件 &gt; 查找现有保险库”重新添加。</translation>
+    </message>
 </context>
 <context>
     <name>ZorVaultProperty</name>

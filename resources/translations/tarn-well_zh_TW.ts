@@ -2890,6 +2890,10 @@ The edit is kept in its copy.</source>
         <source>The vault&apos;s folder cannot be found: its disk may have been removed.</source>
         <translation>找不到保險庫的資料夾：其磁碟可能已被移除。</translation>
     </message>
+    <message>
+        <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>在此磁碟機上找不到其資料夾。如果它已被移動或重新命名，請透過「檔案 &gt; 尋找現有保險庫」重新加入。</translation>
+    </message>
 </context>
 <context>
     <name>ZorVaultProperty</name>
