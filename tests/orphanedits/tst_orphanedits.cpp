@@ -452,6 +452,9 @@ private slots:
         const QString recovered = docsOpened->getItemAt(0)->GetDisplayName();
         QVERIFY2(recovered.startsWith(QStringLiteral("letter (recovered ")), qPrintable(recovered));
         QCOMPARE(plainOf(dynamic_cast<ZORFile *>(docsOpened->getItemAt(0))), QByteArray("last words"));
+        QTRY_COMPARE(plainCopies(), QStringList());
+    }
+
     // The document is open; its vault, a folder on its way or the item is
     // renamed (Edit > Rename), then the item deleted and the edit saved. The
     // edit goes into the vault as a new item in the folder as it is named
