@@ -1213,8 +1213,10 @@ void ZORVault::write(bool keepPrevious)
     // makes now is told by its digest alone, before any file is made, moved
     // or removed (the cipher gives the same bytes for the same text). A full
     // disk then keeps its ".bak", and a write-protected one says nothing.
+    // Not the load's own rewrite: where the file system keeps no lasting
+    // numbers, the index it has just read is noted there as written.
     QByteArray archive;
-    if (indexKnownGood && !m_archiveSeen.isEmpty()) {
+    if (!ownRewrite && indexKnownGood && !m_archiveSeen.isEmpty()) {
         Sha256 plainDigest;
         RecordWriter out(plain, nullptr, &plainDigest);
         records(out);
