@@ -1,6 +1,7 @@
 // What a kill inside a note's write leaves is removed by its exact name only,
 // never through a link, never while a writer holds it, wiped where it is plain.
 #include "NoteLeftovers.h"
+#include "FileFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,18 +14,6 @@
 
 namespace
 {
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool isPresent(const QString &path)
 {
     struct stat st;

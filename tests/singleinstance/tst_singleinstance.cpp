@@ -1,4 +1,5 @@
 #include "AppExit.h"
+#include "FileFixtures.h"
 #include "AppPaths.h"
 #include "SingleInstance.h"
 #include "SmallDisk.h"
@@ -53,18 +54,6 @@ int runChild(const char *role)
 
 // Another user's, for things that are not this user's.
 constexpr uid_t OtherUser = 65534;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 int modeOf(const QString &path)
 {
