@@ -196,12 +196,15 @@ public:
     bool canCutItems();
     // Whether the clipboard's list can go into the current item: the cipher
     // kind of the copy is still current, no item into itself, below itself or
-    // into its own place, and only between vaults of one kind and drive.
+    // into its own place, and one item at least of the target's vault kind
+    // and drive, or none left at all (the paste then names those gone).
     bool canPasteItems();
     // The items of the clipboard's Copy list, else of its Cut list (then
     // *cut is true), as they are found now: null for one that is gone; empty
     // when it holds neither list.
     QList<ZORItem *> clipboardItems(bool *cut = nullptr);
+    // The entries of that list, in the same order.
+    QList<ItemClipboard::Entry> clipboardEntries(bool *cut = nullptr);
     // The local files on the clipboard (file URLs, from the computer pane or
     // another file manager) when no vault items are there and the current
     // item takes them as a drop would; else empty.
@@ -255,6 +258,9 @@ public:
     void takeOrphanedEdit(const QString &copy, const QString &notePath);
     // The word that an edit saved after its item left went in as a new item.
     static QString orphanTakenText(const QString &name, const QStringList &recovered);
+    // The word that an edit is kept because its item is in more than one
+    // open vault (`vaults`): a vault folder copied on its drive.
+    static QString twoVaultsKeptText(const QString &name, const QStringList &vaults);
     // The word of a kept edit that went back (by its copy's folder name) has
     // been answered: its copy goes, and the note no longer names it. Kept
     // for the next login where the box did not reach the user (an ending or
@@ -707,6 +713,14 @@ private:
     // The computer pane's Desktop, Documents and Computer jumps.
     void showLocalFolder(const QString &path, bool syncTree);
     QList<QFileInfo> selectedLocalRows() const;
+    // What the computer pane would do to a file or folder.
+    enum class LocalChange { Rename, Move, Delete };
+    // Why the computer pane may not make `change` to `path`: it holds an
+    // open vault (the vault's folder or one above it) or is part of one (its
+    // "System Files", its index or ".bak", a payload its items name), which
+    // would lose its files. The word names the vault and the command that
+    // does it; "" when the change may be made.
+    QString openVaultRefusal(const QString &path, LocalChange change) const;
     // The question before a file or folder is replaced: " Yes " (0), "Yes to
     // All" (1) and " No " (2), the default, so Enter keeps what is there; -1
     // when the lock closed it.
@@ -731,19 +745,38 @@ private:
     // write-protected, gone) for the errno a drive writer recorded; for 0,
     // that the item's own encrypted files could not be read.
     static QString refusalWords(int error);
-    // That the encrypted file `payload` of `item` could not be read: for a
-    // folder, which file of it.
-    static QString unreadableWords(const ZORItem *item, const QString &payload);
+    // That the encrypted file `payload` of `item` could not be read (for a
+    // folder, which file of it), and why, for the errno its open, read or
+    // look failed with: access refused, a read error, gone, no file there;
+    // the drive gone when the payload's folder went with it.
+    static QString unreadableWords(const ZORItem *item, const QString &payload, int error);
     // A command's last word on the items it could not do: `heading`, then
     // each item's path and why, a few of them at most.
     static QString notDoneText(const QString &heading, const QList<QPair<QString, QString>> &items);
+    // Why an item cannot go into the target's vault, in the user's words:
+    // a cloud vault and a vault on the drive, another cipher, another drive;
+    // empty when both vaults are of one kind and drive.
+    static QString otherStoreWords(const ZORItem *item, const ZORItem *target);
+    // That an item of a command is gone from its vault since it was listed.
+    static QString goneWords();
+    // The path shown for a clipboard entry that names nothing now, and why:
+    // the item gone from its vault, or the vault gone from the list. An
+    // empty path for an entry that never named an item.
+    static QPair<QString, QString> goneEntry(const ItemClipboard::Entry &entry);
+    // That a folder cannot go into itself or below itself.
+    static QString intoItselfWords();
     // Copies or moves one item of a paste, a move or a drop into the target.
     // False, nothing changed, when the tree or the disk refused it: `why`
     // then says in the user's words what the disk refused or could not read,
-    // and stays empty for the tree's own refusal (kind, cipher, drive). A
-    // moved item's old parent joins `sources`.
+    // or why the tree did not take it (kind, cipher, drive, the target's
+    // vault gone). A moved item's old parent joins `sources`.
     bool transferItem(ZORItem *item, ZORItemContainer *target, bool move, QList<QPointer<ZORItemContainer>> &sources,
                       QStringList &leftPayloads, QString *why);
+    // Why the tree took no item into the target when neither disk nor read
+    // said why: another vault kind or drive, the target's vault gone or of
+    // another kind of items, into itself, a cloud item copied, or the item
+    // inside the namesake it would replace.
+    QString treeRefusal(const ZORItem *item, ZORItemContainer *target, bool move);
     // Whether putting `incoming` into the target frees a same-named child of
     // it. Then no view may keep that child: the selections are cleared and
     // `shown` becomes the target when it is, or lies in, that child; the
@@ -782,6 +815,11 @@ private:
     // drive whose "System Files" is `systemFolder` (VaultDeletions), and
     // sweeps their folders; once running work has ended.
     void finishVaultDeletions(const QString &systemFolder);
+    // Finishes or undoes the vault renames a killed run left noted on the
+    // drive whose "System Files" is `systemFolder` (VaultRenames), and
+    // rewrites the notes of the copies open on a vault whose rename the
+    // drive's list took; before the vaults load.
+    void settleVaultRenames(const QString &systemFolder);
     // Unloads every loaded vault, forgets every drive's key and shows the
     // root; failures are added to `warnings`.
     void releaseVaultsAndKeys(QStringList &warnings);
@@ -912,12 +950,20 @@ private:
     void showVaultLoadReport();
     // Adds, loads, re-stamps and saves the vault of `indexFile` whose payloads
     // lie in `vaultFolder`, removes an index of the old name once the new one
-    // is written, then writes the tree and shows its top level. A vault that
-    // fails is taken out of the tree again. Returns what to tell the user
+    // is written, then writes the tree and shows its top level. The vault of
+    // an entry that was not found (notFoundEntryOf) takes that entry's place
+    // instead of being added. A vault that fails is taken out of the tree
+    // again (an entry gets its old place back). Returns what to tell the user
     // ("" when all went well). `fromBackup` gets the name the vault shows when
     // it was read from its ".bak" (its index missing or damaged), else "".
     QString addVaultFromIndex(const QString &vaultFolder, const QString &indexFile, QString *fromBackup = nullptr,
                               bool besideNamesakes = false);
+    // The entry of the working drive's list that `indexFile` proves to be
+    // the vault of: an entry of its name that was not found (neither its
+    // index nor its ".bak" where the list places it) and whose creation, as
+    // the list keeps it, is the one the file's head records. Null when
+    // there is none, or more than one such entry.
+    ZORVault *notFoundEntryOf(const QString &indexFile) const;
     // Why a backup cannot hold both of two index files that need one name.
     QString indexClashText(const QString &first, const QString &second) const;
     // Why the index files of this drive at `location` that Locate does not
@@ -1216,6 +1262,12 @@ private:
     // After a login: the kept store is tried, and its refusal told.
     void resumeOwedPasswordStore();
     void payOwedPasswordStore();
+    // The files of password changes kept aside for the working drive that
+    // the user has not read of yet: told with the login's results, each
+    // noted as read once its box was answered (passwordsAsideAnswered).
+    void tellPasswordsAside();
+    void passwordsAsideAnswered(const QString &text, bool answered);
+    QStringList pwdAsideTold;
     // At the window's close: the window's and the kept store's saves once
     // more; the texts naming what could not be kept.
     QStringList settlePasswordSavesAtClose();

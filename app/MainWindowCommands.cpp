@@ -122,9 +122,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     settleOwedSavesAtClose();
     // The password manager's refused changes likewise: saved, or named.
     const QStringList passwordsLost = settlePasswordSavesAtClose();
-    if (!passwordsLost.isEmpty() && !AppExit::quitRequested() && isVisible() && !isScreenLocked())
+    if (!passwordsLost.isEmpty() && !AppExit::quitRequested() && isVisible() && !isScreenLocked() &&
         showMessage(QMessageBox::Warning, windowTitle(), passwordsLost.join(QStringLiteral("\n\n")),
-                    {QCoreApplication::translate("MainWindowClass", "OK")});
+                    {QCoreApplication::translate("MainWindowClass", "OK")}) >= 0 &&
+        pwdManager)
+        pwdManager->endingWordsRead();
     if (pwdManager) {
         PwdManagerDialog *manager = pwdManager;
         pwdManager = nullptr;

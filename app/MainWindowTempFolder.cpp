@@ -7,7 +7,6 @@
 #include "FileUtils.h"
 #include "NoteLeftovers.h"
 #include "PwdOwedStore.h"
-#include "SingleInstance.h"
 #include "UpdateDownload.h"
 #include "WorkingCopyNote.h"
 #include "ZORFileSystem.h"
@@ -21,23 +20,11 @@
 
 void MainWindow::setTempPath()
 {
-    // A later call clears what the earlier one chose; the first one removes
-    // nothing, so a normal start keeps files an earlier run left. What it
-    // clears may be plain working copies: they are wiped, not just unlinked.
-    // What a note proves stays on every call, as on a normal start: an edit
-    // kept at an ending, files saved beside a copy, for whichever drive's
-    // next login. The lock of this run stays: without its file a second copy
-    // could start.
-    if (!tempPath.isEmpty()) {
-        const QFileInfo lock(SingleInstance::lockPath());
-        const QFileInfoList entries =
-            QDir(tempPath).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        for (const QFileInfo &entry : entries) {
-            if (!(entry == lock) && !WorkingCopyNote::keptAtStart(entry))
-                FileUtils::wipeAway(entry.absoluteFilePath());
-        }
-    }
-
+    // Every call, the first run's second one too, takes away only what the
+    // program's own forms prove its own: the folder may be a folder of the
+    // user's that a link leads to, holding the user's files, and what was
+    // set aside from the lock's name may be the user's too. Plain copies a
+    // note does not keep are wiped below, as on every start.
     if (writeLog)
         FileCipher::writeLogs(QStringLiteral("Application path: %1\n").arg(AppPaths::bundleFolder()));
 
@@ -74,11 +61,13 @@ void MainWindow::setTempPath()
     }
 
     // An update's folder held the updater an earlier run started; it has
-    // done its work by the time the program starts again.
+    // done its work by the time the program starts again. Only folders of
+    // the download's exact form holding only what it puts there.
     const QDir folder(tempPath);
-    const QString prefix = QLatin1String(UpdateDownload::FolderPrefix);
-    for (const QString &name : folder.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot))
-        FileUtils::remove(folder.filePath(name), false);
+    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
+        if (UpdateDownload::isLeftFolder(folder.filePath(name)))
+            FileUtils::remove(folder.filePath(name), false);
+    }
 }
 
 void MainWindow::removeDataNoteLeftovers() const
@@ -102,8 +91,11 @@ void MainWindow::removeWorkingCopyFolders() const
     if (tempPath.isEmpty())
         return;
     // Each opened item had a folder of its own; only empty ones go, so a copy
-    // that could not be wiped is never lost with its folder.
+    // that could not be wiped is never lost with its folder. Only folders
+    // of a copy folder's form: an empty folder of the user's stays.
     QDir folder(tempPath);
-    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks))
-        folder.rmdir(name);
+    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
+        if (WorkingCopyNote::isCopyFolderName(name))
+            folder.rmdir(name);
+    }
 }

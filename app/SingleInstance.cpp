@@ -6,6 +6,7 @@
 #include "ZORLogger.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -13,10 +14,14 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace
@@ -27,9 +32,15 @@ namespace
 struct HeldLock {
     int fd = -1;
     QByteArray path;
+    // The user's own lock, bound in the kernel's abstract socket names.
+    int userFd = -1;
     ~HeldLock() { release(); }
     void release()
     {
+        if (userFd >= 0) {
+            ::close(userFd);
+            userFd = -1;
+        }
         if (fd < 0)
             return;
         // Unlinked while still locked: a start that opened this file meanwhile
@@ -88,12 +99,105 @@ QByteArray readSmall(int fd)
 }
 
 // Whether the open `fd` is a lock file this program could have made: a
-// regular file of this user's.
+// regular file of this user's with no other name (a hard link's bytes are
+// another file's, never written).
 bool isOwnLockFile(int fd)
 {
     struct stat st {
     };
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
+}
+
+QByteArray g_userLockName;
+
+QByteArray userLockName()
+{
+    return g_userLockName.isEmpty() ? "tarnwell-running-" + QByteArray::number(qulonglong(::geteuid()))
+                                    : g_userLockName;
+}
+
+enum class UserLock { Taken, Running, NotHeld };
+
+// One run per user whatever the environment says: a name in the kernel's
+// abstract socket names, made of the user's number alone. No variable, no
+// working folder and no file system moves it, and the kernel lets it go when
+// the process ends, a kill included. A name another user took first (to
+// keep this user from starting) is not this user's run: the lock file in
+// the private folder decides alone then.
+UserLock takeUserLock(int *held)
+{
+    const QByteArray name = userLockName();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const int length = qMin(name.size(), int(sizeof address.sun_path) - 1);
+    std::memcpy(address.sun_path + 1, name.constData(), size_t(length));
+    const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
+    // A start that bound the name is listening a moment later.
+    for (int round = 0; round < 50; ++round) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0)
+            return UserLock::NotHeld;
+        if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), size) == 0) {
+            if (::listen(fd, 16) == 0) {
+                *held = fd;
+                return UserLock::Taken;
+            }
+            ::close(fd);
+            return UserLock::NotHeld;
+        }
+        if (errno != EADDRINUSE) {
+            ::close(fd);
+            return UserLock::NotHeld;
+        }
+        // Held: by a run of this user, or by someone else.
+        const int asked = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), size);
+        const int error = errno;
+        if (asked == 0) {
+            ucred peer{};
+            socklen_t peerSize = sizeof peer;
+            const bool known = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) == 0;
+            ::close(fd);
+            if (known && peer.uid != ::geteuid()) {
+                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "the user's start lock is held by another user's process" << qint64(peer.pid);
+                return UserLock::NotHeld;
+            }
+            return UserLock::Running;
+        }
+        ::close(fd);
+        // A holder whose queue is full is alive.
+        if (error == EAGAIN)
+            return UserLock::Running;
+        ::usleep(10000);
+    }
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "the user's start lock is bound by a process that never listens";
+    return UserLock::NotHeld;
+}
+
+QString userName(uid_t uid)
+{
+    const passwd *entry = ::getpwuid(uid);
+    return entry && entry->pw_name ? QFile::decodeName(entry->pw_name) : QString::number(qulonglong(uid));
+}
+
+QString ownerOf(const QString &path)
+{
+    struct stat st {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? userName(st.st_uid) : QString();
+}
+
+bool isLink(const QString &path)
+{
+    struct stat st {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool liesIn(const QString &path, const QString &folder)
+{
+    return !folder.isEmpty() && (path == folder || path.startsWith(folder + QLatin1Char('/')));
 }
 
 // Moves what stands at the lock's name (a link, a folder, a FIFO, another
@@ -133,39 +237,86 @@ void tell(const QString &text)
     box.exec();
 }
 
-QString privateFolderText(AppPaths::PrivateTrouble trouble)
+// Why the private folder cannot be used and the step that mends it, naming
+// the path at fault and whose it is.
+QString privateFolderText(AppPaths::PrivateTrouble trouble, const QString &where)
 {
-    const char *reason = nullptr;
+    const QString name = AppPaths::privateFolderName();
+    const QString at = where.isEmpty() ? name : where;
+    const QString me = userName(::geteuid());
+    QString why;
     switch (trouble) {
     case AppPaths::PrivateTrouble::None:
     case AppPaths::PrivateTrouble::NotMade:
-        reason = QT_TRANSLATE_NOOP("MainWindowClass", "That folder cannot be made.");
+        why = QCoreApplication::translate(
+                  "MainWindowClass",
+                  "You may not write in the folder \"%1\". To mend it, allow yourself to write there, for example "
+                  "in a terminal:\nchmod u+rwx \"%1\"")
+                  .arg(at);
         break;
     case AppPaths::PrivateTrouble::NotFolder:
-        reason = QT_TRANSLATE_NOOP("MainWindowClass", "What stands at that name is not a folder.");
+        why = QCoreApplication::translate(
+                  "MainWindowClass",
+                  "What stands at \"%1\" is not a folder. To mend it, move it elsewhere (it may be yours), so that "
+                  "the folder can be made there.")
+                  .arg(at);
         break;
     case AppPaths::PrivateTrouble::OtherOwner:
-        reason = QT_TRANSLATE_NOOP("MainWindowClass", "That folder belongs to another user.");
+        // Below the home folder it is the user's place, left to another
+        // user by a program once run as that user (with sudo).
+        if (liesIn(at, AppPaths::homeFolder()))
+            why = QCoreApplication::translate(
+                      "MainWindowClass",
+                      "The folder \"%1\" belongs to the user %2, not to you (%3). To mend it, give it back to "
+                      "yourself, for example in a terminal:\nsudo chown -R %3: \"%1\"")
+                      .arg(at, ownerOf(at), me);
+        else
+            why = QCoreApplication::translate(
+                      "MainWindowClass",
+                      "The folder \"%1\" belongs to the user %2, not to you (%3). To mend it, set XDG_CACHE_HOME "
+                      "to a folder of yours, or leave it unset.")
+                      .arg(at, ownerOf(at), me);
         break;
     case AppPaths::PrivateTrouble::LinkOfOtherOwner:
-        reason = QT_TRANSLATE_NOOP("MainWindowClass",
-                                   "It is a link that belongs to another user, or leads to another user's folder.");
+        if (isLink(at))
+            why = QCoreApplication::translate(
+                      "MainWindowClass",
+                      "The link \"%1\" belongs to the user %2, not to you. To mend it, remove that link, or make "
+                      "a link of your own there that leads to a folder of yours.")
+                      .arg(at, ownerOf(at));
+        else
+            why = QCoreApplication::translate(
+                      "MainWindowClass",
+                      "Its link leads to the folder \"%1\", which belongs to the user %2, not to you. To mend it, "
+                      "make the link \"%3\" lead to a folder of yours, or remove it.")
+                      .arg(at, ownerOf(at), name);
         break;
     case AppPaths::PrivateTrouble::LinkLeadsNowhere:
-        reason = QT_TRANSLATE_NOOP("MainWindowClass",
-                                   "It is a link that leads to no folder: the disk it leads to may not be connected.");
+        why = QCoreApplication::translate(
+                  "MainWindowClass",
+                  "The link \"%1\" leads to no folder: the disk it leads to may not be connected, or its links go "
+                  "round in a circle. To mend it, connect that disk, or remove the link so that a new folder is "
+                  "made.")
+                  .arg(at);
         break;
     case AppPaths::PrivateTrouble::OpenToOthers:
-        reason = QT_TRANSLATE_NOOP("MainWindowClass",
-                                   "Other users could read that folder: its disk keeps no owners or access rights.");
+        why = QCoreApplication::translate(
+                  "MainWindowClass",
+                  "The folder \"%1\" lies on a disk that keeps no owners or access rights: other users could read "
+                  "it. To mend it, make \"%2\" lead to a folder on a disk that keeps them, or remove the link.")
+                  .arg(at, name);
+        break;
+    case AppPaths::PrivateTrouble::NoHome:
+        why = QCoreApplication::translate(
+            "MainWindowClass",
+            "Your home folder is not known: HOME is not set, and the user database names none for you. To "
+            "mend it, set HOME to your home folder.");
         break;
     }
-    return QCoreApplication::translate("MainWindowClass",
-                                       "%1 keeps its private files in the folder \"%2\" and cannot use it. %3\n\n"
-                                       "Make \"%2\" a folder of your own, or a link of yours to a folder of yours on "
-                                       "a connected disk, then start %1 again.")
-        .arg(ProductInfo::title(), AppPaths::privateFolderName(),
-             QCoreApplication::translate("MainWindowClass", reason));
+    return QCoreApplication::translate(
+               "MainWindowClass",
+               "%1 keeps its private files in the folder \"%2\" and cannot use it.\n\n%3\n\nThen start %1 again.")
+        .arg(ProductInfo::title(), name.isEmpty() ? QStringLiteral("~/.cache/tarnwell") : name, why);
 }
 
 QString lockText(int error)
@@ -208,17 +359,36 @@ bool SingleInstance::namesLiveProcess(const QByteArray &content)
     return own.isEmpty() || programName(proc + "/exe") == own;
 }
 
+void SingleInstance::setUserLockName(const QByteArray &name)
+{
+    g_userLockName = name;
+}
+
 bool SingleInstance::acquire()
 {
     HeldLock &held = heldLock();
     if (held.fd >= 0)
         return true;
-    // The lock guards only in the one folder every run of this user uses.
-    const AppPaths::PrivateTrouble trouble = AppPaths::takePrivateFolder();
+    // First the user's lock, which nothing in the environment moves.
+    switch (takeUserLock(&held.userFd)) {
+    case UserLock::Running:
+        return refuseRunning();
+    case UserLock::NotHeld:
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "no user lock; the lock file decides alone";
+        break;
+    case UserLock::Taken:
+        break;
+    }
+    // The lock file guards runs of this user in the one private folder too
+    // (where no abstract socket names are shared, another network namespace).
+    QString where;
+    const AppPaths::PrivateTrouble trouble = AppPaths::takePrivateFolder(&where);
     if (trouble != AppPaths::PrivateTrouble::None) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "private folder not usable:" << int(trouble);
-        tell(privateFolderText(trouble));
+        held.release();
+        tell(privateFolderText(trouble, where));
         return false;
     }
     const QByteArray path = QFile::encodeName(lockPath());
@@ -241,6 +411,7 @@ bool SingleInstance::acquire()
                 continue;
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "cannot take the lock file, errno" << error;
+            held.release();
             tell(lockText(error));
             return false;
         }
@@ -279,6 +450,12 @@ bool SingleInstance::acquire()
         stepAdded = true;
         return true;
     }
+    held.release();
+    return refuseRunning();
+}
+
+bool SingleInstance::refuseRunning()
+{
     ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "another copy is running";
     QMessageBox box(QMessageBox::Information, ProductInfo::title(),
                     QCoreApplication::translate("MainWindowClass", "%1 is already running.").arg(ProductInfo::title()),

@@ -5,9 +5,12 @@
 class QByteArray;
 
 // One running copy per user: a second start on the same drive would write the
-// same drive files as the first. A kernel lock on a file in the private folder
-// decides: it ends with its process, so whatever a crash or a power cut left
-// in the file (nothing, half a number, garbage) never refuses a start.
+// same drive files as the first. Two kernel locks decide, both ending with
+// their process, so whatever a crash or a power cut left (nothing, half a
+// number, garbage) never refuses a start: a name of the user's number in the
+// kernel's abstract socket names, which no environment variable, working
+// folder or file system moves, and a lock on the file "running.lock" in the
+// private folder.
 class SingleInstance
 {
 public:
@@ -20,6 +23,9 @@ public:
     // lock not to be had, tells the user in a box and gives false; the caller
     // then ends with status 0.
     static bool acquire();
+    // For tests, whose runs go side by side: the name of the user's lock
+    // (by default one per user number).
+    static void setUserLockName(const QByteArray &name);
     // Lets the lock go now and removes its file.
     static void release();
     // The lock file's path.
@@ -27,4 +33,8 @@ public:
     // Where the file system keeps no locks: true when `content` (the lock
     // file's bytes) names a live process of this user other than this one.
     static bool namesLiveProcess(const QByteArray &content);
+
+private:
+    // Tells the user another copy runs; false.
+    static bool refuseRunning();
 };

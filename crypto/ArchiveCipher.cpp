@@ -16,6 +16,7 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -306,6 +307,153 @@ void ArchiveCipher::writeFile(const QString &target, const QByteArray &plain, co
 void ArchiveCipher::writeArchive(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
                                  const std::function<void(const QString &)> &beforeReplace, qint64 maxSize)
 {
+    replaceFile(
+        target,
+        [&produce, key](QIODevice &next) {
+            Writer writer(next, key);
+            produce(writer);
+            writer.finish();
+        },
+        beforeReplace, maxSize);
+}
+
+namespace
+{
+// Takes the enciphered bytes of an archive and compares them with those of
+// the file the archive replaces; from the first byte that differs on, they
+// go to the new file, which `open` makes, after the bytes before it, copied
+// from the current file through the same window.
+class ChangedOnly : public QIODevice
+{
+public:
+    // Unwinds the archive's making when the current file fails to read.
+    struct CurrentLost {
+    };
+
+    ChangedOnly(QIODevice &current, std::function<QIODevice *()> open, std::function<void()> opened)
+        : m_current(current), m_open(std::move(open)), m_opened(std::move(opened))
+    {
+        QIODevice::open(QIODevice::WriteOnly);
+    }
+    ~ChangedOnly() override { discard(m_window); }
+
+    // After the last byte: true when the current file ends there too, and
+    // nothing was made.
+    bool same()
+    {
+        if (m_out)
+            return false;
+        char more = 0;
+        if (readOld(&more, 1) == 0)
+            return true;
+        startOut();
+        return false;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (!m_out) {
+            if (m_window.size() < length)
+                m_window.resize(int(length));
+            const qint64 n = readOld(m_window.data(), length);
+            const qint64 equal = std::mismatch(data, data + n, m_window.constData()).first - data;
+            m_same += equal;
+            if (equal == length)
+                return length;
+            startOut();
+            data += equal;
+            const qint64 rest = length - equal;
+            return m_out->write(data, rest) == rest ? length : -1;
+        }
+        return m_out->write(data, length) == length ? length : -1;
+    }
+
+private:
+    qint64 readOld(char *to, qint64 length)
+    {
+        try {
+            return readPiece(m_current, to, length);
+        } catch (const ZORException &) {
+            throw CurrentLost();
+        }
+    }
+    // The new file, holding the bytes the archive shares with the current one.
+    void startOut()
+    {
+        QIODevice *out = m_open();
+        if (!m_current.seek(0))
+            throw CurrentLost();
+        for (qint64 done = 0; done < m_same;) {
+            const qint64 n = readOld(m_window.data(), qMin<qint64>(m_same - done, m_window.size()));
+            if (n == 0)
+                throw CurrentLost();
+            if (out->write(m_window.constData(), n) != n)
+                throw ZORException(QStringLiteral("cannot write file ") + out->errorString());
+            done += n;
+        }
+        m_out = out;
+        m_opened();
+    }
+
+    QIODevice &m_current;
+    std::function<QIODevice *()> m_open;
+    std::function<void()> m_opened;
+    QIODevice *m_out = nullptr;
+    QByteArray m_window;
+    qint64 m_same = 0;
+};
+} // namespace
+
+ArchiveCipher::Rewrite ArchiveCipher::writeFileIfChanged(const QString &target, QIODevice &current,
+                                                         const std::function<void(Writer &)> &produce,
+                                                         const char *key, const std::function<bool()> &whenChanged,
+                                                         const std::function<void(const QString &)> &beforeReplace)
+{
+    struct Refused {
+    };
+    // As replaceFile(), made only once the archive proves changed.
+    std::unique_ptr<DriveSaveFile> next;
+    const auto open = [&]() -> QIODevice * {
+        next = std::make_unique<DriveSaveFile>(target);
+        next->setFileMode(0600);
+        if (beforeReplace)
+            next->setBeforeRename([&] { beforeReplace(next->temporaryFileName()); });
+        if (!next->open(QIODevice::WriteOnly))
+            throw ZORException(QStringLiteral("cannot open file for write ") + target);
+        return next.get();
+    };
+    const auto opened = [&] {
+        if (whenChanged && !whenChanged())
+            throw Refused();
+    };
+    try {
+        ChangedOnly out(current, open, opened);
+        try {
+            Writer writer(out, key);
+            produce(writer);
+            writer.finish();
+            if (out.same())
+                return Same;
+        } catch (const ZORException &) {
+            if (!next || !next->hasFailed())
+                throw;
+            throw cannotWrite(target);
+        }
+    } catch (const ChangedOnly::CurrentLost &) {
+        return NotCompared;
+    } catch (const Refused &) {
+        return NotCompared;
+    }
+    if (!FileUtils::commitSaveFile(*next))
+        throw cannotWrite(target);
+    return Written;
+}
+
+void ArchiveCipher::replaceFile(const QString &target, const std::function<void(QIODevice &)> &fill,
+                                const std::function<void(const QString &)> &beforeReplace, qint64 maxSize)
+{
     // The archive may lie on a drive: a new file beside the name, renamed
     // over it, never a write through a link there.
     DriveSaveFile next(target);
@@ -316,9 +464,7 @@ void ArchiveCipher::writeArchive(const QString &target, const std::function<void
     if (!next.open(QIODevice::WriteOnly))
         throw ZORException(QStringLiteral("cannot open file for write ") + target);
     try {
-        Writer writer(next, key);
-        produce(writer);
-        writer.finish();
+        fill(next);
     } catch (const ZORException &) {
         // A refused piece keeps the cipher's text; a failed write names the target.
         if (!next.hasFailed())

@@ -86,6 +86,27 @@ public:
     static void writeFile(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
                           const std::function<void(const QString &newFile)> &beforeReplace = {});
 
+    // What writeFileIfChanged() did.
+    enum Rewrite {
+        Same,       // the archive made is `current`'s byte for byte: no file was made
+        Written,    // the target was replaced, as writeFile() replaces it
+        NotCompared // `current` failed to read, or `whenChanged` refused: no file was made
+    };
+    // writeFile() for a target whose archive may not have changed: the
+    // enciphered bytes are compared, as `produce` makes them, with those of
+    // `current` (the target's file, open for reading; the cipher gives the
+    // same bytes for the same plain text). The new file is made only at the
+    // first byte that differs, or when `current` is longer: the bytes before
+    // it are copied from `current`, then `whenChanged` runs (false: the new
+    // file goes and NotCompared is returned), and the rest of the archive
+    // goes to the new file as it is made. The archive is made once, and no
+    // more of it is ever held than the cipher's windows. Throws as
+    // writeFile() does.
+    static Rewrite writeFileIfChanged(const QString &target, QIODevice &current,
+                                      const std::function<void(Writer &)> &produce, const char *key,
+                                      const std::function<bool()> &whenChanged,
+                                      const std::function<void(const QString &newFile)> &beforeReplace = {});
+
     // What readFile() found.
     enum FileRead {
         CannotOpen, // the file cannot be opened; plain is empty
@@ -116,4 +137,7 @@ private:
     // The one road to a drive file; maxSize 0: no limit.
     static void writeArchive(const QString &target, const std::function<void(Writer &)> &produce, const char *key,
                              const std::function<void(const QString &newFile)> &beforeReplace, qint64 maxSize);
+    // The new file beside the target, filled by `fill`, renamed over it.
+    static void replaceFile(const QString &target, const std::function<void(QIODevice &)> &fill,
+                            const std::function<void(const QString &newFile)> &beforeReplace, qint64 maxSize);
 };

@@ -61,6 +61,17 @@ void discardNewItem(ZORItemContainer *container, ZORFile *item)
         FileUtils::remove(payload, false);
 }
 
+// Why the vault holding `item` took no more: its drive gone (ENOENT), or
+// else full (ENOSPC). A pulled drive's free space reads as nothing.
+int roomRefusal(const ZORItem *item)
+{
+    for (const ZORItem *at = item; at; at = at->GetParent()) {
+        if (at->GetClassName() == QLatin1String("ZORVault"))
+            return MacUtils::isGone(at->GetFullPhysicalPath()) ? ENOENT : ENOSPC;
+    }
+    return ENOSPC;
+}
+
 // Takes a replace back: the item names its old payload again, and what was
 // written under the new name goes.
 void undoReplace(ZORFile *item, const QString &oldPayload)
@@ -227,6 +238,14 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
             }
             available = MacUtils::getAvailableDisk(vault->GetFullPhysicalPath());
         }
+        // Its drive gone (pulled since the command began): nothing goes
+        // there, and the end names the file with that reason, not as full.
+        if (available == MacUtils::Gone) {
+            if (fresh)
+                discardNewItem(container, fresh);
+            noteRefusedAdd(sourcePath, refusalWords(ENOENT), false);
+            return false;
+        }
         // Only this file is refused, before a byte of it is written: a
         // later, smaller one may still fit, and the end names this one.
         if (available < 0 || expected > quint64(available)) {
@@ -380,19 +399,22 @@ bool MainWindow::completeFileAdd(FileAdd &add)
         return true;
     }
     if (add.status != ZORCryptoThread::Done || shortPayload) {
+        // A drive pulled under the job is no full drive: the end names the
+        // file with that reason, and no box guesses at a full one.
+        const int why = add.writeError != 0 ? add.writeError : roomRefusal(container);
+        const bool gone = refusalWords(why) == refusalWords(ENOENT);
         if (fresh)
             discardNewItem(container, fresh);
         else
             undoReplace(item, add.oldPayload);
-        if (!add.signalled)
+        if (!add.signalled && !gone)
             QMessageBox::information(
                 this, ProductInfo::title(),
                 tr("File copy failed. This could be the result of a full drive or a file system limitation."));
         // A payload the disk refused stops the transfer (the worker's failure
         // was shown); one that came out short is the disk's doing as well.
-        if (add.writeError != 0 || shortPayload)
-            noteRefusedAdd(add.source, refusalWords(add.writeError != 0 ? add.writeError : ENOSPC),
-                           add.writeError != 0);
+        if (add.writeError != 0 || shortPayload || gone)
+            noteRefusedAdd(add.source, refusalWords(why), add.writeError != 0);
         ++failedFileAdds;
         return false;
     }
@@ -597,11 +619,13 @@ bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask
                 result = startFileAdd(folder, full, ask);
             } catch (...) {
                 finishFileAdd();
-                noteRefusedAdd(full, refusalWords(ENOSPC), true);
+                const int why = roomRefusal(folder);
+                noteRefusedAdd(full, refusalWords(why), true);
                 showMessage(QMessageBox::Information, windowTitle(),
-                            QCoreApplication::translate("MainWindowClass",
-                                                        "The application can not add more files because the "
-                                                        "vault's disk is full."),
+                            why == ENOSPC ? QCoreApplication::translate("MainWindowClass",
+                                                                        "The application can not add more files "
+                                                                        "because the vault's disk is full.")
+                                          : refusalWords(why),
                             {okCaption()});
                 complete = false;
                 break;
@@ -720,11 +744,13 @@ void MainWindow::on_actionAdd_Files_triggered()
             result = false;
             // The file before says its own first.
             settle();
-            noteRefusedAdd(path, refusalWords(ENOSPC), true);
+            const int why = roomRefusal(target);
+            noteRefusedAdd(path, refusalWords(why), true);
             showMessage(QMessageBox::Information, windowTitle(),
-                        QCoreApplication::translate("MainWindowClass",
-                                                    "The application can not add more files because the vault's "
-                                                    "disk is full."),
+                        why == ENOSPC ? QCoreApplication::translate("MainWindowClass",
+                                                                    "The application can not add more files because "
+                                                                    "the vault's disk is full.")
+                                      : refusalWords(why),
                         {okCaption()});
         }
         wentIn[i] = result || partlyIn(path);
@@ -836,7 +862,8 @@ void MainWindow::tellNotAdded(const ZORItemContainer *target, const QStringList 
         // leave out or was told of one by one.
         if (why.isEmpty() && !addStoppedWhy.isEmpty() && !leftOutSources.contains(file.first) &&
             !leftOutSources.contains(path) && !addedSources.contains(file.first) && !addedSources.contains(path))
-            why = tr("Not tried: the drive refused an earlier file.");
+            why = addStoppedWhy == refusalWords(ENOENT) ? tr("Not tried: the drive is gone.")
+                                                        : tr("Not tried: the drive refused an earlier file.");
         if (why.isEmpty() || named.contains(path))
             continue;
         named.insert(path);

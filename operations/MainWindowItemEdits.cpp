@@ -16,6 +16,8 @@
 #include "PayloadRecord.h"
 #include "ProductInfo.h"
 #include "VaultDeletions.h"
+#include "VaultIndexFiles.h"
+#include "VaultRenames.h"
 #include "WorkingCopyNote.h"
 #include "ZORException.h"
 #include "ZORFile.h"
@@ -315,12 +317,34 @@ void MainWindow::on_actionRenameItem_triggered()
     const QStringList notes = WorkingCopyNote::namingVault(tempPath, notedVault);
     const QString oldIndex = vault ? vault->getVaultIdxFileName() : QString();
     const QString oldShown = item->GetFullDisplayPath();
+    // A vault's rename moves its index files before the list names them:
+    // noted on its drive first, so that the next start finishes or undoes
+    // a rename a kill cut short.
+    QString renameNotedIn;
+    if (vault && vault->GetClassName() == QLatin1String("ZORVault") &&
+        (DriveFile::isPresent(oldIndex) || DriveFile::isPresent(oldIndex + QStringLiteral(".bak")))) {
+        if (const ZORStick *drive = ZORStickManager::getInstance()->getStick(vault->GetStickSerialNo()))
+            renameNotedIn = drive->getPhysicalSystemPath();
+        DriveFile::WriteErrorScope errors;
+        if (!renameNotedIn.isEmpty() &&
+            !VaultRenames::record(renameNotedIn, oldIndex,
+                                  newName + QLatin1Char('-') + vault->GetStickSerialNo() + QStringLiteral(".idx"),
+                                  vault->GetPhysicalName())) {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The vault was not renamed.\n%1").arg(ZORFileWatcher::refusalText(errors.error())),
+                        {okCaption()});
+            return;
+        }
+    }
     try {
         if (root)
             root->renameVault(item, newName);
         else
             container->renameItem(oldName, newName);
     } catch (const ZORException &e) {
+        // Nothing was moved: the note of the rename has nothing to settle.
+        if (!renameNotedIn.isEmpty())
+            VaultRenames::done(renameNotedIn, {oldIndex});
         showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
         return;
     }
@@ -333,8 +357,11 @@ void MainWindow::on_actionRenameItem_triggered()
         // Its ".bak" takes the new name too: the old one may become another vault's.
         if (vault && vault->isLoaded())
             vault->backupUnderOwnName();
+        VaultRenames::step("backup");
+        bool notesFollow = true;
         if (guard && notedVault) {
-            if (!WorkingCopyNote::followRename(notes, notedVault, renamedPath, item->GetDisplayName()))
+            notesFollow = WorkingCopyNote::followRename(notes, notedVault, renamedPath, item->GetDisplayName());
+            if (!notesFollow)
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                     << "working copy note not rewritten after a rename";
             if (vault && fileWatcher)
@@ -344,6 +371,11 @@ void MainWindow::on_actionRenameItem_triggered()
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                     << "note of kept edits not rewritten after a rename";
         }
+        VaultRenames::step("notes");
+        // A note that could not follow is rewritten by the next login, which
+        // finds the rename still noted and taken by the list.
+        if (!renameNotedIn.isEmpty() && notesFollow)
+            VaultRenames::done(renameNotedIn, {oldIndex});
         const bool searching =
             ui->treeView->model() && ui->treeView->model()->objectName() != QLatin1String("ZORFileSystemModel");
         updateView(searching ? ZORFileSystemModel::getInstance(this)->getRootItem() : container);
@@ -351,14 +383,42 @@ void MainWindow::on_actionRenameItem_triggered()
     } else if (root && guard) {
         // The drive's list of vaults still names the old name: the vault and
         // its index file take it back, as far as the drive lets them.
+        // Until the list on the drive and the index files agree again, the
+        // note of the rename stays for the next start to settle by the list.
         try {
             root->renameVault(item, previousName);
             onFileSystemChanged(root);
+            if (!renameNotedIn.isEmpty())
+                VaultRenames::done(renameNotedIn, {oldIndex});
         } catch (const ZORException &) {
             // The user has been told of the first failure.
         }
         updateView(root);
     }
+}
+
+void MainWindow::settleVaultRenames(const QString &systemFolder)
+{
+    if (systemFolder.isEmpty())
+        return;
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    QStringList followed;
+    for (const auto &renamed : VaultRenames::settle(systemFolder)) {
+        ZORVault *vault = root->vaultOfIndexFile(renamed.second);
+        if (!vault)
+            continue;
+        // The notes name the vault as it was before: by its old index file.
+        const ZORVault before(nullptr, VaultIndexFiles::vaultName(renamed.first), vault->GetPhysicalName(),
+                              vault->GetStickSerialNo());
+        const QStringList notes = WorkingCopyNote::namingVault(tempPath, &before);
+        if (WorkingCopyNote::followRename(notes, vault, {}, QString()))
+            followed << renamed.first;
+        else
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "working copy note not rewritten after a rename a kill cut short";
+    }
+    if (!followed.isEmpty())
+        VaultRenames::done(systemFolder, followed);
 }
 
 void MainWindow::on_actionDeleteItem_triggered()

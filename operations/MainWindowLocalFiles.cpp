@@ -3,10 +3,13 @@
 
 #include "DriveFile.h"
 #include "FileUtils.h"
+#include "FormMirror.h"
 #include "LocalFileSystemModel.h"
+#include "ZORFileSystem.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
 #include "ZORTreeView.h"
+#include "ZORVault.h"
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>
@@ -15,6 +18,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLocale>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -43,6 +47,42 @@ bool isWithin(const QString &path, const QString &ancestor)
         return false;
     return p == a || p.startsWith(a.endsWith(QLatin1Char('/')) ? a : a + QLatin1Char('/'));
 }
+// A path as it is spelled and with the folders above it resolved: the entry
+// itself (a link is the link, not where it leads), however it is reached.
+QStringList spellingsOf(const QString &path)
+{
+    const QFileInfo info(path);
+    QStringList spellings{QDir::cleanPath(info.absoluteFilePath())};
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!folder.isEmpty()) {
+        const QString resolved = QDir::cleanPath(folder + QLatin1Char('/') + info.fileName());
+        if (!spellings.contains(resolved))
+            spellings << resolved;
+    }
+    return spellings;
+}
+
+// A vault's path by every name it may be reached under: as spelled, its
+// folders resolved, and resolved whole (a vault folder that is a link).
+QStringList placesOf(const QString &path)
+{
+    QStringList places = spellingsOf(path);
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    if (!resolved.isEmpty() && !places.contains(resolved))
+        places << resolved;
+    return places;
+}
+
+// Whether one of `paths` lies in or is one of `folders`.
+bool anyUnder(const QStringList &paths, const QStringList &folders)
+{
+    for (const QString &path : paths)
+        for (const QString &folder : folders)
+            if (FileUtils::liesUnder(path, folder))
+                return true;
+    return false;
+}
+
 // A link with the same target text as the source's, replacing the target in
 // one rename, as a file copy does.
 bool copyLink(const QString &source, const QString &target)
@@ -80,6 +120,60 @@ QList<QFileInfo> MainWindow::selectedLocalRows() const
     return rows;
 }
 
+QString MainWindow::openVaultRefusal(const QString &path, LocalChange change) const
+{
+    const QStringList row = spellingsOf(path);
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i));
+        if (!vault || vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded())
+            continue;
+        const QStringList folder = placesOf(vault->GetFullPhysicalPath());
+        const QStringList index = placesOf(vault->getVaultIdxFileName());
+        const QStringList backup = placesOf(vault->getVaultIdxFileName() + QStringLiteral(".bak"));
+        // The vault's folder, or a folder above it.
+        const bool holds = anyUnder(folder, row);
+        // Its "System Files", its index and ".bak", or a payload of its folder.
+        bool part = !holds && (anyUnder(index, row) || anyUnder(row, backup));
+        if (!holds && !part) {
+            const QFileInfo info(path);
+            const QStringList parent = placesOf(info.absolutePath());
+            const bool inFolder = std::any_of(parent.cbegin(), parent.cend(),
+                                              [&folder](const QString &spelling) { return folder.contains(spelling); });
+            if (inFolder) {
+                QStringList names;
+                ZORVault::listPayloadNames(vault, names);
+                part = names.contains(info.fileName());
+            }
+        }
+        if (!holds && !part)
+            continue;
+        const QString shown = FormMirror::ownOrder(QDir::toNativeSeparators(path));
+        const QString name = FormMirror::ownOrder(vault->GetDisplayName());
+        const QString what = holds ? tr("[%1] holds the open vault \"%2\".").arg(shown, name)
+                                   : tr("[%1] is part of the open vault \"%2\".").arg(shown, name);
+        QString why;
+        switch (change) {
+        case LocalChange::Rename:
+            why = tr("Renaming it here would cut the vault off from its files. To rename the vault, use Edit > "
+                     "Rename in the vault pane. To rename a folder that holds it, first take the vault out of your "
+                     "list with File > Disconnect Vault, then add it again with File > Locate Existing Vault(s).");
+            break;
+        case LocalChange::Move:
+            why = tr("Moving it here would cut the vault off from its files. To move a folder that holds the vault, "
+                     "first take the vault out of your list with File > Disconnect Vault, then add it again from its "
+                     "new place with File > Locate Existing Vault(s).");
+            break;
+        case LocalChange::Delete:
+            why = tr("Deleting it here would cut the vault off from its files. To delete a vault's files, first take "
+                     "the vault out of your list with File > Disconnect Vault.");
+            break;
+        }
+        return what + QLatin1Char(' ') + why;
+    }
+    return QString();
+}
+
 void MainWindow::on_actionLocalRenameItem_triggered()
 {
     // The pair keeps its shortcuts behind the login page.
@@ -91,6 +185,14 @@ void MainWindow::on_actionLocalRenameItem_triggered()
         if (DriveFile::leadsOffDrive(row.absolutePath())) {
             showMessage(QMessageBox::Information, windowTitle(), driveLinkText(row.absolutePath()), {okCaption()});
             break;
+        }
+        // An open vault's folder keeps its name: its files would be lost to it.
+        const QString refusal = openVaultRefusal(row.absoluteFilePath(), LocalChange::Rename);
+        if (!refusal.isEmpty()) {
+            showMessage(QMessageBox::Information, windowTitle(), refusal, {okCaption()});
+            if (isScreenLocked())
+                break;
+            continue;
         }
         const QString oldName = FileUtils::getFileName(row.absoluteFilePath());
         ZORInputDialog prompt(this, windowTitle(), tr("Please enter its new name:") + QString(40, QLatin1Char(' ')),
@@ -130,6 +232,14 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
         }
         paths.append(row.absoluteFilePath());
         folder = row.isDir();
+    }
+    // Nothing is asked, and nothing deleted, while a row belongs to an open vault.
+    for (const QString &path : qAsConst(paths)) {
+        const QString refusal = openVaultRefusal(path, LocalChange::Delete);
+        if (!refusal.isEmpty()) {
+            showMessage(QMessageBox::Information, windowTitle(), refusal, {okCaption()});
+            return;
+        }
     }
     QString question;
     if (paths.size() == 1)

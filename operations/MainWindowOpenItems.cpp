@@ -367,6 +367,14 @@ bool MainWindow::noteWritten(const WorkingCopyNote &note, const QString &notePat
 
 namespace
 {
+// The kept edits whose item more than one open vault holds, by note, told
+// already in this run: looked at again without a word until that changes.
+QSet<QString> &twoVaultsTold()
+{
+    static QSet<QString> told;
+    return told;
+}
+
 // The file at the note's path in its vault, whatever payload it has now;
 // else null. `container` is the deepest container of that path that is there.
 ZORFile *fileAtNotedPath(const WorkingCopyNote &note, ZORVault *vault, ZORItemContainer **container)
@@ -394,9 +402,17 @@ ZORFile *fileAtNotedPath(const WorkingCopyNote &note, ZORVault *vault, ZORItemCo
 ZORFile *notedFile(const WorkingCopyNote &note, ZORVault *vault, ZORItemContainer **container)
 {
     ZORFile *file = fileAtNotedPath(note, vault, container);
-    if (!file || QFileInfo(file->GetFullPhysicalPath()).fileName() != note.payloadName)
+    if (file && QFileInfo(file->GetFullPhysicalPath()).fileName() == note.payloadName)
+        return file;
+    // Renamed or moved inside its vault since the note was written (between
+    // runs, or a kill before the note followed): within its own vault the
+    // payload's name is the item's.
+    ZORFile *found = note.payloadName.isEmpty() ? nullptr : ZORFileWatcher::fileWithPayload(vault, note.payloadName);
+    if (!found)
         return nullptr;
-    return file;
+    if (auto *parent = dynamic_cast<ZORItemContainer *>(found->GetParent()))
+        *container = parent;
+    return found;
 }
 
 // Whether the item's content is byte for byte the copy: deciphered beside
@@ -647,6 +663,14 @@ bool MainWindow::tellKeptEdits(const QList<const ZORItem *> &items, const QStrin
     return !isScreenLocked();
 }
 
+QString MainWindow::twoVaultsKeptText(const QString &name, const QStringList &vaults)
+{
+    return tr("An edit of [%1] is kept: its item is in more than one open vault (%2), as when a vault's folder was "
+              "copied, and the edit was written into none of them. Disconnect the vaults it does not belong to, and it "
+              "goes back into its item.")
+        .arg(name, vaults.join(QStringLiteral(", ")));
+}
+
 QString MainWindow::orphanTakenText(const QString &name, const QStringList &recovered)
 {
     return tr("An edit of [%1] was saved after its item had left the vault. The edit is kept as a new item:\n%2")
@@ -666,7 +690,14 @@ void MainWindow::takeOrphanedEdit(const QString &copy, const QString &notePath)
     const QString name = FormMirror::ownOrder(note.itemPath.last());
     // Owed from now on: a kill before the ending leaves the next login the word.
     const auto owe = [&](const QString &reason) { noteEditsKeptAtEnding({qMakePair(copy, reason)}); };
-    const ZORVault *vault = isScreenLocked() ? nullptr : note.openVault();
+    const EditHome home = isScreenLocked() ? EditHome() : EditHome::of(note);
+    const ZORVault *vault = home.vault;
+    if (!vault && home.ambiguous()) {
+        owe(ZORFileWatcher::twoVaultsText(home.twoFound));
+        fileWatcher->keepForVault(notePath);
+        showWorkResult(QMessageBox::Warning, twoVaultsKeptText(name, home.twoFound));
+        return;
+    }
     if (!vault) {
         owe(QCoreApplication::translate("ZORFileWatcher", "Its vault is not open."));
         fileWatcher->keepForVault(notePath);
@@ -742,10 +773,20 @@ bool MainWindow::takeEditKeptWhileWritten(const QString &notePath)
     // A note that no longer reads is the next login's to settle.
     if (!note.read(notePath) || note.itemPath.isEmpty())
         return false;
-    const ZORVault *vault = note.openVault();
+    const EditHome home = EditHome::of(note);
+    const ZORVault *vault = home.vault;
+    // Two loaded vaults hold its item (a copy of the vault): written into
+    // neither, told once, and looked at again (one of them may go).
+    QSet<QString> &toldTwoFound = twoVaultsTold();
+    if (!vault && home.ambiguous() && !toldTwoFound.contains(notePath)) {
+        toldTwoFound.insert(notePath);
+        showWorkResult(QMessageBox::Warning,
+                       twoVaultsKeptText(FormMirror::ownOrder(note.itemPath.last()), home.twoFound));
+    }
     // Its vault not loaded now: looked at again later.
     if (!vault)
         return true;
+    toldTwoFound.remove(notePath);
     QStringList kept;
     QStringList recovered;
     QStringList writing;
@@ -839,8 +880,15 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     QStringList keptAfterEnding;
     // Another drive's leftovers wait for that drive's login, without a word
     // at this one.
-    const auto otherDrives = [](const WorkingCopyNote &note, const QString &item) {
-        if (note.driveSerial.isEmpty() || note.driveSerial == workingDeviceID)
+    // A vault kept on the computer has no drive: its copies are the session's
+    // that wrote their note. A note of an earlier version that names no
+    // session is settled where its vault is open, or where this drive's word
+    // beside it (a kept edit's line) proves it this login's.
+    const auto otherDrives = [](const WorkingCopyNote &note, const ZORVault *vault, bool wordOfThisDrive,
+                                const QString &item) {
+        const QString owner = note.ownerSerial();
+        if (owner.isEmpty() ? vault != nullptr || wordOfThisDrive
+                            : owner == workingDeviceID || (vault && !note.driveSerial.isEmpty()))
             return false;
         logCopy(ZORLogger::Info, QStringLiteral("left working copy of %1 kept for the login of its drive").arg(item));
         return true;
@@ -990,7 +1038,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             }))
             return false;
         *readable = note->read(notePath) && note->copyComplete();
-        return !oneItem || (*readable && note->payloadName == payloadName && note->names(onlyVault));
+        return !oneItem || (*readable && note->payloadName == payloadName &&
+                            (note->names(onlyVault) || note->openVault() == onlyVault));
     };
     // An application may still be writing a copy, in pieces with pauses
     // between them, or its save into a new file beside the copy, to rename
@@ -1043,14 +1092,20 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         const QString copy = copyFolder + QLatin1Char('/') + note.copyName;
         const QFileInfo info(copy);
         QString item = note.itemPath.join(QLatin1Char('/'));
-        ZORVault *vault = note.openVault();
+        const EditHome home = EditHome::of(note);
+        ZORVault *vault = home.vault;
         if (vault)
             item = vault->GetDisplayName() + QLatin1Char('/') + item;
         // Whose drive the copy belongs to is asked first: another drive's
         // word about it may still wait (an edit written back, its box not
         // answered), so nothing of it is wiped, taken or told here.
-        if (!vault && otherDrives(note, item))
+        if (otherDrives(note, vault, noted.contains(folderName), item))
             continue;
+        // Why an edit waits where no vault was found to take it.
+        const auto notFound = [&home](const QString &shown) {
+            return home.ambiguous() ? QStringLiteral("%1: %2").arg(shown, ZORFileWatcher::twoVaultsText(home.twoFound))
+                                    : tr("%1: its vault is not open.").arg(shown);
+        };
         // Still being written: neither taken nor wiped, even when it is as its
         // item last took it (a save may be between two pieces, or going into
         // a file beside it), and kept until it holds still.
@@ -1085,8 +1140,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
                     QStringLiteral("files saved beside a left working copy kept: %1 is not open").arg(item));
             // The files kept are named where they are, not the item.
             for (const QString &below : saved)
-                keptAfterEnding << tr("%1: its vault is not open.")
-                                       .arg(FormMirror::ownOrder(copyFolder + QLatin1Char('/') + below));
+                keptAfterEnding << notFound(FormMirror::ownOrder(copyFolder + QLatin1Char('/') + below));
             continue;
         }
         const bool savedWait = !saved.isEmpty();
@@ -1116,12 +1170,13 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
 
         if (!vault) {
             logCopy(ZORLogger::Warning, QStringLiteral("edit of a left working copy kept: %1 is not open").arg(item));
-            (noted.contains(folderName) ? keptAfterEnding : kept)
-                << tr("%1: its vault is not open.").arg(FormMirror::ownOrder(item));
+            (noted.contains(folderName) ? keptAfterEnding : kept) << notFound(FormMirror::ownOrder(item));
             // It goes back by itself once its vault is open again (located
-            // or added anew).
+            // or added anew), or once one vault alone holds its item.
             if (fileWatcher && !oneItem)
                 fileWatcher->keepForVault(notePath);
+            if (home.ambiguous())
+                twoVaultsTold().insert(notePath);
             continue;
         }
         ZORItemContainer *container = nullptr;

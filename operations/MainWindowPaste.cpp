@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMimeData>
@@ -84,8 +85,37 @@ QString MainWindow::refusalWords(int error)
     }
 }
 
-QString MainWindow::unreadableWords(const ZORItem *item, const QString &payload)
+QString MainWindow::unreadableWords(const ZORItem *item, const QString &payload, int error)
 {
+    // Its folder gone with it: the drive went, not this one file.
+    const bool folderGone = !DriveFile::isPresent(QFileInfo(payload).path());
+    if (error == ENODEV || error == ENXIO || ((error == ENOENT || error == ENOTDIR) && folderGone))
+        return refusalWords(ENOENT);
+    QString cause;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        cause = tr("Access to it was refused.");
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        cause = tr("It is no longer on the drive.");
+        break;
+    case ELOOP:
+    case EISDIR:
+    case EINVAL:
+        cause = tr("In its place on the drive is a folder, a link or something else that is not a file.");
+        break;
+    case EIO:
+        cause = tr("The drive reported a read error.");
+        break;
+    default:
+        break;
+    }
+    const auto withCause = [&cause](const QString &text) {
+        return cause.isEmpty() ? text : text + QLatin1Char(' ') + cause;
+    };
+
     // The file of a folder whose payload it is, found by the payload's name.
     const QString name = FileUtils::getFileName(payload);
     const std::function<const ZORItem *(const ZORItem *)> holder = [&](const ZORItem *at) -> const ZORItem * {
@@ -99,8 +129,8 @@ QString MainWindow::unreadableWords(const ZORItem *item, const QString &payload)
     };
     const ZORItem *file = ZORFileSystem::isFileItem(item) ? item : holder(item);
     if (!file || file == item)
-        return refusalWords(0);
-    return tr("The encrypted file of %1 could not be read.").arg(file->GetFullDisplayPath());
+        return withCause(refusalWords(0));
+    return withCause(tr("The encrypted file of %1 could not be read.").arg(file->GetFullDisplayPath()));
 }
 
 QString MainWindow::notDoneText(const QString &heading, const QList<QPair<QString, QString>> &items)
@@ -109,6 +139,53 @@ QString MainWindow::notDoneText(const QString &heading, const QList<QPair<QStrin
     for (const QPair<QString, QString> &item : items)
         lines << item.first + QStringLiteral(": ") + item.second;
     return heading + QLatin1Char('\n') + cappedLines(lines);
+}
+
+QString MainWindow::otherStoreWords(const ZORItem *item, const ZORItem *target)
+{
+    const auto topOf = [](const ZORItem *at) -> const ZORVault * {
+        while (at && at->GetParent() && at->GetParent()->GetClassName() != QLatin1String("ZORFileSystem"))
+            at = at->GetParent();
+        return dynamic_cast<const ZORVault *>(at);
+    };
+    const ZORVault *from = topOf(item);
+    const ZORVault *to = topOf(target);
+    if (!from || !to)
+        return goneWords();
+    if (from->GetClassName() != to->GetClassName())
+        return tr("Items of a cloud vault and of a vault on the drive do not go into each other.");
+    if (from->GetVaultType() != to->GetVaultType())
+        return tr("Its vault is encrypted with another cipher than this one.");
+    if (from->GetStickSerialNo() != to->GetStickSerialNo())
+        return tr("Its vault belongs to another drive.");
+    return QString();
+}
+
+QString MainWindow::goneWords()
+{
+    return tr("It is no longer in its vault.");
+}
+
+QString MainWindow::intoItselfWords()
+{
+    return tr("A folder cannot go into itself or into a folder inside it.");
+}
+
+QPair<QString, QString> MainWindow::goneEntry(const ItemClipboard::Entry &entry)
+{
+    if (entry.indexFile.isEmpty())
+        return {};
+    const auto withPath = [&entry](const QString &vault) {
+        return entry.path.isEmpty() ? vault : vault + QLatin1Char('/') + entry.path;
+    };
+    if (const ZORVault *vault = ZORFileSystem::getInstance()->vaultOfIndexFile(entry.indexFile))
+        return {withPath(vault->GetFullDisplayPath()), goneWords()};
+    // The vault's name from its index file ("<name>-<drive>.idx").
+    QString name = QFileInfo(entry.indexFile).completeBaseName();
+    const int dash = name.lastIndexOf(QLatin1Char('-'));
+    if (dash > 0)
+        name.truncate(dash);
+    return {withPath(name), tr("Its vault is no longer in the list of vaults.")};
 }
 
 bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move,
@@ -132,27 +209,62 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
         if (refused.error() != 0) {
             *why = refusalWords(refused.error());
         } else {
-            // No write was refused: a payload of the item that does not read
-            // (a read error, or no regular file there), or else the tree's
-            // own refusal (kind, cipher, drive), which its callers tell in
-            // their own way.
+            // No write was refused: a payload of the item that does not open
+            // or read (access refused, a read error, gone, no regular file
+            // there), or else the tree's own refusal (kind, cipher, drive),
+            // which its callers tell in their own way.
             QString unreadable = unread.error() != 0 ? unread.path() : QString();
+            int error = unread.error();
             if (unreadable.isEmpty()) {
                 QStringList payloads;
                 if (const ZORItem *parent = item->GetParent())
                     ZORFileSystem::listPayloads(item, parent->GetFullPhysicalPath(), payloads);
-                const auto gone = std::find_if(payloads.cbegin(), payloads.cend(),
-                                               [](const QString &path) { return !DriveFile::isRegularFile(path); });
-                if (gone != payloads.cend())
-                    unreadable = *gone;
+                for (const QString &path : qAsConst(payloads)) {
+                    error = DriveFile::regularFileError(path);
+                    if (error != 0) {
+                        unreadable = path;
+                        break;
+                    }
+                }
             }
             if (!unreadable.isEmpty())
-                *why = unreadableWords(item, unreadable);
+                *why = unreadableWords(item, unreadable, error);
         }
     } catch (const ZORException &e) {
         *why = e.message();
     }
+    if (why->isEmpty())
+        *why = treeRefusal(item, target, move);
     return false;
+}
+
+QString MainWindow::treeRefusal(const ZORItem *item, ZORItemContainer *target, bool move)
+{
+    const QString other = otherStoreWords(item, target);
+    if (!other.isEmpty())
+        return other;
+    const QString kind = item->GetClassName();
+    const bool fits = kind == QLatin1String("ZORFolder")        ? target->canAddFolder()
+                      : kind == QLatin1String("ZORFile")        ? target->canAddFile()
+                      : kind == QLatin1String("ZORCloudFolder") ? target->canAddCloudFolder()
+                      : kind == QLatin1String("ZORCloudFile")   ? target->canAddCloudFile()
+                                                                : false;
+    if (!fits) {
+        if (const ZORVault *vault = getItemVault(target)) {
+            const QString folder = vault->whyFolderRefused();
+            if (!folder.isEmpty())
+                return folder;
+        }
+        return tr("[%1] cannot hold an item of its kind.").arg(target->GetFullDisplayPath());
+    }
+    if (item == target || isInside(target, item))
+        return intoItselfWords();
+    if (!move && (kind == QLatin1String("ZORCloudFolder") || kind == QLatin1String("ZORCloudFile")))
+        return tr("Items of a cloud vault can be moved, but not copied.");
+    const ZORItem *existing = static_cast<const ZORItemContainer *>(target)->getItem(item->GetDisplayName());
+    if (existing && existing != item && isInside(item, existing))
+        return tr("It lies inside the item of its name it would replace.");
+    return tr("The vault did not take it.");
 }
 
 bool MainWindow::freesChild(ZORItemContainer *target, const ZORItem *incoming, QPointer<ZORItemContainer> &shown)
@@ -205,12 +317,17 @@ void MainWindow::on_actionPasteItem_triggered()
         return;
     }
     bool cut = false;
-    // Items are held guarded: a replace may free a later one.
-    QList<QPointer<ZORItem>> items;
-    for (ZORItem *item : clipboardItems(&cut))
-        items.append(item);
-    if (items.isEmpty())
+    const QList<ItemClipboard::Entry> entries = clipboardEntries(&cut);
+    if (entries.isEmpty())
         return;
+    // Items are held guarded: a replace may free a later one. Their paths,
+    // as shown when the paste began, name those gone meanwhile.
+    QList<QPointer<ZORItem>> items;
+    QStringList shownPaths;
+    for (ZORItem *item : ItemClipboard::itemsOf(entries)) {
+        items.append(item);
+        shownPaths.append(item ? item->GetFullDisplayPath() : QString());
+    }
     const QPointer<ZORItemContainer> targetGuard(target);
     const LongWork work;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -235,28 +352,51 @@ void MainWindow::on_actionPasteItem_triggered()
         if (progress->wasCanceled() || isScreenLocked() || !targetGuard)
             break;
         ZORItem *item = items.at(i);
-        // Gone since the copy, or freed by a replace earlier in this paste.
-        if (!item)
+        // Gone since the copy, or freed by a replace earlier in this paste:
+        // named, and off the clipboard, as no later paste can find it.
+        const auto gone = [&] {
+            const QPair<QString, QString> named =
+                shownPaths.at(i).isEmpty() ? goneEntry(entries.at(i)) : qMakePair(shownPaths.at(i), goneWords());
+            if (!named.first.isEmpty())
+                notDone << named;
+        };
+        if (!item) {
+            gone();
             continue;
-        // Payloads go over as they are: another kind or drive would not read them.
-        if (!sameStore(item, target))
+        }
+        // Payloads go over as they are: another kind or drive would not read
+        // them. It stays on the clipboard for a vault that can take it.
+        const QString otherStore = otherStoreWords(item, target);
+        if (!otherStore.isEmpty()) {
+            notDone << qMakePair(shownPaths.at(i), otherStore);
+            refused << entries.at(i);
             continue;
+        }
         progress->setLabelText((cut ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
                                     : QCoreApplication::translate("MainWindowClass", "Copying Item...")) +
                                item->GetFullDisplayPath());
         QCoreApplication::processEvents();
-        if (!items.at(i) || !targetGuard)
+        if (!targetGuard)
             continue;
+        if (!items.at(i)) {
+            gone();
+            continue;
+        }
         if (static_cast<const ZORItemContainer *>(target)->getItem(item->GetDisplayName()) && !replaceAll) {
-            if (askReplaceItem() != 0 || !items.at(i) || !targetGuard)
+            // " No " leaves it out by the user's own word.
+            if (askReplaceItem() != 0 || !targetGuard)
                 continue;
+            if (!items.at(i)) {
+                gone();
+                continue;
+            }
             replaceAll = true;
         }
         const bool replaces = freesChild(target, item, shown);
         const ItemClipboard::Entry entry = ItemClipboard::entryOf(item);
         const QString path = item->GetFullDisplayPath();
         QString why;
-        if (!transferItem(item, target, cut, sources, leftPayloads, &why) && !why.isEmpty()) {
+        if (!transferItem(item, target, cut, sources, leftPayloads, &why)) {
             notDone << qMakePair(path, why);
             refused << entry;
         }
@@ -269,9 +409,10 @@ void MainWindow::on_actionPasteItem_triggered()
     progress->close();
     if (targetGuard)
         commitItemTransfer(target, sources, leftPayloads);
-    // What the disk refused stays to be pasted again once it can take it;
-    // the rest was pasted or left out by the user. Nothing of the vaults
-    // goes back on the clipboard behind the lock.
+    // What the disk or this target refused stays to be pasted again once it
+    // can take it, or elsewhere; the rest was pasted, is gone, or was left
+    // out by the user. Nothing of the vaults goes back on the clipboard
+    // behind the lock.
     auto *left = new QMimeData;
     if (!refused.isEmpty() && !isScreenLocked() && !LongWork::lockCame())
         left->setData(QLatin1String(cut ? ItemClipboard::CutFormat : ItemClipboard::CopyFormat),
@@ -315,10 +456,14 @@ void MainWindow::on_actionMoveItem_triggered()
     const QPointer<ZORItemContainer> targetGuard(target);
     const QString targetPath = target->GetFullPath();
 
-    // Items are held guarded: a replace may free a later one.
+    // Items are held guarded: a replace may free a later one. Their paths
+    // name those gone meanwhile.
     QList<QPointer<ZORItem>> items;
-    for (ZORItem *item : getSelectedItems())
+    QStringList shownPaths;
+    for (ZORItem *item : getSelectedItems()) {
         items.append(item);
+        shownPaths.append(item->GetFullDisplayPath());
+    }
     const LongWork work;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A lock meanwhile shows the login page at once; the vaults go after the saves.
@@ -335,14 +480,20 @@ void MainWindow::on_actionMoveItem_triggered()
         if (progress->wasCanceled() || isScreenLocked() || !targetGuard)
             break;
         ZORItem *item = items.at(i);
-        if (!item)
+        if (!item) {
+            notDone << qMakePair(shownPaths.at(i), goneWords());
             continue;
+        }
         const QString path = item->GetFullPath();
         progress->setLabelText(QCoreApplication::translate("MainWindowClass", "Moving Item...") +
                                item->GetFullDisplayPath());
-        // Into itself, below itself or into its own place: nothing to do.
-        if (item == target || isInside(target, item) || item->GetParent() == target)
+        // Into its own place: nothing to do.
+        if (item->GetParent() == target)
             continue;
+        if (item == target || isInside(target, item)) {
+            notDone << qMakePair(shownPaths.at(i), intoItselfWords());
+            continue;
+        }
         const QString kind = item->GetClassName();
         bool takes = true;
         if (kind == QLatin1String("ZORFolder"))
@@ -356,23 +507,29 @@ void MainWindow::on_actionMoveItem_triggered()
         // Payloads go over as they are: another kind or drive would not read them.
         const bool payloads = ZORFileSystem::isFileItem(item) || ZORFileSystem::isFolderItem(item);
         if (!takes || (payloads && !sameStore(item, target))) {
+            const QString refusal =
+                QStringLiteral("%1 '%2' to '%3'!")
+                    .arg(QCoreApplication::translate("MainWindowClass", "Can not move"), path, targetPath);
+            const QString other = takes ? otherStoreWords(item, target) : QString();
             showMessage(QMessageBox::Warning, windowTitle(),
-                        ZORVault::withReason(
-                            QStringLiteral("%1 '%2' to '%3'!")
-                                .arg(QCoreApplication::translate("MainWindowClass", "Can not move"), path, targetPath),
-                            takes ? nullptr : getItemVault(target)),
+                        other.isEmpty() ? ZORVault::withReason(refusal, takes ? nullptr : getItemVault(target))
+                                        : refusal + QLatin1Char('\n') + other,
                         {okCaption()});
             continue;
         }
         if (static_cast<const ZORItemContainer *>(target)->getItem(item->GetDisplayName()) && !replaceAll) {
-            if (askReplaceItem() != 0 || !items.at(i) || !targetGuard)
+            if (askReplaceItem() != 0 || !targetGuard)
                 continue;
+            if (!items.at(i)) {
+                notDone << qMakePair(shownPaths.at(i), goneWords());
+                continue;
+            }
             replaceAll = true;
         }
         const bool replaces = freesChild(target, item, shown);
         const QString shownPath = item->GetFullDisplayPath();
         QString why;
-        if (!transferItem(item, target, true, sources, leftPayloads, &why) && !why.isEmpty())
+        if (!transferItem(item, target, true, sources, leftPayloads, &why))
             notDone << qMakePair(shownPath, why);
         if (replaces)
             updateView(shown);

@@ -38,6 +38,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cerrno>
 #include <climits>
 
 #include <functional>
@@ -529,8 +530,14 @@ bool MainWindow::on_actionRestore_Vault_triggered()
                 !(namedPayloads.contains(name) && onDrive(name)))
                 restore.remove(vaultArea + QLatin1Char('/') + name);
 
-    // 1. Room for the copies beside what they replace.
-    if (restore.bytesToStage() + restore.largestToStage() > MacUtils::getAvailableDisk(vaultArea)) {
+    // 1. Room for the copies beside what they replace; a drive gone since
+    // is said to be gone, not full.
+    const qint64 room = MacUtils::getAvailableDisk(vaultArea);
+    if (room == MacUtils::Gone) {
+        showMessage(QMessageBox::Warning, windowTitle(), refusalWords(ENOENT), {okCaption()});
+        return false;
+    }
+    if (restore.bytesToStage() + restore.largestToStage() > room) {
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("There is not enough free space on your USB flash drive to restore this backup."),
                     {okCaption()});

@@ -227,7 +227,7 @@ void MainWindow::on_actionCutItem_triggered()
     putItemsOnClipboard(ItemClipboard::CutFormat);
 }
 
-QList<ZORItem *> MainWindow::clipboardItems(bool *cut)
+QList<ItemClipboard::Entry> MainWindow::clipboardEntries(bool *cut)
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (cut)
@@ -235,13 +235,19 @@ QList<ZORItem *> MainWindow::clipboardItems(bool *cut)
     if (!data)
         return {};
     if (data->hasFormat(QLatin1String(ItemClipboard::CopyFormat)))
-        return ItemClipboard::itemsOf(ItemClipboard::decode(data->data(QLatin1String(ItemClipboard::CopyFormat))));
+        return ItemClipboard::decode(data->data(QLatin1String(ItemClipboard::CopyFormat)));
     if (data->hasFormat(QLatin1String(ItemClipboard::CutFormat))) {
         if (cut)
             *cut = true;
-        return ItemClipboard::itemsOf(ItemClipboard::decode(data->data(QLatin1String(ItemClipboard::CutFormat))));
+        return ItemClipboard::decode(data->data(QLatin1String(ItemClipboard::CutFormat)));
     }
     return {};
+}
+
+QList<ZORItem *> MainWindow::clipboardItems(bool *cut)
+{
+    const QList<ItemClipboard::Entry> entries = clipboardEntries(cut);
+    return entries.isEmpty() ? QList<ZORItem *>() : ItemClipboard::itemsOf(entries);
 }
 
 bool MainWindow::sameStore(const ZORItem *a, const ZORItem *b)
@@ -278,17 +284,21 @@ bool MainWindow::canPasteItems()
         kind == QLatin1String("ZORCloudFile"))
         return false;
     const QList<ZORItem *> items = clipboardItems();
+    bool found = false;
+    bool goes = false;
     for (const ZORItem *item : items) {
-        // Gone since the copy: the paste passes it over.
+        // Gone since the copy: the paste names it.
         if (!item)
             continue;
+        found = true;
         if (target == item || isInside(target, item) || target == item->GetParent())
             return false;
-        // Payloads go over as they are: only into a vault of the same kind and drive.
-        if (!sameStore(item, target))
-            return false;
+        // Payloads go over as they are: only into a vault of the same kind
+        // and drive; the paste names the others.
+        if (sameStore(item, target))
+            goes = true;
     }
-    return true;
+    return goes || !found;
 }
 
 QStringList MainWindow::clipboardFilePaths()

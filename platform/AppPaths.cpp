@@ -1,5 +1,7 @@
 #include "AppPaths.h"
 
+#include "DriveFile.h"
+#include "FileUtils.h"
 #include "ZORLogger.h"
 
 #include <QCoreApplication>
@@ -8,11 +10,13 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,8 +38,10 @@ bool isOwnedPrivateDir(const QString &path)
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
 }
 
-// The files directly in the folder open as `folder` made the user's alone,
-// each through itself: a link among them is not followed.
+// The program's own files directly in the folder open as `folder` made the
+// user's alone, each through itself: a link among them is not followed, and
+// whatever else the folder holds (it may be a folder of the user's that a
+// link leads to) keeps its mode.
 void makeFilesPrivate(int folder)
 {
     const int listed = ::dup(folder);
@@ -46,36 +52,67 @@ void makeFilesPrivate(int folder)
         return;
     }
     while (const dirent *entry = ::readdir(dir)) {
+        if (!AppPaths::isOwnFileName(QFile::decodeName(entry->d_name)))
+            continue;
         const int fd = ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
+        // A file with a second name is another file's too.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
+            (st.st_mode & 077) != 0)
             ::fchmod(fd, S_IRUSR | S_IWUSR);
         ::close(fd);
     }
     ::closedir(dir);
 }
 
+// Why `name` could not be made: the nearest folder or file on its way that
+// is there tells (another user's folder, a file in the way, a folder the
+// user may not write in). *where gets that path.
+AppPaths::PrivateTrouble whyNotMade(const QString &name, QString *where)
+{
+    QString path = name;
+    for (;;) {
+        const QString parent = QFileInfo(path).path();
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+            *where = path;
+            if (!S_ISDIR(st.st_mode))
+                return AppPaths::PrivateTrouble::NotFolder;
+            if (st.st_uid != ::geteuid())
+                return AppPaths::PrivateTrouble::OtherOwner;
+            return AppPaths::PrivateTrouble::NotMade;
+        }
+        if (parent == path || parent.isEmpty()) {
+            *where = name;
+            return AppPaths::PrivateTrouble::NotMade;
+        }
+        path = parent;
+    }
+}
+
 // The folder at `name` (see AppPaths::takePrivateFolder); *real gets the
 // folder's own path, the real one where a link led.
-AppPaths::PrivateTrouble takeFolder(const QString &name, QString *real)
+AppPaths::PrivateTrouble takeFolder(const QString &name, QString *real, QString *where)
 {
     using Trouble = AppPaths::PrivateTrouble;
+    *where = name;
     if (name.isEmpty())
-        return Trouble::NotMade;
+        return Trouble::NoHome;
     QByteArray path = QFile::encodeName(name);
     struct stat st;
     if (::lstat(path.constData(), &st) != 0) {
         // Made new, its parents as the user's own links lead.
         if (errno != ENOENT || !QDir().mkpath(QFileInfo(name).path()) ||
             (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) || ::lstat(path.constData(), &st) != 0)
-            return Trouble::NotMade;
+            return whyNotMade(QFileInfo(name).path(), where);
     }
     // A cache moved to another disk leaves a link: followed, link by link,
     // only while each is the user's (another user could point it anywhere).
     int links = 0;
     while (S_ISLNK(st.st_mode)) {
+        *where = QFile::decodeName(path);
         if (st.st_uid != ::geteuid())
             return Trouble::LinkOfOtherOwner;
         if (++links > MaxLinks)
@@ -91,6 +128,7 @@ AppPaths::PrivateTrouble takeFolder(const QString &name, QString *real)
         if (::lstat(path.constData(), &st) != 0)
             return Trouble::LinkLeadsNowhere;
     }
+    *where = QFile::decodeName(path);
     if (!S_ISDIR(st.st_mode))
         return Trouble::NotFolder;
     // Judged through the folder itself: what is checked is what is used.
@@ -204,21 +242,64 @@ QString AppPaths::privateFolderIfMade()
     return g_privateFolder;
 }
 
+QString AppPaths::homeFolder()
+{
+    // HOME when it names a folder by its whole path; otherwise the one the
+    // user database gives the user, never the folder the program was
+    // started from.
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    if (home.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(home);
+    const passwd *entry = ::getpwuid(::geteuid());
+    const QString known = entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
+    return known.startsWith(QLatin1Char('/')) ? QDir::cleanPath(known) : QString();
+}
+
+QString AppPaths::cacheFolder()
+{
+    // Qt's test mode gives every test a cache folder below its own home.
+    if (QStandardPaths::isTestModeEnabled())
+        return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+    // A relative value is ignored, as the base-directory rules say: it
+    // would name another folder from every folder the program starts in.
+    const QString xdg = QFile::decodeName(qgetenv("XDG_CACHE_HOME"));
+    if (xdg.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(xdg);
+    const QString home = homeFolder();
+    return home.isEmpty() ? QString() : QDir::cleanPath(home + QStringLiteral("/.cache"));
+}
+
 QString AppPaths::privateFolderName()
 {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString cache = cacheFolder();
     return cache.isEmpty() ? QString() : QDir::cleanPath(cache + QStringLiteral("/tarnwell"));
+}
+
+bool AppPaths::isOwnFileName(const QString &name)
+{
+    // The start lock, the copies' notes and their writers' new files, the
+    // temporary files, the settings checks with what QSettings leaves beside
+    // them, a killed wipe's file and the crash report: the forms the
+    // program's writers make directly in the private folder.
+    static const QRegularExpression own(
+        QStringLiteral("^(?:running\\.lock|"
+                       "\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\\}"
+                       "(?:\\.note(?:%1)?|\\.tmp)|"
+                       "settings-[A-Za-z0-9]{6}\\.ini(?:\\.lock|\\.[A-Za-z0-9]{6})?|crash-[0-9]+\\.txt)$")
+            .arg(DriveFile::temporarySuffixPattern()));
+    return own.match(name).hasMatch() || FileUtils::isWipeLeftover(name);
 }
 
 namespace
 {
 // With g_mutex held.
-AppPaths::PrivateTrouble takeLocked()
+AppPaths::PrivateTrouble takeLocked(QString *where)
 {
     if (!g_privateFolder.isEmpty() && isOwnedPrivateDir(g_privateFolder))
         return AppPaths::PrivateTrouble::None;
     QString real;
-    const AppPaths::PrivateTrouble trouble = takeFolder(AppPaths::privateFolderName(), &real);
+    QString at;
+    const AppPaths::PrivateTrouble trouble = takeFolder(AppPaths::privateFolderName(), &real, where ? where : &at);
     // A folder gone since is taken again at the user's name; while that
     // fails the one taken stays, and its writers fail, never elsewhere.
     if (trouble == AppPaths::PrivateTrouble::None) {
@@ -229,16 +310,16 @@ AppPaths::PrivateTrouble takeLocked()
 }
 } // namespace
 
-AppPaths::PrivateTrouble AppPaths::takePrivateFolder()
+AppPaths::PrivateTrouble AppPaths::takePrivateFolder(QString *where)
 {
     QMutexLocker lock(&g_mutex);
-    return takeLocked();
+    return takeLocked(where);
 }
 
 QString AppPaths::privateFolder()
 {
     QMutexLocker lock(&g_mutex);
-    const PrivateTrouble trouble = takeLocked();
+    const PrivateTrouble trouble = takeLocked(nullptr);
     if (!g_privateFolder.isEmpty())
         return g_privateFolder;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)

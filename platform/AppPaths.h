@@ -11,9 +11,11 @@
 // Plain working files never go to the shared /tmp: privateFolder() is the
 // user's cache folder + "/tarnwell", mode 0700, owned by the user. A link
 // there (a cache moved to another disk) is followed when it and the folder it
-// leads to are the user's. Every run of the user uses that one folder: the
-// start lock lives in it, and what an ending keeps stays there for the next
-// start. When it cannot be had the start stops; no other folder stands in.
+// leads to are the user's; that folder may hold the user's own files, which
+// nothing of the program touches. What an ending keeps stays there for the
+// next start. When it cannot be had the start stops; no other folder stands
+// in. The cache folder is XDG_CACHE_HOME when that is a whole path, else
+// the home folder's ".cache".
 class AppPaths
 {
 public:
@@ -26,6 +28,7 @@ public:
         LinkOfOtherOwner, // a link at its name, or one its links lead to, is another user's
         LinkLeadsNowhere, // its links lead to nothing (a disk not mounted) or round in a circle
         OpenToOthers,     // other users could read it: its disk keeps no owner or mode
+        NoHome,           // neither HOME nor the user database names a home folder
     };
 
     // The folder holding the executable (QCoreApplication::applicationDirPath()),
@@ -36,14 +39,27 @@ public:
     static QString bundleFolder();
     static void setBundleFolder(const QString &path);
 
-    // The user's cache folder + "/tarnwell", as the user sees it.
+    // The user's home folder: HOME when it is a whole path, else the user
+    // database's; empty when neither names one.
+    static QString homeFolder();
+    // XDG_CACHE_HOME when it is a whole path (a relative one is ignored),
+    // else homeFolder() + "/.cache"; empty without a home folder.
+    static QString cacheFolder();
+    // cacheFolder() + "/tarnwell", as the user sees it.
     static QString privateFolderName();
+    // True for a name of the forms the program's writers make directly in
+    // the private folder (its lock, the copies' notes, its temporary files):
+    // the only files whose modes it changes there.
+    static bool isOwnFileName(const QString &name);
     // Takes the private folder at privateFolderName(): made when missing; a
     // folder there, or the folder a link there leads to when every link on
     // the way and the folder are the user's, is checked through the folder
     // itself and made mode 0700 (the files in a folder reached through a
-    // link 0600). Anything else there is left as it is and told.
-    static PrivateTrouble takePrivateFolder();
+    // link 0600, those of the program's own forms). Anything else there is
+    // left as it is and told; *where then gets the path at fault: the
+    // folder, a link on the way, or the nearest folder or file on its way
+    // that keeps it from being made.
+    static PrivateTrouble takePrivateFolder(QString *where = nullptr);
     // The private folder taken (the real folder where a link led); taken
     // again when it is gone. Once taken it is never left for another place
     // while it cannot be taken again (the writers then fail). Never empty:

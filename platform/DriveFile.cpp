@@ -130,6 +130,7 @@ std::function<int(const QString &)> g_renameSeam;
 
 thread_local DriveFile::WriteErrorScope *t_writeErrors = nullptr;
 std::function<int(const QString &)> g_readSeam;
+std::function<int(const QString &)> g_openSeam;
 thread_local DriveFile::ReadErrorScope *t_readErrors = nullptr;
 
 // What the test seam makes of the next step of writing `target`: 0 to go on.
@@ -357,6 +358,18 @@ int DriveFile::readSeamError(const QString &source)
     return g_readSeam ? g_readSeam(source) : 0;
 }
 
+void DriveFile::setOpenSeam(std::function<int(const QString &source)> seam)
+{
+    QMutexLocker lock(&g_seamMutex);
+    g_openSeam = std::move(seam);
+}
+
+int DriveFile::openSeamError(const QString &source)
+{
+    QMutexLocker lock(&g_seamMutex);
+    return g_openSeam ? g_openSeam(source) : 0;
+}
+
 void DriveFile::setWriteSeam(std::function<int(const QString &target)> seam)
 {
     QMutexLocker lock(&g_seamMutex);
@@ -484,6 +497,18 @@ bool DriveFile::isRegularFile(const QString &path)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int DriveFile::regularFileError(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno != 0 ? errno : ENOENT;
+    if (S_ISREG(st.st_mode))
+        return 0;
+    if (S_ISLNK(st.st_mode))
+        return ELOOP;
+    return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
 }
 
 DriveFile::NoteRead DriveFile::readOwnNote(const QString &path, qint64 maxBytes, QByteArray *text, QString *error)

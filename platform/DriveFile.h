@@ -125,6 +125,11 @@ private:
 void setReadSeam(std::function<int(const QString &source)> seam);
 // What the seam makes of the next read of `source`: 0 to go on.
 int readSeamError(const QString &source);
+// Test seam: asked with the source before FileUtils::copy opens it; a
+// non-zero errno makes the open fail with it (access refused on a drive
+// formatted elsewhere, an I/O error at the open). Empty removes it.
+void setOpenSeam(std::function<int(const QString &source)> seam);
+int openSeamError(const QString &source);
 
 // Test seam: asked with the target before a new drive file is created,
 // before each write of its bytes and before a note of the user's is removed; a non-zero errno makes that step fail as
@@ -147,6 +152,10 @@ bool writeOwnNote(const QString &path, const QByteArray &text);
 
 // A regular file (not a link) at `path`.
 bool isRegularFile(const QString &path);
+// Why `path` is no regular file to read, as an errno: 0 when it is one;
+// what the look at it failed with (ENOENT when nothing is there); ELOOP for
+// a link, EISDIR for a folder, EINVAL for anything else (a FIFO, a device).
+int regularFileError(const QString &path);
 // Anything at `path`, a link itself included (lstat).
 bool isPresent(const QString &path);
 

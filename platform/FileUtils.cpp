@@ -38,19 +38,25 @@ namespace
 {
 // Opens a regular file for reading, links followed, without waiting on a
 // FIFO or device: those are refused before the first read.
-bool openRegular(QFile &file, const QString &path)
+// 0 once `file` reads the regular file at `path`; otherwise why not, as an
+// errno (EISDIR, EINVAL for what is there but no regular file).
+int openRegular(QFile &file, const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return errno != 0 ? errno : EIO;
     struct stat st;
+    int error = 0;
     const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (::fstat(fd, &st) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        error = errno != 0 ? errno : EIO;
+    else if (!S_ISREG(st.st_mode))
+        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        error = EIO;
+    if (error != 0)
         ::close(fd);
-        return false;
-    }
-    return true;
+    return error;
 }
 
 QMutex g_tempMutex;
@@ -544,9 +550,21 @@ bool FileUtils::copy(const QString &source, const QString &target, const CopyPro
         return false;
     QFile in(source);
     const bool resource = source.startsWith(QLatin1Char(':'));
-    // Only a regular file is copied, and a FIFO is never waited on.
-    if (resource ? !in.open(QIODevice::ReadOnly) : !openRegular(in, source))
-        return false;
+    // Only a regular file is copied, and a FIFO is never waited on. A source
+    // that does not open is named with why, as one that fails to read is:
+    // access refused, an I/O error, gone, or no file there.
+    if (resource) {
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+    } else {
+        int refused = DriveFile::openSeamError(source);
+        if (refused == 0)
+            refused = openRegular(in, source);
+        if (refused != 0) {
+            DriveFile::ReadErrorScope::record(refused, source);
+            return false;
+        }
+    }
     // Resources report read-only permissions; the copy stays writable for us.
     struct stat st;
     mode_t mode = 0644;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <sys/statvfs.h>
@@ -15,9 +16,30 @@ namespace
 
 bool fileSystemOf(const QString &path, struct statvfs *info)
 {
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        errno = EINVAL;
         return false;
+    }
     return ::statvfs(QFile::encodeName(path).constData(), info) == 0;
+}
+
+// What a look at a path whose disk went fails with: the folder no longer
+// there (a pulled drive's mount point emptied or removed), or the device no
+// longer answering.
+bool goneError(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENODEV:
+    case ENXIO:
+    case EIO:
+    case ESTALE:
+    case ENOTCONN:
+        return true;
+    default:
+        return false;
+    }
 }
 
 MacUtils::AvailableDiskQuery &availableDiskQuery()
@@ -48,11 +70,17 @@ qint64 MacUtils::getAvailableDisk(const QString &path)
         return availableDiskQuery()(path);
     struct statvfs info;
     if (!fileSystemOf(path, &info))
-        return 0;
+        return goneError(errno) ? Gone : 0;
     // Not a disk without room: one that does not say how large it is.
     if (info.f_blocks == 0)
         return UnknownSize;
     return qint64(info.f_frsize) * qint64(info.f_bavail);
+}
+
+bool MacUtils::isGone(const QString &path)
+{
+    struct statvfs info;
+    return !path.isEmpty() && !fileSystemOf(path, &info) && goneError(errno);
 }
 
 void MacUtils::setAvailableDiskQuery(AvailableDiskQuery query)

@@ -19,9 +19,17 @@ public:
     // Bytes an ordinary user may still write on the file system holding path
     // (the blocks kept for the superuser left out); 0 when it cannot be asked.
     // A file system that reports no blocks at all (some FUSE drivers) tells
-    // nothing of its room: UnknownSize, and the write itself decides.
+    // nothing of its room: UnknownSize, and the write itself decides. A path
+    // whose disk is gone (the folder no longer there, as after a drive was
+    // pulled, or its device no longer answering) has no room to tell of
+    // either: Gone, which every caller tells the user as a gone drive, never
+    // as a full one.
     static qint64 getAvailableDisk(const QString &path);
     static constexpr qint64 UnknownSize = std::numeric_limits<qint64>::max();
+    static constexpr qint64 Gone = -1;
+    // Whether the disk holding path is gone, as getAvailableDisk tells it
+    // (asked of the file system itself, never of the test query).
+    static bool isGone(const QString &path);
     // For tests: answers getAvailableDisk instead of the file system; an empty
     // function restores the real query.
     using AvailableDiskQuery = std::function<qint64(const QString &path)>;

@@ -1,6 +1,15 @@
 #include "UpdateDownload.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 bool UpdateDownload::isAllowedLink(const QUrl &link, const QUrl &serviceBase)
 {
@@ -17,16 +26,60 @@ QUrl UpdateDownload::resolveRedirect(const QUrl &current, const QUrl &target)
     return current.resolved(target);
 }
 
-const char *const UpdateDownload::FolderPrefix = "update-";
+namespace
+{
+const char Prefix[] = "update-";
+const char ArchiveName[] = "update.archive";
+const char UnpackName[] = "liteUpdater";
+} // namespace
+
+QString UpdateDownload::makeFolder(const QString &parent)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        QString name = QLatin1String(Prefix);
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)]);
+        const QString path = parent + QLatin1Char('/') + name;
+        // Never a folder that is there already: made new, the user's alone.
+        if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0)
+            return path;
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
+}
+
+bool UpdateDownload::isFolderName(const QString &name)
+{
+    static const QRegularExpression form(QStringLiteral("^update-[A-Za-z0-9]{6}$"));
+    return form.match(name).hasMatch();
+}
+
+bool UpdateDownload::isLeftFolder(const QString &path)
+{
+    if (!isFolderName(QFileInfo(path).fileName()))
+        return false;
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    const QStringList names =
+        QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &name : names) {
+        if (name != QLatin1String(ArchiveName) && name != QLatin1String(UnpackName))
+            return false;
+    }
+    return true;
+}
 
 QString UpdateDownload::archivePath(const QString &folder)
 {
-    return folder + QStringLiteral("/update.archive");
+    return folder + QLatin1Char('/') + QLatin1String(ArchiveName);
 }
 
 QString UpdateDownload::unpackFolder(const QString &folder)
 {
-    return folder + QStringLiteral("/liteUpdater");
+    return folder + QLatin1Char('/') + QLatin1String(UnpackName);
 }
 
 QString UpdateDownload::bundlePath(const QString &unpackFolder)

@@ -22,9 +22,18 @@ public:
     // the link's file name plays no part, so it can never be the unpack
     // folder's.
     static QString archivePath(const QString &folder);
-    // Prefix of the download folders in the private folder; a start removes
-    // the ones an earlier run left.
-    static const char *const FolderPrefix;
+    // A fresh download folder in `parent` (the private folder), mode 0700:
+    // "update-" and six letters or digits, the one form the download makes.
+    // Empty when none could be made.
+    static QString makeFolder(const QString &parent);
+    // True for a name of that exact form.
+    static bool isFolderName(const QString &name);
+    // True for a folder an earlier run's download left at `path`: a real
+    // folder of this user, of the exact form, holding nothing but what a
+    // download puts there (the archive and the unpack folder). A folder of
+    // the user's whose name only begins alike, or that holds anything else,
+    // is not one.
+    static bool isLeftFolder(const QString &path);
 
     // "liteUpdater" in `folder`.
     static QString unpackFolder(const QString &folder);

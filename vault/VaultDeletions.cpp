@@ -3,17 +3,16 @@
 #include "PayloadOwners.h"
 #include "UnnamedPayloads.h"
 #include "VaultIndexFiles.h"
+#include "VaultRecordFile.h"
 #include "ZORFileSystem.h"
 #include "ZORVault.h"
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/ZORLogger.h"
-#include "platform/ZORStickManager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 
@@ -29,8 +28,8 @@ const char PathsOnlyHeader[] = "tarnwell vault deletions 1";
 // Far above any list: a line of some thousand bytes for each vault.
 const qint64 MaxRecordBytes = 16 * 1024 * 1024;
 const QString SystemFiles = QStringLiteral("System Files");
-// What the deletion saw of a file that was not there, or not a regular file.
-const QByteArray NoFile("-");
+const char What[] = "Record of vault deletions";
+using VaultRecordFile::NoFile;
 
 // A path below a mount to a vault's index in its folder's "System Files":
 // no part empty, "." or "..", no line break.
@@ -47,19 +46,11 @@ bool isEntry(const QString &relative)
            parts.last().endsWith(QLatin1String(".idx")) && parts.last().size() > 4;
 }
 
-bool isIdentity(const QByteArray &field)
-{
-    static const QRegularExpression form(QStringLiteral("^(?:-|(?:0|[1-9][0-9]{0,18}):[0-9a-f]{64})$"));
-    return form.match(QString::fromLatin1(field)).hasMatch();
-}
-
-// The size and SHA-256 of the regular file at `path` (never through a link),
-// or NoFile.
-QByteArray identityOf(const QString &path)
-{
-    const QByteArray identity = DriveFile::contentIdentity(path);
-    return identity.isEmpty() ? NoFile : identity;
-}
+using VaultRecordFile::encoded;
+using VaultRecordFile::identityOf;
+using VaultRecordFile::isIdentity;
+using VaultRecordFile::mountOf;
+using VaultRecordFile::State;
 
 QString lastPart(const QString &path)
 {
@@ -75,25 +66,10 @@ struct Entry {
     bool pathOnly = false;
 };
 
-QString mountOf(const QString &systemFolder)
-{
-    return ZORStickManager::getInstance()->mountOf(systemFolder);
-}
-
 // `index` relative to `mount`, or empty when it lies elsewhere.
 QString relativeTo(const QString &mount, const QString &index)
 {
-    const QString clean = QDir::cleanPath(index);
-    const QString root = QDir::cleanPath(mount);
-    if (root.isEmpty() || !clean.startsWith(root + QLatin1Char('/')))
-        return QString();
-    const QString relative = clean.mid(root.size() + 1);
-    return isEntry(relative) ? relative : QString();
-}
-
-QByteArray encodedPath(const QString &relative)
-{
-    return QUrl::toPercentEncoding(relative, "/ ");
+    return VaultRecordFile::relativeTo(mount, index, isEntry);
 }
 
 // One line of the record: the path (percent-encoded), the identities of the
@@ -107,7 +83,7 @@ bool parseLine(const QByteArray &line, Entry &entry)
     entry.index = fields.at(1);
     entry.bak = fields.at(2);
     entry.payloads.clear();
-    if (!isEntry(entry.relative) || encodedPath(entry.relative) != fields.at(0) || !isIdentity(entry.index) ||
+    if (!isEntry(entry.relative) || encoded(entry.relative) != fields.at(0) || !isIdentity(entry.index) ||
         !isIdentity(entry.bak))
         return false;
     if (!fields.at(3).isEmpty()) {
@@ -121,50 +97,39 @@ bool parseLine(const QByteArray &line, Entry &entry)
     return true;
 }
 
-enum class State { Missing, Read, Unreadable };
-
 State read(const QString &systemFolder, QList<Entry> &entries)
 {
     entries.clear();
     const QString target = VaultDeletions::path(systemFolder);
-    if (!DriveFile::isPresent(target))
-        return State::Missing;
-    QFile file;
-    QString refused;
-    if (!DriveFile::openRead(file, target, &refused) || file.size() > MaxRecordBytes) {
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Record of vault deletions" << ZORLogger::detail(target)
-            << "left as it is:" << ZORLogger::detail(refused);
-        return State::Unreadable;
-    }
-    const QByteArray text = file.read(MaxRecordBytes + 1);
-    const QList<QByteArray> lines = text.split('\n');
-    const bool pathsOnly = lines.first() == PathsOnlyHeader;
-    bool whole = text.size() == file.size() && lines.size() >= 2 && (lines.first() == Header || pathsOnly) &&
-                 lines.last().isEmpty();
-    for (int i = 1; whole && i + 1 < lines.size(); ++i) {
+    QByteArray header;
+    QList<QByteArray> lines;
+    const State state = VaultRecordFile::readLines(target, {QByteArray(Header), QByteArray(PathsOnlyHeader)},
+                                                   MaxRecordBytes, What, &header, lines);
+    const bool pathsOnly = header == PathsOnlyHeader;
+    for (const QByteArray &line : qAsConst(lines)) {
         Entry entry;
+        bool whole;
         if (pathsOnly) {
-            entry.relative = QString::fromUtf8(lines.at(i));
+            entry.relative = QString::fromUtf8(line);
             entry.pathOnly = true;
-            whole = isEntry(entry.relative) && entry.relative.toUtf8() == lines.at(i);
+            whole = isEntry(entry.relative) && entry.relative.toUtf8() == line;
         } else {
-            whole = parseLine(lines.at(i), entry);
+            whole = parseLine(line, entry);
+        }
+        if (!whole) {
+            entries.clear();
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << What << ZORLogger::detail(target) << "damaged, left as it is";
+            return State::Unreadable;
         }
         entries.append(entry);
     }
-    if (!whole) {
-        entries.clear();
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Record of vault deletions" << ZORLogger::detail(target) << "damaged, left as it is";
-        return State::Unreadable;
-    }
-    return State::Read;
+    return state;
 }
 
 QByteArray lineOf(const Entry &entry)
 {
-    return encodedPath(entry.relative) + '\t' + entry.index + '\t' + entry.bak + '\t' +
+    return encoded(entry.relative) + '\t' + entry.index + '\t' + entry.bak + '\t' +
            entry.payloads.join(QLatin1Char(' ')).toLatin1() + '\n';
 }
 
@@ -180,15 +145,7 @@ bool write(const QString &systemFolder, const QList<Entry> &entries)
     }
     if (text.size() == int(qstrlen(Header)) + 1)
         return ::unlink(QFile::encodeName(target).constData()) == 0 || errno == ENOENT;
-    // The writer replaces a link at the name and never follows one on the way.
-    DriveSaveFile file(target);
-    file.setRoot(mountOf(systemFolder));
-    file.setMaxSize(MaxRecordBytes);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file))
-        return true;
-    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-        << "Record of vault deletions" << ZORLogger::detail(target) << "not written:" << file.errorString();
-    return false;
+    return VaultRecordFile::write(target, systemFolder, text, MaxRecordBytes, What);
 }
 
 // Unlinks `path` unless it is a folder; true when nothing is left there.

@@ -8,6 +8,7 @@
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
 #include "platform/FileUtils.h"
+#include "platform/MainWindowState.h"
 #include "platform/ZORException.h"
 #include "platform/ZORStick.h"
 #include "platform/ZORStickManager.h"
@@ -216,8 +217,7 @@ QString WorkingCopyNote::copyFolderNameFor(const QString &payloadName)
 WorkingCopyNote WorkingCopyNote::before(const ZORFile *file, const ZORVault *vault, const QString &copyPath)
 {
     WorkingCopyNote note;
-    note.indexFile = vault->getVaultIdxFileName();
-    driveIdentity(vault, &note.driveSerial, &note.indexInDrive, &note.indexPlace);
+    note.follow(vault);
     for (const ZORItem *item = file; item && item != vault; item = item->GetParent())
         note.itemPath.prepend(item->GetDisplayName());
     const QString payload = file->GetFullPhysicalPath();
@@ -348,7 +348,7 @@ void WorkingCopyNote::write(const QString &notePath) const
         QDataStream out(&body, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_15);
         out << indexFile << itemPath << payloadName << copyName << size << modifiedMSecs << payloadSize << payloadDigest
-            << driveSerial << indexInDrive << modifiedNSecs << copyDigest << indexPlace;
+            << driveSerial << indexInDrive << modifiedNSecs << copyDigest << indexPlace << sessionSerial;
     }
     const QByteArray plain = Magic + body + QCryptographicHash::hash(body, QCryptographicHash::Sha256);
     const QByteArray key = CipherKeys::archiveKey();
@@ -401,6 +401,9 @@ bool WorkingCopyNote::read(const QString &notePath)
         note.knowsPlaces = version >= 3 && !in.atEnd();
         if (note.knowsPlaces)
             in >> note.indexPlace;
+        // Notes of earlier versions end before the session's drive.
+        if (note.knowsPlaces && !in.atEnd())
+            in >> note.sessionSerial;
         if (in.status() != QDataStream::Ok || note.itemPath.isEmpty() || note.copyName.isEmpty())
             return false;
         // A record of the item, or of the copy, is whole or it is none.
@@ -525,8 +528,7 @@ bool WorkingCopyNote::followRename(const QStringList &notes, const ZORVault *vau
         // Taken or wiped since it was read: nothing to follow.
         if (!note.read(notePath))
             continue;
-        note.indexFile = vault->getVaultIdxFileName();
-        driveIdentity(vault, &note.driveSerial, &note.indexInDrive, &note.indexPlace);
+        note.follow(vault);
         // Names compare as the tree looks them up: ignoring case.
         bool through = !renamed.isEmpty() && renamed.size() <= note.itemPath.size();
         for (int n = 0; through && n < renamed.size(); ++n)
@@ -552,13 +554,109 @@ QByteArray WorkingCopyNote::digestOf(const QString &path)
 
 ZORVault *WorkingCopyNote::openVault() const
 {
-    ZORFileSystem *root = ZORFileSystem::getInstance();
-    for (int i = 0; i < root->getItemCount(); ++i) {
-        auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i));
-        // By the drive and the path on it where the note knows them: the
-        // drive may be mounted elsewhere now.
-        if (vault && vault->GetClassName() == QLatin1String("ZORVault") && vault->isLoaded() && names(vault))
-            return vault;
+    return EditHome::of(*this).vault;
+}
+
+void WorkingCopyNote::follow(const ZORVault *vault)
+{
+    indexFile = vault->getVaultIdxFileName();
+    driveIdentity(vault, &driveSerial, &indexInDrive, &indexPlace);
+    knowsPlaces = true;
+    // The session that holds the copy now answers for it.
+    sessionSerial = MainWindowState::workingDeviceID;
+}
+
+bool WorkingCopyNote::followMove(const QString &notePath, const ZORFile *file, const ZORVault *vault)
+{
+    WorkingCopyNote note;
+    if (!file || !vault || !note.read(notePath))
+        return true;
+    QStringList path;
+    for (const ZORItem *item = file; item && item != vault; item = item->GetParent())
+        path.prepend(item->GetDisplayName());
+    if (note.names(vault) && path == note.itemPath)
+        return true;
+    note.follow(vault);
+    if (!path.isEmpty())
+        note.itemPath = path;
+    try {
+        note.write(notePath);
+    } catch (const ZORException &) {
+        return false;
+    }
+    return true;
+}
+
+namespace
+{
+ZORFile *fileWithPayload(const ZORItemContainer *container, const QString &payload)
+{
+    for (int i = 0; i < container->getItemCount(); ++i) {
+        ZORItem *child = container->getItemAt(i);
+        if (const auto *inner = dynamic_cast<const ZORItemContainer *>(child)) {
+            if (ZORFile *found = fileWithPayload(inner, payload))
+                return found;
+        } else if (child->GetClassName() == QLatin1String("ZORFile") && child->GetPhysicalName() == payload) {
+            return static_cast<ZORFile *>(child);
+        }
     }
     return nullptr;
+}
+} // namespace
+
+EditHome EditHome::of(const WorkingCopyNote &note)
+{
+    EditHome home;
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    QList<ZORVault *> loaded;
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i));
+        if (vault && vault->GetClassName() == QLatin1String("ZORVault") && vault->isLoaded())
+            loaded << vault;
+    }
+    // The vault at the place the note names, by the drive and the path on it
+    // where the note knows them: the drive may be mounted elsewhere now.
+    for (ZORVault *vault : qAsConst(loaded)) {
+        if (note.names(vault)) {
+            home.vault = vault;
+            home.file = note.payloadName.isEmpty() ? nullptr : fileWithPayload(vault, note.payloadName);
+            return home;
+        }
+    }
+    // None stands there: its folder was renamed or moved. A vault of the
+    // same drive (or, for a vault kept on the computer, another vault there)
+    // whose item holds the very payload the note recorded is the one;
+    // a note that recorded no payload proves nothing.
+    if (note.payloadName.isEmpty() || note.payloadSize < 0 || note.payloadDigest.isEmpty())
+        return home;
+    // Its index still at that place: the vault is there and only not open
+    // (disconnected, say), and a copy of it loaded beside is not it.
+    QString noted = note.indexFile;
+    if (!note.driveSerial.isEmpty()) {
+        const ZORStick *stick = ZORStickManager::getInstance()->getStick(note.driveSerial);
+        noted = stick ? stick->pathOfPlace(note.indexPlace) : QString();
+    }
+    const QFileInfo standing(noted);
+    if (!noted.isEmpty() && (standing.exists() || standing.isSymLink()))
+        return home;
+    QList<QPair<ZORVault *, ZORFile *>> holding;
+    for (ZORVault *vault : qAsConst(loaded)) {
+        QString serial;
+        QString relative;
+        QString place;
+        WorkingCopyNote::driveIdentity(vault, &serial, &relative, &place);
+        if (serial != note.driveSerial || (serial.isEmpty() && !place.isEmpty()))
+            continue;
+        ZORFile *file = fileWithPayload(vault, note.payloadName);
+        if (file && note.itemUnchanged(file))
+            holding << qMakePair(vault, file);
+    }
+    if (holding.size() == 1) {
+        home.vault = holding.first().first;
+        home.file = holding.first().second;
+    } else {
+        for (const auto &found : qAsConst(holding))
+            home.twoFound << found.first->GetDisplayName();
+    }
+    return home;
 }

@@ -9,6 +9,28 @@
 class QFileInfo;
 class ZORFile;
 class ZORVault;
+struct WorkingCopyNote;
+
+// Where an edit held in a working copy belongs among the loaded vaults: the
+// vault and the item holding the payload the copy was taken from. Found by
+// what a rename or a move does not change: the drive, and the item's
+// payload file, proven by the size and digest the note recorded. The vault
+// the note names by its place comes first; only where no loaded vault
+// stands there are the drive's other loaded vaults asked, so that a vault
+// whose folder was renamed (by this program, the desktop's file manager or
+// between runs) is found again. Two found (a vault folder copied on the
+// drive) is no answer: the edit goes into neither.
+struct EditHome {
+    ZORVault *vault = nullptr;
+    // The item, where its payload is the one the note names.
+    ZORFile *file = nullptr;
+    // The vaults that hold the item as recorded, where more than one does.
+    QStringList twoFound;
+
+    bool found() const { return vault != nullptr; }
+    bool ambiguous() const { return !twoFound.isEmpty(); }
+    static EditHome of(const WorkingCopyNote &note);
+};
 
 // What a plain copy holds: its size, its modification time to the nanosecond
 // and a SHA-256 of its bytes. Two states are the same copy only when all
@@ -92,6 +114,10 @@ struct WorkingCopyNote {
     // in a folder of its drive by its index's whole path alone. A later note
     // without a drive names a vault kept on the computer, by its index file.
     bool knowsPlaces = true;
+    // The drive whose login wrote the note: a vault kept on the computer has
+    // no drive of its own, and its copies belong to the session of the drive
+    // that opened them. Empty in notes of earlier versions.
+    QString sessionSerial;
     QStringList itemPath; // display names from the vault down to the file
     QString payloadName;  // the file name of the item's payload
     QString copyName;     // the copy's file name in its folder
@@ -137,8 +163,15 @@ struct WorkingCopyNote {
     // Whether the note names `vault`: by the drive and the path below its
     // vault area where the note knows them, wherever the drive is mounted.
     bool names(const ZORVault *vault) const;
-    // The loaded vault of the tree this note names; null when none is.
+    // The loaded vault of the tree this note's edit belongs to (EditHome);
+    // null when none is, or when two are.
     ZORVault *openVault() const;
+    // The drive whose login may settle this copy: the vault's own drive, or
+    // for a vault kept on the computer the drive whose session wrote the
+    // note; empty where an earlier note proves neither.
+    QString ownerSerial() const { return driveSerial.isEmpty() ? sessionSerial : driveSerial; }
+    // Names `vault` from now on, where it lies now (a rename, a move into it).
+    void follow(const ZORVault *vault);
     bool copyComplete() const { return size >= 0; }
 
     // Replaces the note at `notePath` whole and syncs it and its folder;
@@ -162,6 +195,10 @@ struct WorkingCopyNote {
     // itself) takes `newName` there. False when a note could not be written.
     static bool followRename(const QStringList &notes, const ZORVault *vault, const QStringList &renamed,
                              const QString &newName);
+    // After `file` moved into another vault (a cut and paste, a drop): the
+    // note at `notePath` names that vault and the item's path there. False
+    // when it could not be written (it then names where the item was).
+    static bool followMove(const QString &notePath, const ZORFile *file, const ZORVault *vault);
 
     // At start, before any copy of this run: wipes every copy folder in
     // `privateFolder` whose note is missing, unreadable or says the copy was

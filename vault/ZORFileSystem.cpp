@@ -2,6 +2,7 @@
 
 #include "PayloadRecord.h"
 #include "VaultIndexFiles.h"
+#include "VaultRenames.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
 #include "ZORFolder.h"
@@ -12,6 +13,7 @@
 #include "platform/AppPaths.h"
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
+#include "platform/SyncBatch.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 #include "platform/ZORStickManager.h"
@@ -275,9 +277,13 @@ void ZORFileSystem::renameVault(ZORItem *item, const QString &newName)
                                                                           "write protected")
                                .arg(FileUtils::getFileName(newIndex), FileUtils::getFilePath(newIndex)));
     }
+    VaultRenames::step("index");
     // The backup belongs to the index and stands in for it when it is unreadable.
     if (QFileInfo::exists(indexBackup(oldIndex)))
         FileUtils::rename(indexBackup(oldIndex), indexBackup(newIndex));
+    // On disk before the list that names the new file is saved.
+    SyncBatch::syncFolder(FileUtils::getFilePath(newIndex));
+    VaultRenames::step("bak");
     solveDuplicateVaultName();
 }
 
@@ -429,8 +435,13 @@ ZORItem *ZORFileSystem::buildCopy(const ZORItem *item, ZORItemContainer *parent,
         // Synced with the others before the index that names the copy is saved.
         // Only a payload that is a regular file of the drive: a link there
         // would copy a file of the computer into the vault.
-        if (!DriveFile::isRegularFile(item->GetFullPhysicalPath()) ||
-            !FileUtils::copy(item->GetFullPhysicalPath(), file->GetFullPhysicalPath(), FileUtils::Sync::WithBatch))
+        // What is no such file there is named to the command as a read that failed.
+        const QString source = item->GetFullPhysicalPath();
+        if (const int notFile = DriveFile::regularFileError(source)) {
+            DriveFile::ReadErrorScope::record(notFile, source);
+            return nullptr;
+        }
+        if (!FileUtils::copy(source, file->GetFullPhysicalPath(), FileUtils::Sync::WithBatch))
             return nullptr;
         file->SetOriginalSize(item->GetOriginalSize());
         file->SetCurrentSize(item->GetCurrentSize());
@@ -610,7 +621,10 @@ bool ZORFileSystem::copyPayloads(const ZORItem *item, const QString &from, const
     // Synced with the batch: the old payloads go only after an index is
     // saved, which syncs the batch first.
     const QString source = from + QLatin1Char('/') + name;
-    if (DriveFile::isRegularFile(source) && FileUtils::copy(source, target, FileUtils::Sync::WithBatch)) {
+    const int notFile = DriveFile::regularFileError(source);
+    if (notFile != 0) {
+        DriveFile::ReadErrorScope::record(notFile, source);
+    } else if (FileUtils::copy(source, target, FileUtils::Sync::WithBatch)) {
         made.append(target);
         return true;
     }
@@ -688,6 +702,9 @@ void ZORFileSystem::saveToFile(const QString &path, const QString &serial)
 
 void ZORFileSystem::appendFromFile(const QString &path)
 {
+    // A rename a kill cut short is finished or undone first, so that the
+    // list finds each vault's index under the name it gives.
+    VaultRenames::settle(FileUtils::getFilePath(path));
     QByteArray plain;
     WipedBytes wiped(plain);
     // Stays so when reading throws.

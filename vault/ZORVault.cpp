@@ -1,6 +1,7 @@
 #include "ZORVault.h"
 
 #include "VaultIndexFiles.h"
+#include "VaultRenames.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFolder.h"
@@ -14,6 +15,7 @@
 #include "platform/SyncBatch.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
+#include "platform/ZORStick.h"
 #include "platform/ZORStickManager.h"
 
 #include <QCoreApplication>
@@ -771,10 +773,48 @@ void ZORVault::keepListPlace(const QString &sessionFolder)
     m_physicalName = sessionFolder;
 }
 
+QString ZORVault::renameCutShortText()
+{
+    return tr("A rename of this vault was cut short, and which of its index files is the newer one cannot be told. "
+              "Nothing older was opened in its place; its files stay on the drive as they are.");
+}
+
 QString ZORVault::notFoundOnDriveText()
 {
     return tr("Its folder was not found on this drive. If it was moved or renamed, add it again with File > Locate "
               "Existing Vault(s).");
+}
+
+QString ZORVault::indexNotFoundOnDriveText()
+{
+    return tr("Its index file was not found on this drive. If it was moved or renamed, add it again with File > "
+              "Locate Existing Vault(s).");
+}
+
+bool ZORVault::liesOnItsDrive() const
+{
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(GetStickSerialNo());
+    return stick && !stick->getVolumeName().isEmpty() &&
+           FileUtils::liesUnder(GetFullPhysicalPath(), stick->getVolumeName());
+}
+
+ZORVault::ListPlace ZORVault::listPlace() const
+{
+    return {m_physicalName, m_keepsListPlace, m_listPlace};
+}
+
+void ZORVault::moveListPlace(const QString &folder)
+{
+    m_physicalName = folder;
+    m_keepsListPlace = false;
+    m_listPlace.clear();
+}
+
+void ZORVault::restoreListPlace(const ListPlace &previous)
+{
+    m_physicalName = previous.folder;
+    m_keepsListPlace = previous.kept;
+    m_listPlace = previous.listed;
 }
 
 ZORVault *ZORVault::addVault(const QString &, const QString &, const QString &)
@@ -1209,27 +1249,35 @@ void ZORVault::write(bool keepPrevious)
         OPENSSL_cleanse(plain.data(), size_t(plain.size()));
     });
     const auto records = [&](RecordWriter &out) { writeIndexRecords(out, *this, tag); };
-    // A save that would change nothing writes nothing: the archive the tree
-    // makes now is told by its digest alone, before any file is made, moved
-    // or removed (the cipher gives the same bytes for the same text). A full
-    // disk then keeps its ".bak", and a write-protected one says nothing.
-    // Not the load's own rewrite: where the file system keeps no lasting
-    // numbers, the index it has just read is noted there as written.
+    // What was written, noted as it is written (the enciphered bytes' count
+    // and digest, where the index is not known by its stamp), and the digest
+    // of the plain archive that was enciphered.
+    Sha256 digest;
+    QByteArray written;
     QByteArray archive;
-    if (!ownRewrite && indexKnownGood && !m_archiveSeen.isEmpty()) {
+    const auto encipher = [&](ArchiveCipher::Writer &cipher) {
+        digest.reset();
+        cipher.setDigest(byStamp ? nullptr : &digest);
         Sha256 plainDigest;
-        RecordWriter out(plain, nullptr, &plainDigest);
+        RecordWriter out(plain, &cipher, &plainDigest);
         records(out);
+        cipher.finish();
+        written = byStamp ? QByteArray() : QByteArray::number(cipher.written()) + ':' + digest.result().toHex();
         archive = plainDigest.result();
-        if (archive == m_archiveSeen) {
-            m_owesSave = false;
-            noteFolderContent();
-            return;
-        }
-    }
+    };
+    // A save that would change nothing writes nothing: where the index is
+    // the one the vault last read whole or wrote, the archive the tree makes
+    // now is compared, as the cipher gives it, with the index's bytes (the
+    // cipher gives the same bytes for the same text), and a file is made
+    // only at the first byte that differs: the archive is made once, and
+    // what it shares with the index is copied from it. A full disk then
+    // keeps its ".bak", and a write-protected one says nothing. Not the
+    // load's own rewrite: where the file system keeps no lasting numbers,
+    // the index it has just read is noted there as written.
+    const bool compareFirst = !ownRewrite && indexKnownGood && !m_archiveSeen.isEmpty();
     // The payloads written since the last save reach the disk before an
     // index that names them; when they cannot, the index stays as it was.
-    if (!SyncBatch::syncAll())
+    if (!compareFirst && !SyncBatch::syncAll())
         throw failed;
     // Whether the index reads at this moment, as a load would read it: one
     // known to read and unchanged since is never deciphered again.
@@ -1243,23 +1291,40 @@ void ZORVault::write(bool keepPrevious)
             reads = readsNow();
         return *reads;
     };
-
-    // What was written, noted as it is written, and the archive's own
-    // digest where it is not known yet.
-    Sha256 digest;
-    QByteArray written;
-    Sha256 plainDigest;
-    const auto produce = [&](ArchiveCipher::Writer &cipher) {
-        digest.reset();
-        cipher.setDigest(byStamp ? nullptr : &digest);
-        const bool known = !archive.isEmpty();
-        plainDigest.reset();
-        RecordWriter out(plain, &cipher, known ? nullptr : &plainDigest);
-        records(out);
-        cipher.finish();
-        written = byStamp ? QByteArray() : QByteArray::number(cipher.written()) + ':' + digest.result().toHex();
-        if (!known)
-            archive = plainDigest.result();
+    // The new index file, made as the archive is; the first try of a save
+    // that may change nothing makes it only where the archive differs.
+    struct Same {
+    };
+    bool compared = false;
+    const auto writeArchive = [&](const std::function<void(const QString &)> &beforeReplace) {
+        const QByteArray key = CipherKeys::archiveKey();
+        if (compareFirst && !compared) {
+            compared = true;
+            QFile current;
+            if (DriveFile::openRead(current, idx)) {
+                // Changed: the payloads first, and the bytes copied are the
+                // index's only while it is still the file judged.
+                const auto whenChanged = [&] {
+                    if (!SyncBatch::syncAll())
+                        throw failed;
+                    return unchangedSinceRead();
+                };
+                switch (ArchiveCipher::writeFileIfChanged(idx, current, encipher, key.constData(), whenChanged,
+                                                          beforeReplace)) {
+                case ArchiveCipher::Same:
+                    throw Same();
+                case ArchiveCipher::Written:
+                    return;
+                case ArchiveCipher::NotCompared:
+                    break;
+                }
+            }
+            // The index did not read to its end, or changed meanwhile: the
+            // archive is made again as it is written.
+            if (!SyncBatch::syncAll())
+                throw failed;
+        }
+        ArchiveCipher::writeFile(idx, encipher, key.constData(), beforeReplace);
     };
 
     // rename(2) replaces its target: the index, or failing that ".bak", holds
@@ -1279,7 +1344,7 @@ void ZORVault::write(bool keepPrevious)
     bool moved = false;
     QByteArray freshIdentity;
     const auto writeIndex = [&] {
-        ArchiveCipher::writeFile(idx, produce, CipherKeys::archiveKey().constData(), [&](const QString &fresh) {
+        writeArchive([&](const QString &fresh) {
             saveStep("written");
             if (beforeIndexRename)
                 beforeIndexRename(fresh);
@@ -1362,6 +1427,11 @@ void ZORVault::write(bool keepPrevious)
                 << "Vault index" << ZORLogger::detail(idx) << "did not fit on the full disk: its .bak made room for it";
             writeIndex();
         }
+    } catch (const Same &) {
+        // The index holds the archive already: nothing was made.
+        m_owesSave = false;
+        noteFolderContent();
+        return;
     } catch (const Unchanged &) {
         m_owesSave = false;
         noteIndex(indexNow, true, stampBefore.text, stampBefore.lasting);
@@ -1468,6 +1538,10 @@ void ZORVault::load()
             // A read that failed keeps every file as it is.
             if (!source.isEmpty() && reader.ioFailed())
                 throw *failure;
+            // A rename cut short may have left the newer index under the
+            // other name: no older copy is read in its place.
+            if (source.isEmpty() && VaultRenames::cutShort(idx))
+                throw ZORException(renameCutShortText());
             // A missing index is missing, as a damaged one is: the vault's
             // own backup stands in for it.
             bool read = false;
@@ -1493,6 +1567,11 @@ void ZORVault::load()
             // vault's.
             if (!read && source.isEmpty())
                 read = readOwnOlderIndex(this, reader, tag);
+            // Nothing of it where the list places it on its drive: told in
+            // the words that say what to do, at whatever path the drive is.
+            if (!read && source.isEmpty() && !DriveFile::isPresent(bak) && liesOnItsDrive())
+                throw ZORException(QFileInfo(GetFullPhysicalPath()).isDir() ? indexNotFoundOnDriveText()
+                                                                            : notFoundOnDriveText());
             if (!read)
                 throw *failure;
         }
@@ -1633,9 +1712,11 @@ QString ZORVault::readArchive(const QByteArray &plain, bool plainArchive)
     return tag;
 }
 
-QString ZORVault::checkIndexFile(const QString &path)
+QString ZORVault::checkIndexFile(const QString &path, QDateTime *created)
 {
     ZORVault probe(nullptr, QStringLiteral("probe"), QFileInfo(path).path(), QString());
+    // Only a head that records it gives a creation time.
+    probe.SetCreatedDate(QDateTime());
     IndexReader reader(&probe);
     try {
         reader.read(path);
@@ -1644,6 +1725,8 @@ QString ZORVault::checkIndexFile(const QString &path)
         throw;
     }
     reader.rollback();
+    if (created)
+        *created = probe.GetCreatedDate();
     return reader.storedName();
 }
 

@@ -83,8 +83,10 @@ public:
     QString readArchive(const QByteArray &plain, bool plainArchive = false);
     // Reads an index file whole, as load() would, into a vault of its own
     // that is then dropped; nothing is written. Returns the vault name the
-    // archive holds. Throws what load() would throw for the file itself.
-    static QString checkIndexFile(const QString &path);
+    // archive holds, and with `created` the vault's creation time its head
+    // records (invalid where an old archive records none). Throws what load()
+    // would throw for the file itself.
+    static QString checkIndexFile(const QString &path, QDateTime *created = nullptr);
     // The physical names of the file items an index file names, read as
     // checkIndexFile() reads it, and the vault name the archive holds; with
     // `itemPaths`, each item's path inside the vault as it shows ("/"
@@ -127,6 +129,24 @@ public:
     // Why a load found no index, in the user's words, for a vault whose
     // folder the list places on its drive and that was not found there.
     static QString notFoundOnDriveText();
+    // The same when the folder is there but neither the index nor its ".bak".
+    static QString indexNotFoundOnDriveText();
+    // Where the list places the vault: its folder, and the place the list
+    // keeps for it where the vault was not found below its drive.
+    struct ListPlace {
+        QString folder;
+        bool kept = false;
+        QString listed;
+    };
+    ListPlace listPlace() const;
+    // The vault, not loaded, is found at `folder` (Locate found its index
+    // there): the list names that folder from now on, in the vault's own
+    // entry. `previous` puts back a place listPlace() gave.
+    void moveListPlace(const QString &folder);
+    void restoreListPlace(const ListPlace &previous);
+    // Why a load read nothing for a vault whose rename a kill cut short,
+    // where it cannot be told which of its index files is newer.
+    static QString renameCutShortText();
     // Takes the content out of the tree and marks the vault unloaded.
     void unload();
 
@@ -220,6 +240,8 @@ private:
     // save() with `keepPrevious`; without it the index is replaced and ".bak"
     // left as it is.
     void write(bool keepPrevious);
+    // Whether the vault's folder lies below the mount path of its attached drive.
+    bool liesOnItsDrive() const;
     QString syncListPath() const;
 
     QStringList m_syncPeers;

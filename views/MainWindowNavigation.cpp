@@ -343,6 +343,11 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     // A vault that owes the drive a save pays it in a step of its own, after
     // this one: its refusal is never this command's.
     const auto owedNext = qScopeGuard([this] { scheduleOwedSaves(); });
+    // The notes of copies open on items a command moved into another vault
+    // name it before any save: a refusal and the read that follows it, or a
+    // kill, leave their edits on the way to the item where it is now.
+    if (fileWatcher)
+        fileWatcher->followMovedItems();
     const QList<ZORItemContainer *> &toSave = containers;
     QList<const ZORItem *> saved;
     QList<ZORVault *> unwritten;

@@ -239,7 +239,28 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
         return;
     }
     const QList<QUrl> urls = mime->urls();
-    transferInto(view, window, target, items, paths, items ? draggedItems(mime) : QList<ZORItem *>(), move, sync);
+    const QList<ZORItem *> dragged = items ? draggedItems(mime) : QList<ZORItem *>();
+    // Those the drag named that are gone by the drop, named after it.
+    QStringList gone;
+    if (items) {
+        const QList<ItemClipboard::Entry> entries =
+            ItemClipboard::decode(mime->data(QLatin1String(ItemClipboard::DragFormat)));
+        for (int i = 0; i < dragged.size() && i < entries.size(); ++i) {
+            if (dragged.at(i))
+                continue;
+            const QPair<QString, QString> named = MainWindow::goneEntry(entries.at(i));
+            if (!named.first.isEmpty())
+                gone << QStringLiteral("%1 '%2' to '%3'!")
+                                .arg(move ? QCoreApplication::translate("MainWindowClass", "Failed to move")
+                                          : QCoreApplication::translate("MainWindowClass", "Failed to copy"),
+                                     named.first, target->GetFullDisplayPath()) +
+                            QLatin1Char('\n') + named.second;
+        }
+    }
+    transferInto(view, window, target, items, paths, dragged, move, sync);
+    for (const QString &text : qAsConst(gone))
+        if (!window->isScreenLocked())
+            warn(window, view, text);
     for (const QUrl &url : urls)
         window->onLocalFileSystemChanged(url.toString());
     // The drag source never removes anything: the drop did what a move asks.
@@ -443,10 +464,19 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
         QCoreApplication::processEvents();
         if (dialog.wasCanceled() || window->isScreenLocked() || !targetGuard)
             break;
-        // Names nothing (its vault gone), or freed meanwhile.
+        // Names nothing (its vault gone), or freed meanwhile: one the drop
+        // began with is named.
         QPointer<ZORItem> item = items.at(i);
-        if (!item)
+        if (!item) {
+            if (!path.isEmpty())
+                warn(window, view,
+                     QStringLiteral("%1 '%2' to '%3'!")
+                             .arg(move ? QCoreApplication::translate("MainWindowClass", "Failed to move")
+                                       : QCoreApplication::translate("MainWindowClass", "Failed to copy"),
+                                  path, targetPath) +
+                         QLatin1Char('\n') + MainWindow::goneWords());
             continue;
+        }
         if (MainWindow::isInside(target, item)) {
             window->showMessage(
                 QMessageBox::Warning, window->windowTitle(),
@@ -560,6 +590,15 @@ void ZORDrop::localDrop(MainWindow *window, QDropEvent *event, const QString &fo
     if (!items && (paths.isEmpty() || !localPathsMayCopy(paths, folder))) {
         event->ignore();
         return;
+    }
+    // A move takes the originals away: never an open vault's folder or files.
+    for (const QString &path : move ? paths : QStringList()) {
+        const QString refusal = window->openVaultRefusal(path, MainWindow::LocalChange::Move);
+        if (!refusal.isEmpty()) {
+            event->ignore();
+            warn(window, window, refusal);
+            return;
+        }
     }
 
     runTransfer(window, [&] {

@@ -7,11 +7,20 @@
 // memory (faster) and the allocator's lists of what the making left (slower).
 // That second load is printed too.
 //
+// Each run also saves once more after one item was added: the save after a
+// command, which the vault's index on disk and the tree tell apart.
+//
 // With "--against <another bench_vaultindex>" (this source built on earlier
 // code), both run in turn, five times each unless a count of rounds follows,
-// on one shape and count ("folders 100000" unless given after it), and the
-// medians of their save and first load (time passed and processor time) are
-// printed side by side with their ratio: figures of one run on one machine.
+// on one shape and count ("folders 100000" unless given after it); each
+// round's figures, then the medians of their saves and first load (time
+// passed and processor time) are printed side by side with their ratio:
+// figures of one run on one machine. To compare with an earlier commit:
+//   git worktree add ../bench-base <commit>
+//   cp bench/vaultindex/bench_vaultindex.cpp ../bench-base/bench/vaultindex/
+//   cmake -S ../bench-base -B ../bench-base/build-bench -DCMAKE_BUILD_TYPE=Release -DTW_BUILD_BENCH=ON
+//   cmake --build ../bench-base/build-bench --target bench_vaultindex
+//   <this build>/bench_vaultindex --against ../bench-base/build-bench/bench/vaultindex/bench_vaultindex folders 100000 3
 #include "crypto/CipherKeys.h"
 #include "crypto/FileCipher.h"
 #include "platform/LocalTimeZone.h"
@@ -123,6 +132,25 @@ void run(const QString &shape, int items, bool folders)
     const qint64 saveCpu = cpuMs() - cpuBefore;
     const qint64 size = QFileInfo(vault->getVaultIdxFileName()).size();
 
+    // The save of one change, as after a command: the vault's index on disk
+    // is the one it wrote, and the tree differs from it by one item.
+    {
+        ZORItemContainer *last = vault;
+        if (folders)
+            last = static_cast<ZORItemContainer *>(vault->getItemAt(vault->getItemCount() - 1));
+        ZORFile *file = last->addFile(QStringLiteral("changed.txt"));
+        file->SetOriginalSize(4096);
+        file->SetCurrentSize(4096 + 16);
+        file->SetCreatedDate(localDate(++serial));
+        file->SetModifiedDate(localDate(serial + 7));
+    }
+    const qint64 cpuBeforeChange = cpuMs();
+    t.restart();
+    vault->save();
+    const qint64 changed = t.elapsed();
+    const qint64 changedCpu = cpuMs() - cpuBeforeChange;
+    ++items;
+
     vault->unload();
     QProcess first;
     first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load"), folder});
@@ -159,21 +187,21 @@ void run(const QString &shape, int items, bool folders)
     std::printf("%-8s %7d items: save %5lld ms (%5lld ms of processor time), first load (with its rewrite) %5lld ms "
                 "(%5lld ms of processor time, %5.1f MB paged in), "
                 "again in this process %5lld ms (%5.1f MB), archive %6.2f MB; "
-                "AES-256 file cipher alone: encipher %4lld ms, decipher %4lld ms; load / decipher %5.1f x%s%s\n",
-                qPrintable(shape), items, save, saveCpu, load, loadCpu, loadPagesMb, again.ms, again.pagesMb,
+                "AES-256 file cipher alone: encipher %4lld ms, decipher %4lld ms; load / decipher %5.1f x; "
+                "save after a change %5lld ms (%5lld ms of processor time)%s%s\n",
+                qPrintable(shape), items - 1, save, saveCpu, load, loadCpu, loadPagesMb, again.ms, again.pagesMb,
                 double(size) / (1 << 20), encipher, decipher, double(load) / double(qMax<qint64>(decipher, 1)),
+                changed, changedCpu,
                 loaded == items && again.items == items ? "" : " [item count differs]", ok ? "" : " [decipher failed]");
     std::fflush(stdout);
     ZORFileSystem::getInstance()->removeAll();
 }
 
-// What one run of a bench_vaultindex prints for a shape and count: the save
-// and the first load, each in milliseconds passed and of processor time.
+// What one run of a bench_vaultindex prints for a shape and count: the save,
+// the first load and the save after a change (-1 where the build printed
+// none), each in milliseconds passed and of processor time.
 struct Figures {
-    qint64 save = 0;
-    qint64 saveCpu = 0;
-    qint64 load = 0;
-    qint64 loadCpu = 0;
+    qint64 value[6] = {0, 0, 0, 0, -1, -1};
 };
 
 bool figuresOf(const QString &program, const QStringList &args, Figures &f)
@@ -188,10 +216,14 @@ bool figuresOf(const QString &program, const QStringList &args, Figures &f)
     const QRegularExpressionMatch m = line.match(out);
     if (!m.hasMatch())
         return false;
-    f.save = m.captured(1).toLongLong();
-    f.saveCpu = m.captured(2).toLongLong();
-    f.load = m.captured(3).toLongLong();
-    f.loadCpu = m.captured(4).toLongLong();
+    for (int i = 0; i < 4; ++i)
+        f.value[i] = m.captured(i + 1).toLongLong();
+    const QRegularExpressionMatch changed =
+        QRegularExpression(QStringLiteral("save after a change +(\\d+) ms \\( *(\\d+) ms of processor time")).match(out);
+    if (changed.hasMatch()) {
+        f.value[4] = changed.captured(1).toLongLong();
+        f.value[5] = changed.captured(2).toLongLong();
+    }
     return true;
 }
 
@@ -204,30 +236,41 @@ qint64 median(std::vector<qint64> values)
 int compare(const QString &other, const QString &shape, int items, int rounds)
 {
     const QStringList args{shape, QString::number(items)};
-    // [figure][side]: save, save's processor time, load, load's.
-    std::vector<qint64> values[4][2];
+    const char *names[6] = {"save",
+                            "save, processor time",
+                            "first load (with its rewrite)",
+                            "first load, processor time",
+                            "save after a change",
+                            "save after a change, processor"};
+    // [figure][side]
+    std::vector<qint64> values[6][2];
     for (int round = 0; round < rounds; ++round) {
         // In turn, so that a change of the machine's load falls on both.
         const QString programs[2] = {other, QCoreApplication::applicationFilePath()};
+        Figures f[2];
         for (int side = 0; side < 2; ++side) {
-            Figures f;
-            if (!figuresOf(programs[side], args, f)) {
+            if (!figuresOf(programs[side], args, f[side])) {
                 std::printf("%s printed no figures\n", qPrintable(programs[side]));
                 return 1;
             }
-            values[0][side].push_back(f.save);
-            values[1][side].push_back(f.saveCpu);
-            values[2][side].push_back(f.load);
-            values[3][side].push_back(f.loadCpu);
+            for (int i = 0; i < 6; ++i)
+                values[i][side].push_back(f[side].value[i]);
         }
+        std::printf("round %d, this build against the other: save %lld / %lld ms, first load %lld / %lld ms, "
+                    "save after a change %lld / %lld ms\n",
+                    round + 1, f[1].value[0], f[0].value[0], f[1].value[2], f[0].value[2], f[1].value[4],
+                    f[0].value[4]);
+        std::fflush(stdout);
     }
-    const char *names[4] = {"save", "save, processor time", "first load (with its rewrite)",
-                            "first load, processor time"};
     std::printf("%s %d items, this build against the other, medians of %d runs each in turn:\n", qPrintable(shape),
                 items, rounds);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const qint64 mine = median(values[i][1]);
         const qint64 theirs = median(values[i][0]);
+        if (mine < 0 || theirs < 0) {
+            std::printf("  %-30s not printed by %s\n", names[i], mine < 0 ? "this build" : "the other");
+            continue;
+        }
         std::printf("  %-30s %6lld ms against %6lld ms: %.2f x\n", names[i], mine, theirs,
                     double(mine) / double(qMax<qint64>(theirs, 1)));
     }

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <openssl/crypto.h>
@@ -261,8 +262,9 @@ QString keptUnreadableText()
 // is, and told in the same words; never written, never tried again.
 QString keepAside(const PwdOwedStore &store, const QString &dataFolder)
 {
+    // Told with the others kept aside for the drive and not read of yet.
     if (store.keepAside(dataFolder))
-        return keptUnreadableText();
+        return QString();
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
         << store.changeCount << "password changes under a key the drive no longer has could not be kept";
     return PwdManagerDialog::refusalText(changesOf(store), PwdOwedStore::OtherKey, notKeptText());
@@ -276,8 +278,33 @@ QString keptText()
 }
 } // namespace
 
+void MainWindow::tellPasswordsAside()
+{
+    const QStringList untold = PwdOwedStore::untoldAside(dataFolder, workingDeviceID);
+    if (untold.isEmpty() || untold == pwdAsideTold)
+        return;
+    // One word for all of them: each went aside for the same reasons.
+    pwdAsideTold = untold;
+    resultsAfterLogin.removeAll(qMakePair(QMessageBox::Warning, keptUnreadableText()));
+    resultsAfterLogin << qMakePair(QMessageBox::Warning, keptUnreadableText());
+}
+
+void MainWindow::passwordsAsideAnswered(const QString &text, bool answered)
+{
+    if (text != keptUnreadableText())
+        return;
+    // Closed by the lock, unanswered: the next login tells them again.
+    if (answered)
+        for (const QString &aside : qAsConst(pwdAsideTold))
+            PwdOwedStore::markTold(aside);
+    pwdAsideTold.clear();
+}
+
 void MainWindow::resumeOwedPasswordStore()
 {
+    // However this ends, whatever is kept aside for this drive and not read
+    // of yet (a kill came between its keeping and its box) is told.
+    const auto tellAside = qScopeGuard([this] { tellPasswordsAside(); });
     // What a kill inside the kept file's own write left.
     PwdOwedStore::removeKeptLeftovers(dataFolder);
     // Another drive's change held since the lock waits on this computer for
@@ -298,10 +325,9 @@ void MainWindow::resumeOwedPasswordStore()
             unreadable = true;
             kept.clear();
         }
-        if (unreadable) {
-            PwdOwedStore::setKeptAside(dataFolder, workingDeviceID);
+        // Told with the others kept aside.
+        if (unreadable && !PwdOwedStore::setKeptAside(dataFolder, workingDeviceID))
             resultsAfterLogin << qMakePair(QMessageBox::Warning, keptUnreadableText());
-        }
         pwdOwedStore = kept;
         fromLastEnding = !pwdOwedStore.isEmpty();
     }
@@ -332,7 +358,9 @@ void MainWindow::resumeOwedPasswordStore()
     // Made under a key the drive no longer has (another drive's backup
     // restored since, or the drive set up again).
     if (pwdOwedStore.error == PwdOwedStore::OtherKey) {
-        resultsAfterLogin << qMakePair(QMessageBox::Warning, keepAside(pwdOwedStore, dataFolder));
+        const QString notKept = keepAside(pwdOwedStore, dataFolder);
+        if (!notKept.isEmpty())
+            resultsAfterLogin << qMakePair(QMessageBox::Warning, notKept);
         pwdOwedStore.clear();
         return;
     }
@@ -382,10 +410,21 @@ void MainWindow::payOwedPasswordStore()
         return;
     }
     if (pwdOwedStore.error == PwdOwedStore::OtherKey) {
-        const QString text = keepAside(pwdOwedStore, dataFolder);
+        const QString notKept = keepAside(pwdOwedStore, dataFolder);
         pwdOwedStore.clear();
         pwdOwedTimer->stop();
-        showWorkResult(QMessageBox::Warning, text);
+        if (!notKept.isEmpty()) {
+            showWorkResult(QMessageBox::Warning, notKept);
+            return;
+        }
+        // Kept aside: told now, and noted as read once answered; a box the
+        // lock closed, or one never shown, is told at the next login.
+        const QStringList untold = PwdOwedStore::untoldAside(dataFolder, workingDeviceID);
+        if (!isScreenLocked() && !untold.isEmpty() &&
+            showMessage(QMessageBox::Warning, windowTitle(), keptUnreadableText(),
+                        {QCoreApplication::translate("MainWindowClass", "OK")}) >= 0)
+            for (const QString &aside : untold)
+                PwdOwedStore::markTold(aside);
         return;
     }
     if (pwdOwedStore.toldError == pwdOwedStore.error)
@@ -407,9 +446,10 @@ QStringList MainWindow::settlePasswordSavesAtClose()
         if (own && pwdOwedStore.write()) {
             PwdOwedStore::dropKept(dataFolder, pwdOwedStore.serial);
         } else if (own && pwdOwedStore.error == PwdOwedStore::OtherKey) {
-            const QString text = keepAside(pwdOwedStore, dataFolder);
-            if (!isScreenLocked())
-                lines << text;
+            // Kept aside, it is told at the next login of its drive.
+            const QString notKept = keepAside(pwdOwedStore, dataFolder);
+            if (!notKept.isEmpty() && !isScreenLocked())
+                lines << notKept;
         } else {
             const bool kept = pwdOwedStore.keep(dataFolder);
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)

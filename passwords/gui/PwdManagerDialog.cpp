@@ -395,7 +395,9 @@ QString PwdManagerDialog::keepAsideRefused()
     if (unsavedChanges.isEmpty())
         unsavedChanges << tr("The latest changes to your passwords");
     const PwdOwedStore store = owedStore(driveSerial);
-    const bool kept = !store.isEmpty() && store.keepAside(keptFolder);
+    QString aside;
+    const bool kept = !store.isEmpty() && store.keepAside(keptFolder, &aside);
+    keptAsidePaths << aside;
     const QStringList refused = unsavedChanges;
     if (!kept)
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -421,10 +423,21 @@ void PwdManagerDialog::tellKeptAside()
         return;
     }
     while (!keptAsideWords.isEmpty() && !closedForLock) {
-        showMessage(QMessageBox::Warning, windowTitle(), keptAsideWords.takeFirst(),
-                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        const QString aside = keptAsidePaths.isEmpty() ? QString() : keptAsidePaths.takeFirst();
+        const int answer = showMessage(QMessageBox::Warning, windowTitle(), keptAsideWords.takeFirst(),
+                                       {QCoreApplication::translate("MainWindowClass", "OK")});
+        if (answer >= 0 && !aside.isEmpty())
+            PwdOwedStore::markTold(aside);
         emit user_action();
     }
+}
+
+void PwdManagerDialog::endingWordsRead()
+{
+    for (const QString &aside : qAsConst(endingAsidePaths))
+        if (!aside.isEmpty())
+            PwdOwedStore::markTold(aside);
+    endingAsidePaths.clear();
 }
 
 void PwdManagerDialog::noteChange(const QString &change)
@@ -677,8 +690,11 @@ QStringList PwdManagerDialog::settleAtEnding()
         saveTaken();
         return {};
     }
-    if (error == PwdOwedStore::OtherKey)
-        return {keepAsideRefused()};
+    if (error == PwdOwedStore::OtherKey) {
+        const QString words = keepAsideRefused();
+        endingAsidePaths << keptAsidePaths.takeLast();
+        return {words};
+    }
     saveError = error;
     const bool kept = keepForNextLogin();
     const QStringList refused = unsavedChanges;
@@ -793,8 +809,12 @@ void PwdManagerDialog::closeEvent(QCloseEvent *event)
         if (writeStore(file, pwkey, &error)) {
             saveTaken();
         } else if (error == PwdOwedStore::OtherKey) {
-            showMessage(QMessageBox::Warning, windowTitle(), keepAsideRefused(),
-                        {QCoreApplication::translate("MainWindowClass", "OK")});
+            const QString words = keepAsideRefused();
+            const QString aside = keptAsidePaths.takeLast();
+            if (showMessage(QMessageBox::Warning, windowTitle(), words,
+                            {QCoreApplication::translate("MainWindowClass", "OK")}) >= 0 &&
+                !aside.isEmpty())
+                PwdOwedStore::markTold(aside);
         } else {
             saveError = error;
             const int answer = showMessage(
@@ -1217,6 +1237,17 @@ PwdManagerDialog::EntryEditor &PwdManagerDialog::entryEditorSeam()
 void PwdManagerDialog::setEntryEditor(EntryEditor editor)
 {
     entryEditorSeam() = std::move(editor);
+}
+
+PwdManagerDialog::ProgressStepHook &PwdManagerDialog::progressStepSeam()
+{
+    static ProgressStepHook hook;
+    return hook;
+}
+
+void PwdManagerDialog::setProgressStepHook(ProgressStepHook hook)
+{
+    progressStepSeam() = std::move(hook);
 }
 
 int PwdManagerDialog::runEntryEditor(CListEntry *entry, const QString &title)

@@ -91,6 +91,9 @@ public:
     // what the drive still refused, kept on this computer for the next login
     // of its drive or, where that failed, lost (the window then owes nothing).
     QStringList settleAtEnding();
+    // The box with the words settleAtEnding() gave was answered: what they
+    // told of as kept aside is noted as read.
+    void endingWordsRead();
     // What "pwd.dat" held when the window read it or last wrote it.
     const QByteArray &storeSeen() const { return seen; }
     // Why the drive refused a write, in the user's words, from its errno.
@@ -120,6 +123,11 @@ public:
     // 2 changed and moved to another group). Empty: the real editor.
     using EntryEditor = std::function<int(PwdManagerDialog *window, CListEntry *entry, const QString &title)>;
     static void setEntryEditor(EntryEditor editor);
+    // Test seam: runs at each step of an import's or an export's progress,
+    // just before the step processes events; what it posts arrives inside
+    // the work, at that step, however fast the work runs.
+    using ProgressStepHook = std::function<void()>;
+    static void setProgressStepHook(ProgressStepHook hook);
 
     PwdDatabase *database = nullptr;
     QList<quint32> searchResults;
@@ -267,6 +275,7 @@ private:
     void writeClipboardBlock(const QString &password);
     void releaseClipboardBlock();
     static EntryEditor &entryEditorSeam();
+    static ProgressStepHook &progressStepSeam();
 
     // Writes the store; false with the drive's errno (0 when it gave none,
     // PwdOwedStore::OtherDrive for another drive there). Shows nothing.
@@ -302,8 +311,12 @@ private:
     // the save that writes them says so.
     QStringList keptChanges;
     bool keptSavedQueued = false;
-    // Words of changes kept aside, shown once the running command has ended.
+    // Words of changes kept aside, shown once the running command has ended,
+    // and the files they went to: noted as read once the box is answered,
+    // else told at the next login of the drive.
     QStringList keptAsideWords;
+    QStringList keptAsidePaths;
+    QStringList endingAsidePaths;
     // What the next save writes, named by the command that changed it.
     QString pendingChange;
     // The changes the drive refused, in the order made; empty once a save is taken.

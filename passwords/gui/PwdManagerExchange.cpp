@@ -61,6 +61,8 @@ QString PwdManagerDialog::chooseExchangeFile(const QString &directory, const QSt
 
 bool PwdManagerDialog::progressStep(int value)
 {
+    if (const ProgressStepHook &hook = progressStepSeam())
+        hook();
     // The progress window is application-modal: events run for its Cancel
     // button and its painting only.
     QCoreApplication::processEvents();

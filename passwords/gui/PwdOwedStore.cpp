@@ -466,7 +466,7 @@ bool PwdOwedStore::isKept(const QString &folder, const QString &serial)
     return !folder.isEmpty() && !serial.isEmpty() && DriveFile::isRegularFile(keptPath(folder, serial));
 }
 
-bool PwdOwedStore::setKeptAside(const QString &folder, const QString &serial)
+bool PwdOwedStore::setKeptAside(const QString &folder, const QString &serial, QString *aside)
 {
     if (folder.isEmpty() || serial.isEmpty())
         return false;
@@ -482,6 +482,8 @@ bool PwdOwedStore::setKeptAside(const QString &folder, const QString &serial)
         SyncBatch::syncFolder(folder);
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "kept password changes that do not read set aside:" << to;
+        if (aside)
+            *aside = to;
         return true;
     }
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -489,21 +491,79 @@ bool PwdOwedStore::setKeptAside(const QString &folder, const QString &serial)
     return false;
 }
 
-bool PwdOwedStore::keepAside(const QString &folder) const
+bool PwdOwedStore::keepAside(const QString &folder, QString *aside) const
 {
-    if (!keep(folder) || !setKeptAside(folder, serial))
+    // The kept form first, then renamed aside: a kill at any step leaves the
+    // one or the other, never neither, and the next login tells either.
+    if (!keep(folder) || !setKeptAside(folder, serial, aside))
         return false;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
         << changeCount << "password changes under a key the drive no longer has kept aside on this computer";
     return true;
 }
 
+namespace
+{
+const QByteArray ToldMark = QByteArrayLiteral("TWPWDTOLD1 ");
+const QString ToldSuffix = QStringLiteral(".told");
+
+// What tells a file kept aside from another later at its name: its size and digest.
+QByteArray asideIdentity(const QString &aside)
+{
+    QByteArray bytes;
+    if (DriveFile::readOwnNote(aside, 2 * MaxStoreBytes + 4096, &bytes) != DriveFile::NoteRead::Read)
+        return QByteArray();
+    return QByteArray::number(bytes.size()) + ':' + digestOf(bytes);
+}
+} // namespace
+
+QStringList PwdOwedStore::untoldAside(const QString &folder, const QString &serial)
+{
+    QStringList untold;
+    if (folder.isEmpty() || serial.isEmpty())
+        return untold;
+    const QString kept = FileUtils::getFileName(keptPath(folder, serial));
+    const QRegularExpression asideName(QStringLiteral("^") + QRegularExpression::escape(kept) +
+                                       QStringLiteral("\\.unreadable(?:\\.[0-9]+)?$"));
+    const QStringList names =
+        QDir(folder).entryList({kept + QStringLiteral(".unreadable*")}, QDir::Files | QDir::Hidden | QDir::System,
+                               QDir::Name);
+    for (const QString &name : names) {
+        if (!asideName.match(name).hasMatch())
+            continue;
+        const QString aside = folder + QLatin1Char('/') + name;
+        if (!DriveFile::isRegularFile(aside))
+            continue;
+        QByteArray told;
+        const DriveFile::NoteRead read = DriveFile::readOwnNote(aside + ToldSuffix, 4096, &told);
+        // A note that does not read proves nothing: told again.
+        const QByteArray identity = asideIdentity(aside);
+        if (read == DriveFile::NoteRead::Read && !identity.isEmpty() && told == ToldMark + identity)
+            continue;
+        untold << aside;
+    }
+    return untold;
+}
+
+bool PwdOwedStore::markTold(const QString &aside)
+{
+    const QByteArray identity = asideIdentity(aside);
+    if (identity.isEmpty())
+        return false;
+    if (DriveFile::writeOwnNote(aside + ToldSuffix, ToldMark + identity))
+        return true;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "the word on password changes kept aside is not noted as read; it is told again:" << aside;
+    return false;
+}
+
 int PwdOwedStore::removeKeptLeftovers(const QString &folder)
 {
     // Only the exact names the note writer gives the new files of kept
-    // changes: a kill before the rename leaves one, which nothing else
-    // removes.
-    static const QRegularExpression own(QStringLiteral("^password-changes-[0-9a-f]+\\.kept$"));
+    // changes and of the notes that one kept aside was told: a kill before
+    // the rename leaves one, which nothing else removes.
+    static const QRegularExpression own(
+        QStringLiteral("^password-changes-[0-9a-f]+\\.kept(?:\\.unreadable(?:\\.[0-9]+)?\\.told)?$"));
     return NoteLeftovers::remove(
         folder, [](const QString &note) { return own.match(note).hasMatch(); }, NoteLeftovers::Content::Enciphered);
 }

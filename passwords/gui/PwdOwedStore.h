@@ -111,11 +111,22 @@ public:
     // Moves a kept file that does not read aside, beside it under a name of
     // its own ("<name>.unreadable", numbered when taken): neither dropped
     // nor read again, and the drive's next refusal can be kept.
-    static bool setKeptAside(const QString &folder, const QString &serial);
+    // *aside (if given) is where it went.
+    static bool setKeptAside(const QString &folder, const QString &serial, QString *aside = nullptr);
     // A store the drive's key no longer opens (OtherKey), kept aside in
     // `folder` as a kept file that does not read is: never written to the
-    // drive, never read again, not lost. False when it could not be kept.
-    bool keepAside(const QString &folder) const;
+    // drive, never read again, not lost. False when it could not be kept;
+    // *aside (if given) is where it went.
+    bool keepAside(const QString &folder, QString *aside = nullptr) const;
+    // The files kept aside in `folder` for the drive `serial` that the user
+    // has not read of yet: each is told at every login of its drive until
+    // the box telling it was answered (markTold), whatever ended the run
+    // between its keeping and that box.
+    static QStringList untoldAside(const QString &folder, const QString &serial);
+    // Notes that the box telling the file kept aside at `aside` was
+    // answered: a note beside it ("<aside>.told") names what it held, so a
+    // later file at that name is told again.
+    static bool markTold(const QString &aside);
     // Removes what a write of a kept file left in `folder` when the process
     // ended inside it (its new files not yet renamed); the number removed.
     static int removeKeptLeftovers(const QString &folder);

@@ -1483,6 +1483,96 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The encrypted file of %1 could not be read.</source>
         <translation>تعذرت قراءة الملف المشفر لـ %1.</translation>
     </message>
+    <message>
+        <source>Not tried: the drive is gone.</source>
+        <translation>لم تتم المحاولة: محرك الأقراص غير موجود.</translation>
+    </message>
+    <message>
+        <source>The vault was not renamed.
+%1</source>
+        <translation>لم تتم إعادة تسمية الخزنة.
+%1</translation>
+    </message>
+    <message>
+        <source>[%1] holds the open vault &quot;%2&quot;.</source>
+        <translation>يحتوي [%1] على الخزانة المفتوحة &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the open vault &quot;%2&quot;.</source>
+        <translation>[%1] جزء من الخزانة المفتوحة &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files. To rename the vault, use Edit &gt; Rename in the vault pane. To rename a folder that holds it, first take the vault out of your list with File &gt; Disconnect Vault, then add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>إعادة تسميته هنا ستفصل الخزانة عن ملفاتها. لإعادة تسمية الخزانة، استخدم تحرير &gt; إعادة تسمية في جزء الخزائن. لإعادة تسمية مجلد يحتويها، أخرج الخزانة أولاً من قائمتك من ملف &gt; فصل الخزانة، ثم أضفها مرة أخرى من ملف &gt; البحث عن خزائن موجودة.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files. To move a folder that holds the vault, first take the vault out of your list with File &gt; Disconnect Vault, then add it again from its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>نقله هنا سيفصل الخزانة عن ملفاتها. لنقل مجلد يحتوي الخزانة، أخرج الخزانة أولاً من قائمتك من ملف &gt; فصل الخزانة، ثم أضفها مرة أخرى من مكانها الجديد من ملف &gt; البحث عن خزائن موجودة.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files. To delete a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>حذفه هنا سيفصل الخزانة عن ملفاتها. لحذف ملفات خزانة، أخرج الخزانة أولاً من قائمتك من ملف &gt; فصل الخزانة.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] is kept: its item is in more than one open vault (%2), as when a vault&apos;s folder was copied, and the edit was written into none of them. Disconnect the vaults it does not belong to, and it goes back into its item.</source>
+        <translation>تم الاحتفاظ بتعديل على [%1]: عنصره موجود في أكثر من خزنة مفتوحة (%2)، كما يحدث عند نسخ مجلد خزنة، ولم يُكتب التعديل في أي منها. افصل الخزائن التي لا ينتمي إليها، وسيعود إلى عنصره.</translation>
+    </message>
+    <message>
+        <source>Access to it was refused.</source>
+        <translation>تم رفض الوصول إليه.</translation>
+    </message>
+    <message>
+        <source>It is no longer on the drive.</source>
+        <translation>لم يعد موجودًا على محرك الأقراص.</translation>
+    </message>
+    <message>
+        <source>In its place on the drive is a folder, a link or something else that is not a file.</source>
+        <translation>يوجد في مكانه على محرك الأقراص مجلد أو رابط أو شيء آخر ليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The drive reported a read error.</source>
+        <translation>أبلغ محرك الأقراص عن خطأ في القراءة.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault and of a vault on the drive do not go into each other.</source>
+        <translation>لا تنتقل عناصر خزنة سحابية وعناصر خزنة على محرك الأقراص إلى بعضها بعضًا.</translation>
+    </message>
+    <message>
+        <source>Its vault is encrypted with another cipher than this one.</source>
+        <translation>خزنته مشفّرة بخوارزمية تشفير غير خوارزمية هذه الخزنة.</translation>
+    </message>
+    <message>
+        <source>Its vault belongs to another drive.</source>
+        <translation>خزنته تابعة لمحرك أقراص آخر.</translation>
+    </message>
+    <message>
+        <source>It is no longer in its vault.</source>
+        <translation>لم يعد موجودًا في خزنته.</translation>
+    </message>
+    <message>
+        <source>A folder cannot go into itself or into a folder inside it.</source>
+        <translation>لا يمكن نقل مجلد إلى نفسه أو إلى مجلد بداخله.</translation>
+    </message>
+    <message>
+        <source>Its vault is no longer in the list of vaults.</source>
+        <translation>لم تعد خزنته في قائمة الخزائن.</translation>
+    </message>
+    <message>
+        <source>[%1] cannot hold an item of its kind.</source>
+        <translation>لا يمكن أن يحتوي [%1] على عنصر من نوعه.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault can be moved, but not copied.</source>
+        <translation>يمكن نقل عناصر الخزنة السحابية، لكن لا يمكن نسخها.</translation>
+    </message>
+    <message>
+        <source>It lies inside the item of its name it would replace.</source>
+        <translation>إنه موجود داخل العنصر الذي يحمل اسمه والذي كان سيستبدله.</translation>
+    </message>
+    <message>
+        <source>The vault did not take it.</source>
+        <translation>لم تقبله الخزنة.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1936,33 +2026,33 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     </message>
     <message>
         <source>That folder cannot be made.</source>
-        <translation>لا يمكن إنشاء هذا المجلد.</translation>
+        <translation type="vanished">لا يمكن إنشاء هذا المجلد.</translation>
     </message>
     <message>
         <source>What stands at that name is not a folder.</source>
-        <translation>ما يوجد بهذا الاسم ليس مجلدًا.</translation>
+        <translation type="vanished">ما يوجد بهذا الاسم ليس مجلدًا.</translation>
     </message>
     <message>
         <source>That folder belongs to another user.</source>
-        <translation>هذا المجلد ملك لمستخدم آخر.</translation>
+        <translation type="vanished">هذا المجلد ملك لمستخدم آخر.</translation>
     </message>
     <message>
         <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
-        <translation>إنه رابط يخص مستخدمًا آخر، أو يؤدي إلى مجلد مستخدم آخر.</translation>
+        <translation type="vanished">إنه رابط يخص مستخدمًا آخر، أو يؤدي إلى مجلد مستخدم آخر.</translation>
     </message>
     <message>
         <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
-        <translation>إنه رابط لا يؤدي إلى أي مجلد: قد لا يكون القرص الذي يؤدي إليه متصلاً.</translation>
+        <translation type="vanished">إنه رابط لا يؤدي إلى أي مجلد: قد لا يكون القرص الذي يؤدي إليه متصلاً.</translation>
     </message>
     <message>
         <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
-        <translation>يمكن لمستخدمين آخرين قراءة هذا المجلد: قرصه لا يحفظ المالكين ولا صلاحيات الوصول.</translation>
+        <translation type="vanished">يمكن لمستخدمين آخرين قراءة هذا المجلد: قرصه لا يحفظ المالكين ولا صلاحيات الوصول.</translation>
     </message>
     <message>
         <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
 
 Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
-        <translation>يحفظ %1 ملفاته الخاصة في المجلد &quot;%2&quot; ولا يستطيع استخدامه. %3
+        <translation type="vanished">يحفظ %1 ملفاته الخاصة في المجلد &quot;%2&quot; ولا يستطيع استخدامه. %3
 
 اجعل &quot;%2&quot; مجلدًا خاصًا بك، أو رابطًا خاصًا بك إلى مجلد لك على قرص متصل، ثم شغّل %1 مرة أخرى.</translation>
     </message>
@@ -1973,6 +2063,58 @@ Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</sour
         <translation>لا يستطيع %1 أخذ قفل التشغيل &quot;%2&quot; الذي يمنع تشغيل نسختين من %1 في الوقت نفسه: %3
 
 تأكد من أنك تستطيع الكتابة في المجلد &quot;%4&quot;، ثم شغّل %1 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder &quot;%1&quot;. To mend it, allow yourself to write there, for example in a terminal:
+chmod u+rwx &quot;%1&quot;</source>
+        <translation>لا يُسمح لك بالكتابة في المجلد &quot;%1&quot;. لإصلاح ذلك، امنح نفسك إذن الكتابة فيه، مثلاً في الطرفية:
+chmod u+rwx &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>What stands at &quot;%1&quot; is not a folder. To mend it, move it elsewhere (it may be yours), so that the folder can be made there.</source>
+        <translation>ما يوجد في &quot;%1&quot; ليس مجلداً. لإصلاح ذلك، انقله إلى مكان آخر (فقد يكون لك)، ليمكن إنشاء المجلد هناك.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, give it back to yourself, for example in a terminal:
+sudo chown -R %3: &quot;%1&quot;</source>
+        <translation>المجلد &quot;%1&quot; ملك للمستخدم %2 وليس لك (%3). لإصلاح ذلك، أعد ملكيته إليك، مثلاً في الطرفية:
+sudo chown -R %3: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, set XDG_CACHE_HOME to a folder of yours, or leave it unset.</source>
+        <translation>المجلد &quot;%1&quot; ملك للمستخدم %2 وليس لك (%3). لإصلاح ذلك، اضبط XDG_CACHE_HOME على مجلد تملكه، أو اتركه غير مضبوط.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to the user %2, not to you. To mend it, remove that link, or make a link of your own there that leads to a folder of yours.</source>
+        <translation>الرابط &quot;%1&quot; ملك للمستخدم %2 وليس لك. لإصلاح ذلك، احذف هذا الرابط، أو أنشئ هناك رابطاً خاصاً بك يؤدي إلى مجلد تملكه.</translation>
+    </message>
+    <message>
+        <source>Its link leads to the folder &quot;%1&quot;, which belongs to the user %2, not to you. To mend it, make the link &quot;%3&quot; lead to a folder of yours, or remove it.</source>
+        <translation>يؤدي رابطه إلى المجلد &quot;%1&quot; الذي يملكه المستخدم %2 وليس أنت. لإصلاح ذلك، اجعل الرابط &quot;%3&quot; يؤدي إلى مجلد تملكه، أو احذفه.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>الرابط &quot;%1&quot; لا يؤدي إلى أي مجلد: ربما القرص الذي يؤدي إليه غير موصول، أو أن روابطه تدور في حلقة. لإصلاح ذلك، صِل ذلك القرص، أو احذف الرابط ليُنشأ مجلد جديد.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
+        <translation>يقع المجلد &quot;%1&quot; على قرص لا يحفظ المالكين ولا صلاحيات الوصول: قد يقرؤه مستخدمون آخرون. لإصلاح ذلك، اجعل &quot;%2&quot; يؤدي إلى مجلد على قرص يحفظها، أو احذف الرابط.</translation>
+    </message>
+    <message>
+        <source>Your home folder is not known: HOME is not set, and the user database names none for you. To mend it, set HOME to your home folder.</source>
+        <translation>مجلد المنزل الخاص بك غير معروف: المتغير HOME غير مضبوط، وقاعدة بيانات المستخدمين لا تذكر مجلداً لك. لإصلاح ذلك، اضبط HOME على مجلد المنزل الخاص بك.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it.
+
+%3
+
+Then start %1 again.</source>
+        <translation>يحفظ %1 ملفاته الخاصة في المجلد &quot;%2&quot; ولا يمكنه استخدامه.
+
+%3
+
+ثم شغّل %1 مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -2851,6 +2993,10 @@ The edit is kept in its copy.</source>
         <source>The drive or folder of the vault is gone.</source>
         <translation>لم يعد محرك الخزنة أو مجلدها موجودًا.</translation>
     </message>
+    <message>
+        <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
+        <translation>عنصره موجود في أكثر من خزنة مفتوحة (%1)، كما يحدث عند نسخ مجلد خزنة؛ لم يُكتب في أي منها.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -2918,6 +3064,14 @@ The edit is kept in its copy.</source>
     <message>
         <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>لم يُعثر على مجلدها على محرك الأقراص هذا. إذا نُقل أو أُعيدت تسميته، فأضفها مرة أخرى من ملف &gt; البحث عن خزائن موجودة.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the drive as they are.</source>
+        <translation>تمّت مقاطعة إعادة تسمية هذه الخزنة، ولا يمكن معرفة أيّ ملفات الفهرس الخاصة بها هو الأحدث. لم يُفتح أيّ شيء أقدم مكانها؛ تبقى ملفاتها على محرك الأقراص كما هي.</translation>
+    </message>
+    <message>
+        <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>لم يُعثر على ملف فهرسها على محرك الأقراص هذا. إذا نُقل أو أُعيدت تسميته، فأضفها مرة أخرى من ملف &gt; البحث عن خزائن موجودة.</translation>
     </message>
 </context>
 <context>

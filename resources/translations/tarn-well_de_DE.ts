@@ -1467,6 +1467,96 @@ Die bearbeitete Kopie wird aufbewahrt; sie wird zurückgeschrieben, wenn Sie das
         <source>The encrypted file of %1 could not be read.</source>
         <translation>Die verschlüsselte Datei von %1 konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Not tried: the drive is gone.</source>
+        <translation>Nicht versucht: Das Laufwerk ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>The vault was not renamed.
+%1</source>
+        <translation>Der Tresor wurde nicht umbenannt.
+%1</translation>
+    </message>
+    <message>
+        <source>[%1] holds the open vault &quot;%2&quot;.</source>
+        <translation>[%1] enthält den geöffneten Tresor &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the open vault &quot;%2&quot;.</source>
+        <translation>[%1] gehört zum geöffneten Tresor &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files. To rename the vault, use Edit &gt; Rename in the vault pane. To rename a folder that holds it, first take the vault out of your list with File &gt; Disconnect Vault, then add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Eine Umbenennung hier würde den Tresor von seinen Dateien trennen. Um den Tresor umzubenennen, verwenden Sie Bearbeiten &gt; Umbenennen im Tresorbereich. Um einen Ordner umzubenennen, der ihn enthält, nehmen Sie den Tresor zuerst mit Datei &gt; Tresor trennen aus Ihrer Liste und fügen ihn danach mit Datei &gt; Vorhandene Tresore suchen erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files. To move a folder that holds the vault, first take the vault out of your list with File &gt; Disconnect Vault, then add it again from its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>Ein Verschieben hier würde den Tresor von seinen Dateien trennen. Um einen Ordner zu verschieben, der den Tresor enthält, nehmen Sie den Tresor zuerst mit Datei &gt; Tresor trennen aus Ihrer Liste und fügen ihn danach an seinem neuen Ort mit Datei &gt; Vorhandene Tresore suchen erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files. To delete a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>Ein Löschen hier würde den Tresor von seinen Dateien trennen. Um die Dateien eines Tresors zu löschen, nehmen Sie den Tresor zuerst mit Datei &gt; Tresor trennen aus Ihrer Liste.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] is kept: its item is in more than one open vault (%2), as when a vault&apos;s folder was copied, and the edit was written into none of them. Disconnect the vaults it does not belong to, and it goes back into its item.</source>
+        <translation>Eine Änderung an [%1] wurde aufbewahrt: Ihr Element liegt in mehr als einem geöffneten Tresor (%2), wie nach dem Kopieren des Ordners eines Tresors, und die Änderung wurde in keinen davon geschrieben. Trennen Sie die Tresore, zu denen sie nicht gehört, dann gelangt sie in ihr Element zurück.</translation>
+    </message>
+    <message>
+        <source>Access to it was refused.</source>
+        <translation>Der Zugriff darauf wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>It is no longer on the drive.</source>
+        <translation>Sie ist nicht mehr auf dem Laufwerk.</translation>
+    </message>
+    <message>
+        <source>In its place on the drive is a folder, a link or something else that is not a file.</source>
+        <translation>An ihrer Stelle auf dem Laufwerk liegt ein Ordner, eine Verknüpfung oder etwas anderes, das keine Datei ist.</translation>
+    </message>
+    <message>
+        <source>The drive reported a read error.</source>
+        <translation>Das Laufwerk hat einen Lesefehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault and of a vault on the drive do not go into each other.</source>
+        <translation>Elemente eines Cloud-Tresors und eines Tresors auf dem Laufwerk lassen sich nicht ineinander verschieben.</translation>
+    </message>
+    <message>
+        <source>Its vault is encrypted with another cipher than this one.</source>
+        <translation>Sein Tresor ist mit einem anderen Verfahren verschlüsselt als dieser.</translation>
+    </message>
+    <message>
+        <source>Its vault belongs to another drive.</source>
+        <translation>Sein Tresor gehört zu einem anderen Laufwerk.</translation>
+    </message>
+    <message>
+        <source>It is no longer in its vault.</source>
+        <translation>Es ist nicht mehr in seinem Tresor.</translation>
+    </message>
+    <message>
+        <source>A folder cannot go into itself or into a folder inside it.</source>
+        <translation>Ein Ordner kann nicht in sich selbst oder in einen Ordner darin verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Its vault is no longer in the list of vaults.</source>
+        <translation>Sein Tresor ist nicht mehr in der Liste der Tresore.</translation>
+    </message>
+    <message>
+        <source>[%1] cannot hold an item of its kind.</source>
+        <translation>[%1] kann kein Element dieser Art aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault can be moved, but not copied.</source>
+        <translation>Elemente eines Cloud-Tresors lassen sich verschieben, aber nicht kopieren.</translation>
+    </message>
+    <message>
+        <source>It lies inside the item of its name it would replace.</source>
+        <translation>Es liegt in dem gleichnamigen Element, das es ersetzen würde.</translation>
+    </message>
+    <message>
+        <source>The vault did not take it.</source>
+        <translation>Der Tresor hat es nicht aufgenommen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1920,33 +2010,33 @@ Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;I
     </message>
     <message>
         <source>That folder cannot be made.</source>
-        <translation>Dieser Ordner kann nicht angelegt werden.</translation>
+        <translation type="vanished">Dieser Ordner kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>What stands at that name is not a folder.</source>
-        <translation>Was unter diesem Namen steht, ist kein Ordner.</translation>
+        <translation type="vanished">Was unter diesem Namen steht, ist kein Ordner.</translation>
     </message>
     <message>
         <source>That folder belongs to another user.</source>
-        <translation>Dieser Ordner gehört einem anderen Benutzer.</translation>
+        <translation type="vanished">Dieser Ordner gehört einem anderen Benutzer.</translation>
     </message>
     <message>
         <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
-        <translation>Es ist eine Verknüpfung, die einem anderen Benutzer gehört oder zum Ordner eines anderen Benutzers führt.</translation>
+        <translation type="vanished">Es ist eine Verknüpfung, die einem anderen Benutzer gehört oder zum Ordner eines anderen Benutzers führt.</translation>
     </message>
     <message>
         <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
-        <translation>Es ist eine Verknüpfung, die zu keinem Ordner führt: Der Datenträger, zu dem sie führt, ist vielleicht nicht angeschlossen.</translation>
+        <translation type="vanished">Es ist eine Verknüpfung, die zu keinem Ordner führt: Der Datenträger, zu dem sie führt, ist vielleicht nicht angeschlossen.</translation>
     </message>
     <message>
         <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
-        <translation>Andere Benutzer könnten diesen Ordner lesen: Sein Datenträger speichert keine Besitzer oder Zugriffsrechte.</translation>
+        <translation type="vanished">Andere Benutzer könnten diesen Ordner lesen: Sein Datenträger speichert keine Besitzer oder Zugriffsrechte.</translation>
     </message>
     <message>
         <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
 
 Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
-        <translation>%1 bewahrt seine privaten Dateien im Ordner „%2“ auf und kann ihn nicht verwenden. %3
+        <translation type="vanished">%1 bewahrt seine privaten Dateien im Ordner „%2“ auf und kann ihn nicht verwenden. %3
 
 Machen Sie „%2“ zu einem eigenen Ordner oder zu einer eigenen Verknüpfung zu einem eigenen Ordner auf einem angeschlossenen Datenträger, und starten Sie %1 dann erneut.</translation>
     </message>
@@ -1957,6 +2047,58 @@ Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</sour
         <translation>%1 kann seine Startsperre „%2“ nicht setzen, die verhindert, dass zwei Kopien von %1 gleichzeitig laufen: %3
 
 Stellen Sie sicher, dass Sie in den Ordner „%4“ schreiben können, und starten Sie %1 dann erneut.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder &quot;%1&quot;. To mend it, allow yourself to write there, for example in a terminal:
+chmod u+rwx &quot;%1&quot;</source>
+        <translation>Sie dürfen im Ordner „%1“ nicht schreiben. Erlauben Sie sich dort das Schreiben, zum Beispiel in einem Terminal:
+chmod u+rwx &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>What stands at &quot;%1&quot; is not a folder. To mend it, move it elsewhere (it may be yours), so that the folder can be made there.</source>
+        <translation>Was unter „%1“ liegt, ist kein Ordner. Verschieben Sie es an einen anderen Ort (es kann Ihnen gehören), damit der Ordner dort angelegt werden kann.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, give it back to yourself, for example in a terminal:
+sudo chown -R %3: &quot;%1&quot;</source>
+        <translation>Der Ordner „%1“ gehört dem Benutzer %2, nicht Ihnen (%3). Übernehmen Sie ihn wieder, zum Beispiel in einem Terminal:
+sudo chown -R %3: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, set XDG_CACHE_HOME to a folder of yours, or leave it unset.</source>
+        <translation>Der Ordner „%1“ gehört dem Benutzer %2, nicht Ihnen (%3). Setzen Sie XDG_CACHE_HOME auf einen eigenen Ordner, oder lassen Sie die Variable ungesetzt.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to the user %2, not to you. To mend it, remove that link, or make a link of your own there that leads to a folder of yours.</source>
+        <translation>Die Verknüpfung „%1“ gehört dem Benutzer %2, nicht Ihnen. Entfernen Sie diese Verknüpfung, oder legen Sie dort eine eigene Verknüpfung zu einem eigenen Ordner an.</translation>
+    </message>
+    <message>
+        <source>Its link leads to the folder &quot;%1&quot;, which belongs to the user %2, not to you. To mend it, make the link &quot;%3&quot; lead to a folder of yours, or remove it.</source>
+        <translation>Seine Verknüpfung führt zum Ordner „%1“, der dem Benutzer %2 gehört, nicht Ihnen. Lassen Sie die Verknüpfung „%3“ zu einem eigenen Ordner führen, oder entfernen Sie sie.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>Die Verknüpfung „%1“ führt zu keinem Ordner: Der Datenträger, zu dem sie führt, ist vielleicht nicht angeschlossen, oder ihre Verknüpfungen führen im Kreis. Schließen Sie diesen Datenträger an, oder entfernen Sie die Verknüpfung, damit ein neuer Ordner angelegt wird.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
+        <translation>Der Ordner „%1“ liegt auf einem Datenträger, der keine Besitzer und Zugriffsrechte kennt: Andere Benutzer könnten ihn lesen. Lassen Sie „%2“ zu einem Ordner auf einem Datenträger führen, der sie kennt, oder entfernen Sie die Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>Your home folder is not known: HOME is not set, and the user database names none for you. To mend it, set HOME to your home folder.</source>
+        <translation>Ihr Persönlicher Ordner ist nicht bekannt: HOME ist nicht gesetzt, und die Benutzerdatenbank nennt keinen für Sie. Setzen Sie HOME auf Ihren Persönlichen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it.
+
+%3
+
+Then start %1 again.</source>
+        <translation>%1 bewahrt seine privaten Dateien im Ordner „%2“ auf und kann ihn nicht verwenden.
+
+%3
+
+Starten Sie %1 danach erneut.</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2973,10 @@ Die Änderung bleibt in ihrer Kopie erhalten.</translation>
         <source>The drive or folder of the vault is gone.</source>
         <translation>Das Laufwerk oder der Ordner des Tresors ist nicht mehr vorhanden.</translation>
     </message>
+    <message>
+        <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
+        <translation>Sein Element liegt in mehr als einem geöffneten Tresor (%1), wie nach dem Kopieren des Ordners eines Tresors; es wurde in keinen davon geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -2898,6 +3044,14 @@ Die Änderung bleibt in ihrer Kopie erhalten.</translation>
     <message>
         <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>Ihr Ordner wurde auf diesem Laufwerk nicht gefunden. Wurde er verschoben oder umbenannt, fügen Sie ihn mit Datei &gt; Vorhandene Tresore suchen erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the drive as they are.</source>
+        <translation>Eine Umbenennung dieses Tresors wurde unterbrochen, und es lässt sich nicht feststellen, welche seiner Indexdateien die neuere ist. An seiner Stelle wurde nichts Älteres geöffnet; seine Dateien bleiben unverändert auf dem Laufwerk.</translation>
+    </message>
+    <message>
+        <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Ihre Indexdatei wurde auf diesem Laufwerk nicht gefunden. Wurde sie verschoben oder umbenannt, fügen Sie den Tresor mit Datei &gt; Vorhandene Tresore suchen erneut hinzu.</translation>
     </message>
 </context>
 <context>

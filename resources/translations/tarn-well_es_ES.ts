@@ -1467,6 +1467,96 @@ La copia editada se conserva; se volverá a escribir cuando abra de nuevo el doc
         <source>The encrypted file of %1 could not be read.</source>
         <translation>No se pudo leer el archivo cifrado de %1.</translation>
     </message>
+    <message>
+        <source>Not tried: the drive is gone.</source>
+        <translation>No se intentó: la unidad ya no está.</translation>
+    </message>
+    <message>
+        <source>The vault was not renamed.
+%1</source>
+        <translation>No se cambió el nombre de la caja fuerte.
+%1</translation>
+    </message>
+    <message>
+        <source>[%1] holds the open vault &quot;%2&quot;.</source>
+        <translation>[%1] contiene la caja fuerte abierta &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the open vault &quot;%2&quot;.</source>
+        <translation>[%1] forma parte de la caja fuerte abierta &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files. To rename the vault, use Edit &gt; Rename in the vault pane. To rename a folder that holds it, first take the vault out of your list with File &gt; Disconnect Vault, then add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Cambiarle el nombre aquí separaría la caja fuerte de sus archivos. Para cambiar el nombre de la caja fuerte, use Edición &gt; Cambiar nombre en el panel de cajas fuertes. Para cambiar el nombre de una carpeta que la contiene, saque primero la caja fuerte de su lista con Archivo &gt; Desconectar caja fuerte y luego vuelva a añadirla con Archivo &gt; Buscar cajas fuertes existentes.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files. To move a folder that holds the vault, first take the vault out of your list with File &gt; Disconnect Vault, then add it again from its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>Moverlo aquí separaría la caja fuerte de sus archivos. Para mover una carpeta que contiene la caja fuerte, saque primero la caja fuerte de su lista con Archivo &gt; Desconectar caja fuerte y luego vuelva a añadirla desde su nuevo lugar con Archivo &gt; Buscar cajas fuertes existentes.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files. To delete a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>Eliminarlo aquí separaría la caja fuerte de sus archivos. Para eliminar los archivos de una caja fuerte, saque primero la caja fuerte de su lista con Archivo &gt; Desconectar caja fuerte.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] is kept: its item is in more than one open vault (%2), as when a vault&apos;s folder was copied, and the edit was written into none of them. Disconnect the vaults it does not belong to, and it goes back into its item.</source>
+        <translation>Se ha conservado una edición de [%1]: su elemento está en más de una bóveda abierta (%2), como cuando se ha copiado la carpeta de una bóveda, y la edición no se ha escrito en ninguna de ellas. Desconecte las bóvedas a las que no pertenece y volverá a su elemento.</translation>
+    </message>
+    <message>
+        <source>Access to it was refused.</source>
+        <translation>Se denegó el acceso a él.</translation>
+    </message>
+    <message>
+        <source>It is no longer on the drive.</source>
+        <translation>Ya no está en la unidad.</translation>
+    </message>
+    <message>
+        <source>In its place on the drive is a folder, a link or something else that is not a file.</source>
+        <translation>En su lugar en la unidad hay una carpeta, un enlace u otra cosa que no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The drive reported a read error.</source>
+        <translation>La unidad informó de un error de lectura.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault and of a vault on the drive do not go into each other.</source>
+        <translation>Los elementos de una bóveda en la nube y los de una bóveda en la unidad no pasan de una a otra.</translation>
+    </message>
+    <message>
+        <source>Its vault is encrypted with another cipher than this one.</source>
+        <translation>Su bóveda está cifrada con otro cifrado distinto del de esta.</translation>
+    </message>
+    <message>
+        <source>Its vault belongs to another drive.</source>
+        <translation>Su bóveda pertenece a otra unidad.</translation>
+    </message>
+    <message>
+        <source>It is no longer in its vault.</source>
+        <translation>Ya no está en su bóveda.</translation>
+    </message>
+    <message>
+        <source>A folder cannot go into itself or into a folder inside it.</source>
+        <translation>Una carpeta no puede ir dentro de sí misma ni de una carpeta que contenga.</translation>
+    </message>
+    <message>
+        <source>Its vault is no longer in the list of vaults.</source>
+        <translation>Su bóveda ya no está en la lista de bóvedas.</translation>
+    </message>
+    <message>
+        <source>[%1] cannot hold an item of its kind.</source>
+        <translation>[%1] no puede contener un elemento de su tipo.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault can be moved, but not copied.</source>
+        <translation>Los elementos de una bóveda en la nube se pueden mover, pero no copiar.</translation>
+    </message>
+    <message>
+        <source>It lies inside the item of its name it would replace.</source>
+        <translation>Está dentro del elemento de su mismo nombre al que reemplazaría.</translation>
+    </message>
+    <message>
+        <source>The vault did not take it.</source>
+        <translation>La bóveda no lo aceptó.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1920,33 +2010,33 @@ Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para con
     </message>
     <message>
         <source>That folder cannot be made.</source>
-        <translation>No se puede crear esa carpeta.</translation>
+        <translation type="vanished">No se puede crear esa carpeta.</translation>
     </message>
     <message>
         <source>What stands at that name is not a folder.</source>
-        <translation>Lo que hay con ese nombre no es una carpeta.</translation>
+        <translation type="vanished">Lo que hay con ese nombre no es una carpeta.</translation>
     </message>
     <message>
         <source>That folder belongs to another user.</source>
-        <translation>Esa carpeta pertenece a otro usuario.</translation>
+        <translation type="vanished">Esa carpeta pertenece a otro usuario.</translation>
     </message>
     <message>
         <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
-        <translation>Es un enlace que pertenece a otro usuario o que lleva a la carpeta de otro usuario.</translation>
+        <translation type="vanished">Es un enlace que pertenece a otro usuario o que lleva a la carpeta de otro usuario.</translation>
     </message>
     <message>
         <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
-        <translation>Es un enlace que no lleva a ninguna carpeta: puede que el disco al que lleva no esté conectado.</translation>
+        <translation type="vanished">Es un enlace que no lleva a ninguna carpeta: puede que el disco al que lleva no esté conectado.</translation>
     </message>
     <message>
         <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
-        <translation>Otros usuarios podrían leer esa carpeta: su disco no guarda propietarios ni permisos de acceso.</translation>
+        <translation type="vanished">Otros usuarios podrían leer esa carpeta: su disco no guarda propietarios ni permisos de acceso.</translation>
     </message>
     <message>
         <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
 
 Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
-        <translation>%1 guarda sus archivos privados en la carpeta &quot;%2&quot; y no puede usarla. %3
+        <translation type="vanished">%1 guarda sus archivos privados en la carpeta &quot;%2&quot; y no puede usarla. %3
 
 Haga que &quot;%2&quot; sea una carpeta suya, o un enlace suyo a una carpeta suya en un disco conectado, y vuelva a iniciar %1.</translation>
     </message>
@@ -1957,6 +2047,58 @@ Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</sour
         <translation>%1 no puede tomar su bloqueo de inicio &quot;%2&quot;, que impide que dos copias de %1 se ejecuten a la vez: %3
 
 Compruebe que puede escribir en la carpeta &quot;%4&quot; y vuelva a iniciar %1.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder &quot;%1&quot;. To mend it, allow yourself to write there, for example in a terminal:
+chmod u+rwx &quot;%1&quot;</source>
+        <translation>No puede escribir en la carpeta «%1». Para solucionarlo, concédase permiso de escritura en ella, por ejemplo en un terminal:
+chmod u+rwx &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>What stands at &quot;%1&quot; is not a folder. To mend it, move it elsewhere (it may be yours), so that the folder can be made there.</source>
+        <translation>Lo que hay en «%1» no es una carpeta. Para solucionarlo, muévalo a otro lugar (puede ser suyo) para que la carpeta pueda crearse allí.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, give it back to yourself, for example in a terminal:
+sudo chown -R %3: &quot;%1&quot;</source>
+        <translation>La carpeta «%1» pertenece al usuario %2, no a usted (%3). Para solucionarlo, recupere su propiedad, por ejemplo en un terminal:
+sudo chown -R %3: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, set XDG_CACHE_HOME to a folder of yours, or leave it unset.</source>
+        <translation>La carpeta «%1» pertenece al usuario %2, no a usted (%3). Para solucionarlo, asigne a XDG_CACHE_HOME una carpeta suya o déjela sin definir.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to the user %2, not to you. To mend it, remove that link, or make a link of your own there that leads to a folder of yours.</source>
+        <translation>El enlace «%1» pertenece al usuario %2, no a usted. Para solucionarlo, elimine ese enlace o cree allí un enlace propio que lleve a una carpeta suya.</translation>
+    </message>
+    <message>
+        <source>Its link leads to the folder &quot;%1&quot;, which belongs to the user %2, not to you. To mend it, make the link &quot;%3&quot; lead to a folder of yours, or remove it.</source>
+        <translation>Su enlace lleva a la carpeta «%1», que pertenece al usuario %2, no a usted. Para solucionarlo, haga que el enlace «%3» lleve a una carpeta suya o elimínelo.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>El enlace «%1» no lleva a ninguna carpeta: puede que el disco al que lleva no esté conectado o que sus enlaces formen un círculo. Para solucionarlo, conecte ese disco o elimine el enlace para que se cree una carpeta nueva.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
+        <translation>La carpeta «%1» está en un disco que no guarda propietarios ni permisos de acceso: otros usuarios podrían leerla. Para solucionarlo, haga que «%2» lleve a una carpeta de un disco que sí los guarde, o elimine el enlace.</translation>
+    </message>
+    <message>
+        <source>Your home folder is not known: HOME is not set, and the user database names none for you. To mend it, set HOME to your home folder.</source>
+        <translation>No se conoce su carpeta personal: HOME no está definida y la base de datos de usuarios no indica ninguna para usted. Para solucionarlo, asigne a HOME su carpeta personal.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it.
+
+%3
+
+Then start %1 again.</source>
+        <translation>%1 guarda sus archivos privados en la carpeta «%2» y no puede usarla.
+
+%3
+
+Después, vuelva a iniciar %1.</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2973,10 @@ La edición se conserva en su copia.</translation>
         <source>The drive or folder of the vault is gone.</source>
         <translation>La unidad o la carpeta de la bóveda ya no está.</translation>
     </message>
+    <message>
+        <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
+        <translation>Su elemento está en más de una bóveda abierta (%1), como cuando se ha copiado la carpeta de una bóveda; no se ha escrito en ninguna de ellas.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -2898,6 +3044,14 @@ La edición se conserva en su copia.</translation>
     <message>
         <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>No se encontró su carpeta en esta unidad. Si se movió o se le cambió el nombre, vuelva a añadirla con Archivo &gt; Buscar cajas fuertes existentes.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the drive as they are.</source>
+        <translation>Se interrumpió el cambio de nombre de esta caja fuerte y no se puede saber cuál de sus archivos de índice es el más reciente. No se abrió nada más antiguo en su lugar; sus archivos permanecen en la unidad tal como están.</translation>
+    </message>
+    <message>
+        <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>No se encontró su archivo de índice en esta unidad. Si se movió o se le cambió el nombre, vuelva a añadirla con Archivo &gt; Buscar cajas fuertes existentes.</translation>
     </message>
 </context>
 <context>

@@ -1467,6 +1467,96 @@ La copie modifiée est conservée ; elle sera réécrite lorsque vous rouvrirez 
         <source>The encrypted file of %1 could not be read.</source>
         <translation>Le fichier chiffré de %1 n&apos;a pas pu être lu.</translation>
     </message>
+    <message>
+        <source>Not tried: the drive is gone.</source>
+        <translation>Non tenté : le lecteur a disparu.</translation>
+    </message>
+    <message>
+        <source>The vault was not renamed.
+%1</source>
+        <translation>Le coffre n&apos;a pas été renommé.
+%1</translation>
+    </message>
+    <message>
+        <source>[%1] holds the open vault &quot;%2&quot;.</source>
+        <translation>[%1] contient le coffre ouvert &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the open vault &quot;%2&quot;.</source>
+        <translation>[%1] fait partie du coffre ouvert &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files. To rename the vault, use Edit &gt; Rename in the vault pane. To rename a folder that holds it, first take the vault out of your list with File &gt; Disconnect Vault, then add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Le renommer ici couperait le coffre de ses fichiers. Pour renommer le coffre, utilisez Édition &gt; Renommer dans le volet des coffres. Pour renommer un dossier qui le contient, retirez d&apos;abord le coffre de votre liste avec Fichier &gt; Déconnecter le coffre, puis ajoutez-le de nouveau avec Fichier &gt; Rechercher des coffres existants.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files. To move a folder that holds the vault, first take the vault out of your list with File &gt; Disconnect Vault, then add it again from its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>Le déplacer ici couperait le coffre de ses fichiers. Pour déplacer un dossier qui contient le coffre, retirez d&apos;abord le coffre de votre liste avec Fichier &gt; Déconnecter le coffre, puis ajoutez-le de nouveau depuis son nouvel emplacement avec Fichier &gt; Rechercher des coffres existants.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files. To delete a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>Le supprimer ici couperait le coffre de ses fichiers. Pour supprimer les fichiers d&apos;un coffre, retirez d&apos;abord le coffre de votre liste avec Fichier &gt; Déconnecter le coffre.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] is kept: its item is in more than one open vault (%2), as when a vault&apos;s folder was copied, and the edit was written into none of them. Disconnect the vaults it does not belong to, and it goes back into its item.</source>
+        <translation>Une modification de [%1] est conservée : son élément se trouve dans plusieurs coffres ouverts (%2), comme lorsque le dossier d&apos;un coffre a été copié, et la modification n&apos;a été écrite dans aucun d&apos;eux. Déconnectez les coffres auxquels elle n&apos;appartient pas, et elle retournera dans son élément.</translation>
+    </message>
+    <message>
+        <source>Access to it was refused.</source>
+        <translation>L&apos;accès à ce fichier a été refusé.</translation>
+    </message>
+    <message>
+        <source>It is no longer on the drive.</source>
+        <translation>Il n&apos;est plus sur le lecteur.</translation>
+    </message>
+    <message>
+        <source>In its place on the drive is a folder, a link or something else that is not a file.</source>
+        <translation>À sa place sur le lecteur se trouve un dossier, un lien ou autre chose qui n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The drive reported a read error.</source>
+        <translation>Le lecteur a signalé une erreur de lecture.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault and of a vault on the drive do not go into each other.</source>
+        <translation>Les éléments d&apos;un coffre cloud et ceux d&apos;un coffre sur le lecteur ne passent pas de l&apos;un à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Its vault is encrypted with another cipher than this one.</source>
+        <translation>Son coffre est chiffré avec un autre algorithme que celui-ci.</translation>
+    </message>
+    <message>
+        <source>Its vault belongs to another drive.</source>
+        <translation>Son coffre appartient à un autre lecteur.</translation>
+    </message>
+    <message>
+        <source>It is no longer in its vault.</source>
+        <translation>Il n&apos;est plus dans son coffre.</translation>
+    </message>
+    <message>
+        <source>A folder cannot go into itself or into a folder inside it.</source>
+        <translation>Un dossier ne peut pas aller dans lui-même ni dans un dossier qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>Its vault is no longer in the list of vaults.</source>
+        <translation>Son coffre n&apos;est plus dans la liste des coffres.</translation>
+    </message>
+    <message>
+        <source>[%1] cannot hold an item of its kind.</source>
+        <translation>[%1] ne peut pas contenir un élément de ce type.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault can be moved, but not copied.</source>
+        <translation>Les éléments d&apos;un coffre cloud peuvent être déplacés, mais pas copiés.</translation>
+    </message>
+    <message>
+        <source>It lies inside the item of its name it would replace.</source>
+        <translation>Il se trouve dans l&apos;élément de même nom qu&apos;il remplacerait.</translation>
+    </message>
+    <message>
+        <source>The vault did not take it.</source>
+        <translation>Le coffre ne l&apos;a pas accepté.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1920,33 +2010,33 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignore
     </message>
     <message>
         <source>That folder cannot be made.</source>
-        <translation>Ce dossier ne peut pas être créé.</translation>
+        <translation type="vanished">Ce dossier ne peut pas être créé.</translation>
     </message>
     <message>
         <source>What stands at that name is not a folder.</source>
-        <translation>Ce qui porte ce nom n&apos;est pas un dossier.</translation>
+        <translation type="vanished">Ce qui porte ce nom n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <source>That folder belongs to another user.</source>
-        <translation>Ce dossier appartient à un autre utilisateur.</translation>
+        <translation type="vanished">Ce dossier appartient à un autre utilisateur.</translation>
     </message>
     <message>
         <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
-        <translation>C&apos;est un lien qui appartient à un autre utilisateur ou qui mène au dossier d&apos;un autre utilisateur.</translation>
+        <translation type="vanished">C&apos;est un lien qui appartient à un autre utilisateur ou qui mène au dossier d&apos;un autre utilisateur.</translation>
     </message>
     <message>
         <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
-        <translation>C&apos;est un lien qui ne mène à aucun dossier : le disque vers lequel il mène n&apos;est peut-être pas connecté.</translation>
+        <translation type="vanished">C&apos;est un lien qui ne mène à aucun dossier : le disque vers lequel il mène n&apos;est peut-être pas connecté.</translation>
     </message>
     <message>
         <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
-        <translation>D&apos;autres utilisateurs pourraient lire ce dossier : son disque ne conserve ni propriétaires ni droits d&apos;accès.</translation>
+        <translation type="vanished">D&apos;autres utilisateurs pourraient lire ce dossier : son disque ne conserve ni propriétaires ni droits d&apos;accès.</translation>
     </message>
     <message>
         <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
 
 Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
-        <translation>%1 conserve ses fichiers privés dans le dossier « %2 » et ne peut pas l&apos;utiliser. %3
+        <translation type="vanished">%1 conserve ses fichiers privés dans le dossier « %2 » et ne peut pas l&apos;utiliser. %3
 
 Faites de « %2 » un dossier à vous, ou un lien à vous vers un dossier à vous sur un disque connecté, puis redémarrez %1.</translation>
     </message>
@@ -1957,6 +2047,58 @@ Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</sour
         <translation>%1 ne peut pas prendre son verrou de démarrage « %2 », qui empêche deux copies de %1 de s&apos;exécuter en même temps : %3
 
 Vérifiez que vous pouvez écrire dans le dossier « %4 », puis redémarrez %1.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder &quot;%1&quot;. To mend it, allow yourself to write there, for example in a terminal:
+chmod u+rwx &quot;%1&quot;</source>
+        <translation>Vous ne pouvez pas écrire dans le dossier « %1 ». Pour y remédier, donnez-vous le droit d’y écrire, par exemple dans un terminal :
+chmod u+rwx &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>What stands at &quot;%1&quot; is not a folder. To mend it, move it elsewhere (it may be yours), so that the folder can be made there.</source>
+        <translation>Ce qui se trouve à « %1 » n’est pas un dossier. Pour y remédier, déplacez-le ailleurs (il vous appartient peut-être), afin que le dossier puisse y être créé.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, give it back to yourself, for example in a terminal:
+sudo chown -R %3: &quot;%1&quot;</source>
+        <translation>Le dossier « %1 » appartient à l’utilisateur %2, pas à vous (%3). Pour y remédier, reprenez-en la propriété, par exemple dans un terminal :
+sudo chown -R %3: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, set XDG_CACHE_HOME to a folder of yours, or leave it unset.</source>
+        <translation>Le dossier « %1 » appartient à l’utilisateur %2, pas à vous (%3). Pour y remédier, faites pointer XDG_CACHE_HOME vers un de vos dossiers, ou ne la définissez pas.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to the user %2, not to you. To mend it, remove that link, or make a link of your own there that leads to a folder of yours.</source>
+        <translation>Le lien « %1 » appartient à l’utilisateur %2, pas à vous. Pour y remédier, supprimez ce lien, ou créez-y votre propre lien menant à un de vos dossiers.</translation>
+    </message>
+    <message>
+        <source>Its link leads to the folder &quot;%1&quot;, which belongs to the user %2, not to you. To mend it, make the link &quot;%3&quot; lead to a folder of yours, or remove it.</source>
+        <translation>Son lien mène au dossier « %1 », qui appartient à l’utilisateur %2, pas à vous. Pour y remédier, faites mener le lien « %3 » à un de vos dossiers, ou supprimez-le.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>Le lien « %1 » ne mène à aucun dossier : le disque auquel il mène n’est peut-être pas connecté, ou ses liens tournent en rond. Pour y remédier, connectez ce disque, ou supprimez le lien afin qu’un nouveau dossier soit créé.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
+        <translation>Le dossier « %1 » se trouve sur un disque qui ne conserve ni propriétaires ni droits d’accès : d’autres utilisateurs pourraient le lire. Pour y remédier, faites mener « %2 » à un dossier d’un disque qui les conserve, ou supprimez le lien.</translation>
+    </message>
+    <message>
+        <source>Your home folder is not known: HOME is not set, and the user database names none for you. To mend it, set HOME to your home folder.</source>
+        <translation>Votre dossier personnel est inconnu : HOME n’est pas définie, et la base des utilisateurs n’en indique aucun pour vous. Pour y remédier, définissez HOME sur votre dossier personnel.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it.
+
+%3
+
+Then start %1 again.</source>
+        <translation>%1 conserve ses fichiers privés dans le dossier « %2 » et ne peut pas l’utiliser.
+
+%3
+
+Relancez ensuite %1.</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2973,10 @@ La modification est conservée dans sa copie.</translation>
         <source>The drive or folder of the vault is gone.</source>
         <translation>Le lecteur ou le dossier du coffre a disparu.</translation>
     </message>
+    <message>
+        <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
+        <translation>Son élément se trouve dans plusieurs coffres ouverts (%1), comme lorsque le dossier d&apos;un coffre a été copié ; il n&apos;a été écrit dans aucun d&apos;eux.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -2898,6 +3044,14 @@ La modification est conservée dans sa copie.</translation>
     <message>
         <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>Son dossier est introuvable sur ce lecteur. S&apos;il a été déplacé ou renommé, ajoutez-le de nouveau avec Fichier &gt; Rechercher des coffres existants.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the drive as they are.</source>
+        <translation>Le renommage de ce coffre a été interrompu, et il est impossible de savoir lequel de ses fichiers d&apos;index est le plus récent. Rien de plus ancien n&apos;a été ouvert à sa place ; ses fichiers restent tels quels sur le lecteur.</translation>
+    </message>
+    <message>
+        <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Son fichier d&apos;index est introuvable sur ce lecteur. S&apos;il a été déplacé ou renommé, ajoutez le coffre de nouveau avec Fichier &gt; Rechercher des coffres existants.</translation>
     </message>
 </context>
 <context>

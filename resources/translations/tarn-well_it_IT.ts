@@ -1467,6 +1467,96 @@ La copia modificata è conservata; verrà riscritta quando si riapre il document
         <source>The encrypted file of %1 could not be read.</source>
         <translation>Impossibile leggere il file cifrato di %1.</translation>
     </message>
+    <message>
+        <source>Not tried: the drive is gone.</source>
+        <translation>Non tentato: l&apos;unità non c&apos;è più.</translation>
+    </message>
+    <message>
+        <source>The vault was not renamed.
+%1</source>
+        <translation>La cassaforte non è stata rinominata.
+%1</translation>
+    </message>
+    <message>
+        <source>[%1] holds the open vault &quot;%2&quot;.</source>
+        <translation>[%1] contiene la cassaforte aperta &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the open vault &quot;%2&quot;.</source>
+        <translation>[%1] fa parte della cassaforte aperta &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files. To rename the vault, use Edit &gt; Rename in the vault pane. To rename a folder that holds it, first take the vault out of your list with File &gt; Disconnect Vault, then add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Rinominarlo qui separerebbe la cassaforte dai suoi file. Per rinominare la cassaforte, usa Modifica &gt; Rinomina nel riquadro delle casseforti. Per rinominare una cartella che la contiene, togli prima la cassaforte dall&apos;elenco con Archivio &gt; Scollega cassaforte, poi aggiungila di nuovo con Archivio &gt; Trova casseforti esistenti.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files. To move a folder that holds the vault, first take the vault out of your list with File &gt; Disconnect Vault, then add it again from its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>Spostarlo qui separerebbe la cassaforte dai suoi file. Per spostare una cartella che contiene la cassaforte, togli prima la cassaforte dall&apos;elenco con Archivio &gt; Scollega cassaforte, poi aggiungila di nuovo dalla sua nuova posizione con Archivio &gt; Trova casseforti esistenti.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files. To delete a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>Eliminarlo qui separerebbe la cassaforte dai suoi file. Per eliminare i file di una cassaforte, togli prima la cassaforte dall&apos;elenco con Archivio &gt; Scollega cassaforte.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] is kept: its item is in more than one open vault (%2), as when a vault&apos;s folder was copied, and the edit was written into none of them. Disconnect the vaults it does not belong to, and it goes back into its item.</source>
+        <translation>Una modifica di [%1] è conservata: il suo elemento si trova in più di una cassaforte aperta (%2), come quando la cartella di una cassaforte è stata copiata, e la modifica non è stata scritta in nessuna di esse. Scollega le casseforti a cui non appartiene e tornerà nel suo elemento.</translation>
+    </message>
+    <message>
+        <source>Access to it was refused.</source>
+        <translation>L&apos;accesso al file è stato negato.</translation>
+    </message>
+    <message>
+        <source>It is no longer on the drive.</source>
+        <translation>Non è più sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>In its place on the drive is a folder, a link or something else that is not a file.</source>
+        <translation>Al suo posto sull&apos;unità c&apos;è una cartella, un collegamento o qualcos&apos;altro che non è un file.</translation>
+    </message>
+    <message>
+        <source>The drive reported a read error.</source>
+        <translation>L&apos;unità ha segnalato un errore di lettura.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault and of a vault on the drive do not go into each other.</source>
+        <translation>Gli elementi di una cassaforte cloud e quelli di una cassaforte sull&apos;unità non passano dall&apos;una all&apos;altra.</translation>
+    </message>
+    <message>
+        <source>Its vault is encrypted with another cipher than this one.</source>
+        <translation>La sua cassaforte è cifrata con un algoritmo diverso da questa.</translation>
+    </message>
+    <message>
+        <source>Its vault belongs to another drive.</source>
+        <translation>La sua cassaforte appartiene a un&apos;altra unità.</translation>
+    </message>
+    <message>
+        <source>It is no longer in its vault.</source>
+        <translation>Non è più nella sua cassaforte.</translation>
+    </message>
+    <message>
+        <source>A folder cannot go into itself or into a folder inside it.</source>
+        <translation>Una cartella non può andare dentro se stessa né in una cartella che contiene.</translation>
+    </message>
+    <message>
+        <source>Its vault is no longer in the list of vaults.</source>
+        <translation>La sua cassaforte non è più nell&apos;elenco delle casseforti.</translation>
+    </message>
+    <message>
+        <source>[%1] cannot hold an item of its kind.</source>
+        <translation>[%1] non può contenere un elemento del suo tipo.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault can be moved, but not copied.</source>
+        <translation>Gli elementi di una cassaforte cloud si possono spostare, ma non copiare.</translation>
+    </message>
+    <message>
+        <source>It lies inside the item of its name it would replace.</source>
+        <translation>Si trova dentro l&apos;elemento con il suo stesso nome che sostituirebbe.</translation>
+    </message>
+    <message>
+        <source>The vault did not take it.</source>
+        <translation>La cassaforte non l&apos;ha accettato.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1920,33 +2010,33 @@ Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos
     </message>
     <message>
         <source>That folder cannot be made.</source>
-        <translation>Impossibile creare quella cartella.</translation>
+        <translation type="vanished">Impossibile creare quella cartella.</translation>
     </message>
     <message>
         <source>What stands at that name is not a folder.</source>
-        <translation>Ciò che si trova con quel nome non è una cartella.</translation>
+        <translation type="vanished">Ciò che si trova con quel nome non è una cartella.</translation>
     </message>
     <message>
         <source>That folder belongs to another user.</source>
-        <translation>Quella cartella appartiene a un altro utente.</translation>
+        <translation type="vanished">Quella cartella appartiene a un altro utente.</translation>
     </message>
     <message>
         <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
-        <translation>È un collegamento che appartiene a un altro utente o porta alla cartella di un altro utente.</translation>
+        <translation type="vanished">È un collegamento che appartiene a un altro utente o porta alla cartella di un altro utente.</translation>
     </message>
     <message>
         <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
-        <translation>È un collegamento che non porta ad alcuna cartella: il disco a cui porta potrebbe non essere collegato.</translation>
+        <translation type="vanished">È un collegamento che non porta ad alcuna cartella: il disco a cui porta potrebbe non essere collegato.</translation>
     </message>
     <message>
         <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
-        <translation>Altri utenti potrebbero leggere quella cartella: il suo disco non conserva proprietari né diritti di accesso.</translation>
+        <translation type="vanished">Altri utenti potrebbero leggere quella cartella: il suo disco non conserva proprietari né diritti di accesso.</translation>
     </message>
     <message>
         <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
 
 Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
-        <translation>%1 conserva i propri file privati nella cartella &quot;%2&quot; e non può usarla. %3
+        <translation type="vanished">%1 conserva i propri file privati nella cartella &quot;%2&quot; e non può usarla. %3
 
 Fai in modo che &quot;%2&quot; sia una tua cartella, o un tuo collegamento a una tua cartella su un disco collegato, quindi avvia di nuovo %1.</translation>
     </message>
@@ -1957,6 +2047,58 @@ Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</sour
         <translation>%1 non può acquisire il proprio blocco di avvio &quot;%2&quot;, che impedisce a due copie di %1 di essere eseguite contemporaneamente: %3
 
 Verifica di poter scrivere nella cartella &quot;%4&quot;, quindi avvia di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder &quot;%1&quot;. To mend it, allow yourself to write there, for example in a terminal:
+chmod u+rwx &quot;%1&quot;</source>
+        <translation>Non può scrivere nella cartella &quot;%1&quot;. Per rimediare, si conceda il permesso di scrivervi, ad esempio in un terminale:
+chmod u+rwx &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>What stands at &quot;%1&quot; is not a folder. To mend it, move it elsewhere (it may be yours), so that the folder can be made there.</source>
+        <translation>Ciò che si trova in &quot;%1&quot; non è una cartella. Per rimediare, lo sposti altrove (potrebbe essere suo), così che la cartella possa essere creata lì.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, give it back to yourself, for example in a terminal:
+sudo chown -R %3: &quot;%1&quot;</source>
+        <translation>La cartella &quot;%1&quot; appartiene all&apos;utente %2, non a lei (%3). Per rimediare, ne riprenda la proprietà, ad esempio in un terminale:
+sudo chown -R %3: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, set XDG_CACHE_HOME to a folder of yours, or leave it unset.</source>
+        <translation>La cartella &quot;%1&quot; appartiene all&apos;utente %2, non a lei (%3). Per rimediare, imposti XDG_CACHE_HOME su una sua cartella, oppure la lasci non impostata.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to the user %2, not to you. To mend it, remove that link, or make a link of your own there that leads to a folder of yours.</source>
+        <translation>Il collegamento &quot;%1&quot; appartiene all&apos;utente %2, non a lei. Per rimediare, rimuova quel collegamento, oppure ne crei lì uno suo che porti a una sua cartella.</translation>
+    </message>
+    <message>
+        <source>Its link leads to the folder &quot;%1&quot;, which belongs to the user %2, not to you. To mend it, make the link &quot;%3&quot; lead to a folder of yours, or remove it.</source>
+        <translation>Il suo collegamento porta alla cartella &quot;%1&quot;, che appartiene all&apos;utente %2, non a lei. Per rimediare, faccia puntare il collegamento &quot;%3&quot; a una sua cartella, oppure lo rimuova.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>Il collegamento &quot;%1&quot; non porta a nessuna cartella: il disco a cui porta potrebbe non essere collegato, oppure i suoi collegamenti girano in cerchio. Per rimediare, colleghi quel disco, oppure rimuova il collegamento così che venga creata una nuova cartella.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
+        <translation>La cartella &quot;%1&quot; si trova su un disco che non conserva proprietari né permessi di accesso: altri utenti potrebbero leggerla. Per rimediare, faccia puntare &quot;%2&quot; a una cartella su un disco che li conservi, oppure rimuova il collegamento.</translation>
+    </message>
+    <message>
+        <source>Your home folder is not known: HOME is not set, and the user database names none for you. To mend it, set HOME to your home folder.</source>
+        <translation>La sua cartella home non è nota: HOME non è impostata e il database degli utenti non ne indica nessuna per lei. Per rimediare, imposti HOME sulla sua cartella home.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it.
+
+%3
+
+Then start %1 again.</source>
+        <translation>%1 conserva i propri file privati nella cartella &quot;%2&quot; e non può usarla.
+
+%3
+
+Poi avvii di nuovo %1.</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2973,10 @@ La modifica è conservata nella sua copia.</translation>
         <source>The drive or folder of the vault is gone.</source>
         <translation>L&apos;unità o la cartella della cassaforte non c&apos;è più.</translation>
     </message>
+    <message>
+        <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
+        <translation>Il suo elemento si trova in più di una cassaforte aperta (%1), come quando la cartella di una cassaforte è stata copiata; non è stato scritto in nessuna di esse.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -2898,6 +3044,14 @@ La modifica è conservata nella sua copia.</translation>
     <message>
         <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>La sua cartella non è stata trovata su questa unità. Se è stata spostata o rinominata, aggiungila di nuovo con Archivio &gt; Trova casseforti esistenti.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the drive as they are.</source>
+        <translation>La ridenominazione di questa cassaforte è stata interrotta e non è possibile stabilire quale dei suoi file di indice sia il più recente. Nulla di più vecchio è stato aperto al suo posto; i suoi file restano sull&apos;unità così come sono.</translation>
+    </message>
+    <message>
+        <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Il suo file indice non è stato trovato su questa unità. Se è stato spostato o rinominato, aggiungi di nuovo la cassaforte con Archivio &gt; Trova casseforti esistenti.</translation>
     </message>
 </context>
 <context>

@@ -1463,6 +1463,96 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The encrypted file of %1 could not be read.</source>
         <translation>%1 の暗号化ファイルを読み取れませんでした。</translation>
     </message>
+    <message>
+        <source>Not tried: the drive is gone.</source>
+        <translation>試行されていません: ドライブが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The vault was not renamed.
+%1</source>
+        <translation>保管庫の名前は変更されませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>[%1] holds the open vault &quot;%2&quot;.</source>
+        <translation>[%1] には開いている保管庫 &quot;%2&quot; が含まれています。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the open vault &quot;%2&quot;.</source>
+        <translation>[%1] は開いている保管庫 &quot;%2&quot; の一部です。</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files. To rename the vault, use Edit &gt; Rename in the vault pane. To rename a folder that holds it, first take the vault out of your list with File &gt; Disconnect Vault, then add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>ここで名前を変更すると、保管庫がそのファイルから切り離されます。保管庫の名前を変更するには、保管庫ペインで [編集] &gt; [名前の変更] を使ってください。保管庫を含むフォルダーの名前を変更するには、まず [ファイル] &gt; [保管庫の接続を解除] で保管庫を一覧から外し、その後 [ファイル] &gt; [既存の保管庫を探す] でもう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files. To move a folder that holds the vault, first take the vault out of your list with File &gt; Disconnect Vault, then add it again from its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>ここで移動すると、保管庫がそのファイルから切り離されます。保管庫を含むフォルダーを移動するには、まず [ファイル] &gt; [保管庫の接続を解除] で保管庫を一覧から外し、その後新しい場所から [ファイル] &gt; [既存の保管庫を探す] でもう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files. To delete a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>ここで削除すると、保管庫がそのファイルから切り離されます。保管庫のファイルを削除するには、まず [ファイル] &gt; [保管庫の接続を解除] で保管庫を一覧から外してください。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] is kept: its item is in more than one open vault (%2), as when a vault&apos;s folder was copied, and the edit was written into none of them. Disconnect the vaults it does not belong to, and it goes back into its item.</source>
+        <translation>[%1] の編集は保持されています: その項目は複数の開いているボールト (%2) にあり (ボールトのフォルダーがコピーされた場合など)、編集はどのボールトにも書き込まれていません。編集が属さないボールトを切断すると、編集は項目に戻ります。</translation>
+    </message>
+    <message>
+        <source>Access to it was refused.</source>
+        <translation>アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>It is no longer on the drive.</source>
+        <translation>ドライブ上にもう存在しません。</translation>
+    </message>
+    <message>
+        <source>In its place on the drive is a folder, a link or something else that is not a file.</source>
+        <translation>ドライブ上のその場所には、フォルダー、リンク、またはファイルではない別のものがあります。</translation>
+    </message>
+    <message>
+        <source>The drive reported a read error.</source>
+        <translation>ドライブが読み取りエラーを報告しました。</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault and of a vault on the drive do not go into each other.</source>
+        <translation>クラウド金庫の項目とドライブ上の金庫の項目は、互いに移せません。</translation>
+    </message>
+    <message>
+        <source>Its vault is encrypted with another cipher than this one.</source>
+        <translation>その金庫は、この金庫とは別の暗号方式で暗号化されています。</translation>
+    </message>
+    <message>
+        <source>Its vault belongs to another drive.</source>
+        <translation>その金庫は別のドライブのものです。</translation>
+    </message>
+    <message>
+        <source>It is no longer in its vault.</source>
+        <translation>金庫内にもう存在しません。</translation>
+    </message>
+    <message>
+        <source>A folder cannot go into itself or into a folder inside it.</source>
+        <translation>フォルダーをそれ自身やその中のフォルダーに入れることはできません。</translation>
+    </message>
+    <message>
+        <source>Its vault is no longer in the list of vaults.</source>
+        <translation>その金庫は金庫の一覧にもうありません。</translation>
+    </message>
+    <message>
+        <source>[%1] cannot hold an item of its kind.</source>
+        <translation>[%1] にはこの種類の項目を入れられません。</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault can be moved, but not copied.</source>
+        <translation>クラウド金庫の項目は移動できますが、コピーはできません。</translation>
+    </message>
+    <message>
+        <source>It lies inside the item of its name it would replace.</source>
+        <translation>置き換えることになる同じ名前の項目の中にあります。</translation>
+    </message>
+    <message>
+        <source>The vault did not take it.</source>
+        <translation>金庫がこの項目を受け付けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1916,33 +2006,33 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     </message>
     <message>
         <source>That folder cannot be made.</source>
-        <translation>そのフォルダーを作成できません。</translation>
+        <translation type="vanished">そのフォルダーを作成できません。</translation>
     </message>
     <message>
         <source>What stands at that name is not a folder.</source>
-        <translation>その名前にあるものはフォルダーではありません。</translation>
+        <translation type="vanished">その名前にあるものはフォルダーではありません。</translation>
     </message>
     <message>
         <source>That folder belongs to another user.</source>
-        <translation>そのフォルダーは別のユーザーのものです。</translation>
+        <translation type="vanished">そのフォルダーは別のユーザーのものです。</translation>
     </message>
     <message>
         <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
-        <translation>別のユーザーのリンクであるか、別のユーザーのフォルダーを指すリンクです。</translation>
+        <translation type="vanished">別のユーザーのリンクであるか、別のユーザーのフォルダーを指すリンクです。</translation>
     </message>
     <message>
         <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
-        <translation>どのフォルダーも指していないリンクです。リンク先のディスクが接続されていない可能性があります。</translation>
+        <translation type="vanished">どのフォルダーも指していないリンクです。リンク先のディスクが接続されていない可能性があります。</translation>
     </message>
     <message>
         <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
-        <translation>ほかのユーザーがそのフォルダーを読める可能性があります。そのディスクは所有者もアクセス権も保持しません。</translation>
+        <translation type="vanished">ほかのユーザーがそのフォルダーを読める可能性があります。そのディスクは所有者もアクセス権も保持しません。</translation>
     </message>
     <message>
         <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
 
 Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
-        <translation>%1 は非公開ファイルをフォルダー「%2」に保存しますが、このフォルダーを使用できません。%3
+        <translation type="vanished">%1 は非公開ファイルをフォルダー「%2」に保存しますが、このフォルダーを使用できません。%3
 
 「%2」を自分のフォルダーにするか、接続されたディスク上の自分のフォルダーへの自分のリンクにしてから、%1 をもう一度起動してください。</translation>
     </message>
@@ -1953,6 +2043,58 @@ Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</sour
         <translation>%1 は起動ロック「%2」を取得できません。このロックは %1 が同時に 2 つ実行されるのを防ぎます: %3
 
 フォルダー「%4」に書き込めることを確認してから、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder &quot;%1&quot;. To mend it, allow yourself to write there, for example in a terminal:
+chmod u+rwx &quot;%1&quot;</source>
+        <translation>フォルダー「%1」に書き込む権限がありません。解決するには、自分に書き込み権限を与えてください。例えば端末で次を実行します:
+chmod u+rwx &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>What stands at &quot;%1&quot; is not a folder. To mend it, move it elsewhere (it may be yours), so that the folder can be made there.</source>
+        <translation>「%1」にあるものはフォルダーではありません。解決するには、それを別の場所に移動してください (あなたのものかもしれません)。そうすればそこにフォルダーを作成できます。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, give it back to yourself, for example in a terminal:
+sudo chown -R %3: &quot;%1&quot;</source>
+        <translation>フォルダー「%1」はあなた (%3) ではなくユーザー %2 の所有です。解決するには、所有者を自分に戻してください。例えば端末で次を実行します:
+sudo chown -R %3: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, set XDG_CACHE_HOME to a folder of yours, or leave it unset.</source>
+        <translation>フォルダー「%1」はあなた (%3) ではなくユーザー %2 の所有です。解決するには、XDG_CACHE_HOME を自分のフォルダーに設定するか、設定しないでください。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to the user %2, not to you. To mend it, remove that link, or make a link of your own there that leads to a folder of yours.</source>
+        <translation>リンク「%1」はあなたではなくユーザー %2 の所有です。解決するには、そのリンクを削除するか、自分のフォルダーを指す自分のリンクをそこに作成してください。</translation>
+    </message>
+    <message>
+        <source>Its link leads to the folder &quot;%1&quot;, which belongs to the user %2, not to you. To mend it, make the link &quot;%3&quot; lead to a folder of yours, or remove it.</source>
+        <translation>そのリンクが指すフォルダー「%1」はあなたではなくユーザー %2 の所有です。解決するには、リンク「%3」が自分のフォルダーを指すようにするか、リンクを削除してください。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>リンク「%1」はどのフォルダーも指していません。リンク先のディスクが接続されていないか、リンクが循環している可能性があります。解決するには、そのディスクを接続するか、リンクを削除して新しいフォルダーが作成されるようにしてください。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
+        <translation>フォルダー「%1」は所有者やアクセス権を保持しないディスク上にあるため、他のユーザーが読み取れる可能性があります。解決するには、「%2」がそれらを保持するディスク上のフォルダーを指すようにするか、リンクを削除してください。</translation>
+    </message>
+    <message>
+        <source>Your home folder is not known: HOME is not set, and the user database names none for you. To mend it, set HOME to your home folder.</source>
+        <translation>ホームフォルダーが不明です。HOME が設定されておらず、ユーザーデータベースにもあなたのホームフォルダーがありません。解決するには、HOME をホームフォルダーに設定してください。</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it.
+
+%3
+
+Then start %1 again.</source>
+        <translation>%1 は非公開ファイルをフォルダー「%2」に保存しますが、このフォルダーを使用できません。
+
+%3
+
+その後、%1 をもう一度起動してください。</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +2968,10 @@ The edit is kept in its copy.</source>
         <source>The drive or folder of the vault is gone.</source>
         <translation>保管庫のドライブまたはフォルダーがなくなっています。</translation>
     </message>
+    <message>
+        <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
+        <translation>その項目は複数の開いているボールト (%1) にあります (ボールトのフォルダーがコピーされた場合など)。どのボールトにも書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -2893,6 +3039,14 @@ The edit is kept in its copy.</source>
     <message>
         <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>このドライブでフォルダーが見つかりませんでした。移動または名前の変更をした場合は、[ファイル] &gt; [既存の保管庫を探す] でもう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the drive as they are.</source>
+        <translation>この保管庫の名前の変更が途中で中断されたため、どのインデックスファイルが新しいものか判断できません。代わりに古いものは開かれていません。ファイルはドライブ上にそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>このドライブでインデックス ファイルが見つかりませんでした。移動または名前の変更をした場合は、[ファイル] &gt; [既存の保管庫を探す] でもう一度追加してください。</translation>
     </message>
 </context>
 <context>

@@ -1463,6 +1463,96 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The encrypted file of %1 could not be read.</source>
         <translation>%1의 암호화된 파일을 읽을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Not tried: the drive is gone.</source>
+        <translation>시도하지 않음: 드라이브가 없어졌습니다.</translation>
+    </message>
+    <message>
+        <source>The vault was not renamed.
+%1</source>
+        <translation>보관함의 이름이 바뀌지 않았습니다.
+%1</translation>
+    </message>
+    <message>
+        <source>[%1] holds the open vault &quot;%2&quot;.</source>
+        <translation>[%1]에는 열려 있는 보관함 &quot;%2&quot;이(가) 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the open vault &quot;%2&quot;.</source>
+        <translation>[%1]은(는) 열려 있는 보관함 &quot;%2&quot;의 일부입니다.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files. To rename the vault, use Edit &gt; Rename in the vault pane. To rename a folder that holds it, first take the vault out of your list with File &gt; Disconnect Vault, then add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>여기에서 이름을 바꾸면 보관함이 파일과 분리됩니다. 보관함 이름을 바꾸려면 보관함 창에서 편집 &gt; 이름 바꾸기를 사용하십시오. 보관함이 들어 있는 폴더의 이름을 바꾸려면 먼저 파일 &gt; 보관함 연결 끊기로 보관함을 목록에서 뺀 다음 파일 &gt; 기존 보관함 찾기로 다시 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files. To move a folder that holds the vault, first take the vault out of your list with File &gt; Disconnect Vault, then add it again from its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>여기에서 옮기면 보관함이 파일과 분리됩니다. 보관함이 들어 있는 폴더를 옮기려면 먼저 파일 &gt; 보관함 연결 끊기로 보관함을 목록에서 뺀 다음 새 위치에서 파일 &gt; 기존 보관함 찾기로 다시 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files. To delete a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>여기에서 삭제하면 보관함이 파일과 분리됩니다. 보관함의 파일을 삭제하려면 먼저 파일 &gt; 보관함 연결 끊기로 보관함을 목록에서 빼십시오.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] is kept: its item is in more than one open vault (%2), as when a vault&apos;s folder was copied, and the edit was written into none of them. Disconnect the vaults it does not belong to, and it goes back into its item.</source>
+        <translation>[%1]의 편집 내용이 보관되었습니다: 해당 항목이 열려 있는 둘 이상의 볼트(%2)에 있으며(볼트 폴더가 복사된 경우 등), 편집 내용은 어느 볼트에도 기록되지 않았습니다. 편집 내용이 속하지 않는 볼트의 연결을 끊으면 항목으로 돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>Access to it was refused.</source>
+        <translation>접근이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>It is no longer on the drive.</source>
+        <translation>더 이상 드라이브에 없습니다.</translation>
+    </message>
+    <message>
+        <source>In its place on the drive is a folder, a link or something else that is not a file.</source>
+        <translation>드라이브의 그 자리에 폴더, 링크 또는 파일이 아닌 다른 것이 있습니다.</translation>
+    </message>
+    <message>
+        <source>The drive reported a read error.</source>
+        <translation>드라이브에서 읽기 오류를 보고했습니다.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault and of a vault on the drive do not go into each other.</source>
+        <translation>클라우드 금고의 항목과 드라이브에 있는 금고의 항목은 서로 옮길 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its vault is encrypted with another cipher than this one.</source>
+        <translation>해당 금고는 이 금고와 다른 암호 방식으로 암호화되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Its vault belongs to another drive.</source>
+        <translation>해당 금고는 다른 드라이브에 속합니다.</translation>
+    </message>
+    <message>
+        <source>It is no longer in its vault.</source>
+        <translation>더 이상 금고에 없습니다.</translation>
+    </message>
+    <message>
+        <source>A folder cannot go into itself or into a folder inside it.</source>
+        <translation>폴더를 자기 자신이나 그 안의 폴더로 옮길 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its vault is no longer in the list of vaults.</source>
+        <translation>해당 금고가 더 이상 금고 목록에 없습니다.</translation>
+    </message>
+    <message>
+        <source>[%1] cannot hold an item of its kind.</source>
+        <translation>[%1]에는 이 종류의 항목을 넣을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault can be moved, but not copied.</source>
+        <translation>클라우드 금고의 항목은 이동할 수 있지만 복사할 수는 없습니다.</translation>
+    </message>
+    <message>
+        <source>It lies inside the item of its name it would replace.</source>
+        <translation>대체하게 될 같은 이름의 항목 안에 있습니다.</translation>
+    </message>
+    <message>
+        <source>The vault did not take it.</source>
+        <translation>금고가 이 항목을 받아들이지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1916,33 +2006,33 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     </message>
     <message>
         <source>That folder cannot be made.</source>
-        <translation>그 폴더를 만들 수 없습니다.</translation>
+        <translation type="vanished">그 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>What stands at that name is not a folder.</source>
-        <translation>그 이름에 있는 것은 폴더가 아닙니다.</translation>
+        <translation type="vanished">그 이름에 있는 것은 폴더가 아닙니다.</translation>
     </message>
     <message>
         <source>That folder belongs to another user.</source>
-        <translation>그 폴더는 다른 사용자의 것입니다.</translation>
+        <translation type="vanished">그 폴더는 다른 사용자의 것입니다.</translation>
     </message>
     <message>
         <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
-        <translation>다른 사용자의 링크이거나 다른 사용자의 폴더로 이어지는 링크입니다.</translation>
+        <translation type="vanished">다른 사용자의 링크이거나 다른 사용자의 폴더로 이어지는 링크입니다.</translation>
     </message>
     <message>
         <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
-        <translation>어떤 폴더로도 이어지지 않는 링크입니다. 링크가 가리키는 디스크가 연결되어 있지 않을 수 있습니다.</translation>
+        <translation type="vanished">어떤 폴더로도 이어지지 않는 링크입니다. 링크가 가리키는 디스크가 연결되어 있지 않을 수 있습니다.</translation>
     </message>
     <message>
         <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
-        <translation>다른 사용자가 그 폴더를 읽을 수 있습니다. 그 디스크는 소유자나 접근 권한을 저장하지 않습니다.</translation>
+        <translation type="vanished">다른 사용자가 그 폴더를 읽을 수 있습니다. 그 디스크는 소유자나 접근 권한을 저장하지 않습니다.</translation>
     </message>
     <message>
         <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
 
 Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
-        <translation>%1은(는) 비공개 파일을 폴더 &quot;%2&quot;에 보관하지만 이 폴더를 사용할 수 없습니다. %3
+        <translation type="vanished">%1은(는) 비공개 파일을 폴더 &quot;%2&quot;에 보관하지만 이 폴더를 사용할 수 없습니다. %3
 
 &quot;%2&quot;을(를) 본인의 폴더로 만들거나, 연결된 디스크에 있는 본인 폴더로 가는 본인의 링크로 만든 다음 %1을(를) 다시 시작하십시오.</translation>
     </message>
@@ -1953,6 +2043,58 @@ Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</sour
         <translation>%1이(가) 시작 잠금 &quot;%2&quot;을(를) 잡을 수 없습니다. 이 잠금은 %1이(가) 동시에 두 개 실행되지 않도록 합니다: %3
 
 폴더 &quot;%4&quot;에 쓸 수 있는지 확인한 다음 %1을(를) 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder &quot;%1&quot;. To mend it, allow yourself to write there, for example in a terminal:
+chmod u+rwx &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 폴더에 쓸 수 없습니다. 해결하려면 자신에게 쓰기 권한을 주십시오. 예를 들어 터미널에서:
+chmod u+rwx &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>What stands at &quot;%1&quot; is not a folder. To mend it, move it elsewhere (it may be yours), so that the folder can be made there.</source>
+        <translation>&quot;%1&quot;에 있는 것은 폴더가 아닙니다. 해결하려면 그것을 다른 곳으로 옮기십시오(사용자의 것일 수 있습니다). 그러면 그곳에 폴더를 만들 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, give it back to yourself, for example in a terminal:
+sudo chown -R %3: &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 폴더는 사용자(%3)가 아니라 사용자 %2의 소유입니다. 해결하려면 소유권을 되찾으십시오. 예를 들어 터미널에서:
+sudo chown -R %3: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, set XDG_CACHE_HOME to a folder of yours, or leave it unset.</source>
+        <translation>&quot;%1&quot; 폴더는 사용자(%3)가 아니라 사용자 %2의 소유입니다. 해결하려면 XDG_CACHE_HOME을 자신의 폴더로 설정하거나 설정하지 마십시오.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to the user %2, not to you. To mend it, remove that link, or make a link of your own there that leads to a folder of yours.</source>
+        <translation>&quot;%1&quot; 링크는 사용자가 아니라 사용자 %2의 소유입니다. 해결하려면 그 링크를 제거하거나, 그곳에 자신의 폴더로 연결되는 자신의 링크를 만드십시오.</translation>
+    </message>
+    <message>
+        <source>Its link leads to the folder &quot;%1&quot;, which belongs to the user %2, not to you. To mend it, make the link &quot;%3&quot; lead to a folder of yours, or remove it.</source>
+        <translation>링크가 가리키는 &quot;%1&quot; 폴더는 사용자가 아니라 사용자 %2의 소유입니다. 해결하려면 &quot;%3&quot; 링크가 자신의 폴더를 가리키게 하거나 링크를 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>&quot;%1&quot; 링크는 어떤 폴더로도 연결되지 않습니다. 연결 대상 디스크가 연결되어 있지 않거나 링크가 순환할 수 있습니다. 해결하려면 그 디스크를 연결하거나, 새 폴더가 만들어지도록 링크를 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
+        <translation>&quot;%1&quot; 폴더는 소유자나 접근 권한을 유지하지 않는 디스크에 있어 다른 사용자가 읽을 수 있습니다. 해결하려면 &quot;%2&quot;이(가) 이를 유지하는 디스크의 폴더를 가리키게 하거나 링크를 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>Your home folder is not known: HOME is not set, and the user database names none for you. To mend it, set HOME to your home folder.</source>
+        <translation>홈 폴더를 알 수 없습니다. HOME이 설정되어 있지 않고 사용자 데이터베이스에도 홈 폴더가 없습니다. 해결하려면 HOME을 홈 폴더로 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it.
+
+%3
+
+Then start %1 again.</source>
+        <translation>%1은(는) 개인 파일을 &quot;%2&quot; 폴더에 보관하는데 이 폴더를 사용할 수 없습니다.
+
+%3
+
+그런 다음 %1을(를) 다시 시작하십시오.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +2968,10 @@ The edit is kept in its copy.</source>
         <source>The drive or folder of the vault is gone.</source>
         <translation>보관함의 드라이브 또는 폴더가 없어졌습니다.</translation>
     </message>
+    <message>
+        <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
+        <translation>해당 항목이 열려 있는 둘 이상의 볼트(%1)에 있습니다(볼트 폴더가 복사된 경우 등). 어느 볼트에도 기록되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -2893,6 +3039,14 @@ The edit is kept in its copy.</source>
     <message>
         <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>이 드라이브에서 폴더를 찾을 수 없습니다. 옮기거나 이름을 바꾼 경우 파일 &gt; 기존 보관함 찾기로 다시 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the drive as they are.</source>
+        <translation>이 보관함의 이름 바꾸기가 중간에 끊겨, 어느 인덱스 파일이 더 새로운 것인지 알 수 없습니다. 그 대신 더 오래된 것을 열지 않았습니다. 파일은 드라이브에 그대로 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>이 드라이브에서 인덱스 파일을 찾을 수 없습니다. 옮기거나 이름을 바꾼 경우 파일 &gt; 기존 보관함 찾기로 다시 추가하십시오.</translation>
     </message>
 </context>
 <context>

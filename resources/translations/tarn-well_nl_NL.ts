@@ -1467,6 +1467,96 @@ De bewerkte kopie wordt bewaard; ze wordt teruggeschreven wanneer u het document
         <source>The encrypted file of %1 could not be read.</source>
         <translation>Het versleutelde bestand van %1 kon niet worden gelezen.</translation>
     </message>
+    <message>
+        <source>Not tried: the drive is gone.</source>
+        <translation>Niet geprobeerd: het station is weg.</translation>
+    </message>
+    <message>
+        <source>The vault was not renamed.
+%1</source>
+        <translation>De kluis is niet hernoemd.
+%1</translation>
+    </message>
+    <message>
+        <source>[%1] holds the open vault &quot;%2&quot;.</source>
+        <translation>[%1] bevat de geopende kluis &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the open vault &quot;%2&quot;.</source>
+        <translation>[%1] hoort bij de geopende kluis &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files. To rename the vault, use Edit &gt; Rename in the vault pane. To rename a folder that holds it, first take the vault out of your list with File &gt; Disconnect Vault, then add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Door het hier te hernoemen raakt de kluis haar bestanden kwijt. Gebruik Bewerken &gt; Naam wijzigen in het kluizenvenster om de kluis te hernoemen. Om een map te hernoemen waarin ze staat, haalt u de kluis eerst uit uw lijst met Bestand &gt; Kluis loskoppelen en voegt u haar daarna opnieuw toe met Bestand &gt; Bestaande kluizen zoeken.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files. To move a folder that holds the vault, first take the vault out of your list with File &gt; Disconnect Vault, then add it again from its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>Door het hier te verplaatsen raakt de kluis haar bestanden kwijt. Om een map te verplaatsen waarin de kluis staat, haalt u de kluis eerst uit uw lijst met Bestand &gt; Kluis loskoppelen en voegt u haar daarna vanaf de nieuwe plaats opnieuw toe met Bestand &gt; Bestaande kluizen zoeken.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files. To delete a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>Door het hier te verwijderen raakt de kluis haar bestanden kwijt. Om de bestanden van een kluis te verwijderen, haalt u de kluis eerst uit uw lijst met Bestand &gt; Kluis loskoppelen.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] is kept: its item is in more than one open vault (%2), as when a vault&apos;s folder was copied, and the edit was written into none of them. Disconnect the vaults it does not belong to, and it goes back into its item.</source>
+        <translation>Een bewerking van [%1] is bewaard: het item staat in meer dan één geopende kluis (%2), zoals wanneer de map van een kluis is gekopieerd, en de bewerking is in geen ervan geschreven. Koppel de kluizen los waar ze niet bij hoort, dan gaat ze terug naar haar item.</translation>
+    </message>
+    <message>
+        <source>Access to it was refused.</source>
+        <translation>De toegang ertoe werd geweigerd.</translation>
+    </message>
+    <message>
+        <source>It is no longer on the drive.</source>
+        <translation>Het staat niet meer op het station.</translation>
+    </message>
+    <message>
+        <source>In its place on the drive is a folder, a link or something else that is not a file.</source>
+        <translation>Op zijn plaats op het station staat een map, een koppeling of iets anders dat geen bestand is.</translation>
+    </message>
+    <message>
+        <source>The drive reported a read error.</source>
+        <translation>Het station meldde een leesfout.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault and of a vault on the drive do not go into each other.</source>
+        <translation>Items van een cloudkluis en van een kluis op het station kunnen niet naar elkaar.</translation>
+    </message>
+    <message>
+        <source>Its vault is encrypted with another cipher than this one.</source>
+        <translation>De kluis ervan is met een ander versleutelingsalgoritme versleuteld dan deze.</translation>
+    </message>
+    <message>
+        <source>Its vault belongs to another drive.</source>
+        <translation>De kluis ervan hoort bij een ander station.</translation>
+    </message>
+    <message>
+        <source>It is no longer in its vault.</source>
+        <translation>Het staat niet meer in zijn kluis.</translation>
+    </message>
+    <message>
+        <source>A folder cannot go into itself or into a folder inside it.</source>
+        <translation>Een map kan niet in zichzelf of in een map daarbinnen.</translation>
+    </message>
+    <message>
+        <source>Its vault is no longer in the list of vaults.</source>
+        <translation>De kluis ervan staat niet meer in de lijst met kluizen.</translation>
+    </message>
+    <message>
+        <source>[%1] cannot hold an item of its kind.</source>
+        <translation>[%1] kan geen item van deze soort bevatten.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault can be moved, but not copied.</source>
+        <translation>Items van een cloudkluis kunnen worden verplaatst, maar niet gekopieerd.</translation>
+    </message>
+    <message>
+        <source>It lies inside the item of its name it would replace.</source>
+        <translation>Het ligt in het item met dezelfde naam dat het zou vervangen.</translation>
+    </message>
+    <message>
+        <source>The vault did not take it.</source>
+        <translation>De kluis heeft het niet opgenomen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1920,33 +2010,33 @@ Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Neg
     </message>
     <message>
         <source>That folder cannot be made.</source>
-        <translation>Die map kan niet worden gemaakt.</translation>
+        <translation type="vanished">Die map kan niet worden gemaakt.</translation>
     </message>
     <message>
         <source>What stands at that name is not a folder.</source>
-        <translation>Wat onder die naam staat, is geen map.</translation>
+        <translation type="vanished">Wat onder die naam staat, is geen map.</translation>
     </message>
     <message>
         <source>That folder belongs to another user.</source>
-        <translation>Die map is van een andere gebruiker.</translation>
+        <translation type="vanished">Die map is van een andere gebruiker.</translation>
     </message>
     <message>
         <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
-        <translation>Het is een koppeling van een andere gebruiker, of een die naar de map van een andere gebruiker leidt.</translation>
+        <translation type="vanished">Het is een koppeling van een andere gebruiker, of een die naar de map van een andere gebruiker leidt.</translation>
     </message>
     <message>
         <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
-        <translation>Het is een koppeling die naar geen map leidt: de schijf waar ze naartoe leidt is misschien niet aangesloten.</translation>
+        <translation type="vanished">Het is een koppeling die naar geen map leidt: de schijf waar ze naartoe leidt is misschien niet aangesloten.</translation>
     </message>
     <message>
         <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
-        <translation>Andere gebruikers zouden die map kunnen lezen: de schijf bewaart geen eigenaars of toegangsrechten.</translation>
+        <translation type="vanished">Andere gebruikers zouden die map kunnen lezen: de schijf bewaart geen eigenaars of toegangsrechten.</translation>
     </message>
     <message>
         <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
 
 Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
-        <translation>%1 bewaart zijn privébestanden in de map &quot;%2&quot; en kan die niet gebruiken. %3
+        <translation type="vanished">%1 bewaart zijn privébestanden in de map &quot;%2&quot; en kan die niet gebruiken. %3
 
 Maak van &quot;%2&quot; een eigen map, of een eigen koppeling naar een eigen map op een aangesloten schijf, en start %1 dan opnieuw.</translation>
     </message>
@@ -1957,6 +2047,58 @@ Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</sour
         <translation>%1 kan zijn startvergrendeling &quot;%2&quot; niet nemen, die voorkomt dat twee exemplaren van %1 tegelijk draaien: %3
 
 Zorg dat u in de map &quot;%4&quot; kunt schrijven en start %1 dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder &quot;%1&quot;. To mend it, allow yourself to write there, for example in a terminal:
+chmod u+rwx &quot;%1&quot;</source>
+        <translation>U mag niet schrijven in de map &quot;%1&quot;. Geef uzelf daar schrijfrechten om dit te verhelpen, bijvoorbeeld in een terminal:
+chmod u+rwx &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>What stands at &quot;%1&quot; is not a folder. To mend it, move it elsewhere (it may be yours), so that the folder can be made there.</source>
+        <translation>Wat er op &quot;%1&quot; staat, is geen map. Verplaats het naar een andere plek (het kan van u zijn), zodat de map daar kan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, give it back to yourself, for example in a terminal:
+sudo chown -R %3: &quot;%1&quot;</source>
+        <translation>De map &quot;%1&quot; is van de gebruiker %2, niet van u (%3). Maak hem weer van uzelf om dit te verhelpen, bijvoorbeeld in een terminal:
+sudo chown -R %3: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, set XDG_CACHE_HOME to a folder of yours, or leave it unset.</source>
+        <translation>De map &quot;%1&quot; is van de gebruiker %2, niet van u (%3). Stel XDG_CACHE_HOME in op een map van uzelf, of laat de variabele leeg om dit te verhelpen.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to the user %2, not to you. To mend it, remove that link, or make a link of your own there that leads to a folder of yours.</source>
+        <translation>De koppeling &quot;%1&quot; is van de gebruiker %2, niet van u. Verwijder die koppeling, of maak daar een eigen koppeling naar een map van uzelf om dit te verhelpen.</translation>
+    </message>
+    <message>
+        <source>Its link leads to the folder &quot;%1&quot;, which belongs to the user %2, not to you. To mend it, make the link &quot;%3&quot; lead to a folder of yours, or remove it.</source>
+        <translation>De koppeling leidt naar de map &quot;%1&quot;, die van de gebruiker %2 is, niet van u. Laat de koppeling &quot;%3&quot; naar een map van uzelf leiden, of verwijder haar om dit te verhelpen.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>De koppeling &quot;%1&quot; leidt naar geen map: de schijf waarnaar ze leidt is misschien niet aangesloten, of de koppelingen gaan in een kringetje rond. Sluit die schijf aan, of verwijder de koppeling zodat er een nieuwe map wordt gemaakt.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
+        <translation>De map &quot;%1&quot; staat op een schijf die geen eigenaars of toegangsrechten bijhoudt: andere gebruikers kunnen haar lezen. Laat &quot;%2&quot; naar een map op een schijf leiden die ze wel bijhoudt, of verwijder de koppeling.</translation>
+    </message>
+    <message>
+        <source>Your home folder is not known: HOME is not set, and the user database names none for you. To mend it, set HOME to your home folder.</source>
+        <translation>Uw persoonlijke map is niet bekend: HOME is niet ingesteld en de gebruikersdatabase noemt er geen voor u. Stel HOME in op uw persoonlijke map om dit te verhelpen.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it.
+
+%3
+
+Then start %1 again.</source>
+        <translation>%1 bewaart zijn privébestanden in de map &quot;%2&quot; en kan die niet gebruiken.
+
+%3
+
+Start %1 daarna opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2973,10 @@ De bewerking blijft bewaard in de kopie.</translation>
         <source>The drive or folder of the vault is gone.</source>
         <translation>Het station of de map van de kluis is weg.</translation>
     </message>
+    <message>
+        <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
+        <translation>Het item staat in meer dan één geopende kluis (%1), zoals wanneer de map van een kluis is gekopieerd; het is in geen ervan geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -2898,6 +3044,14 @@ De bewerking blijft bewaard in de kopie.</translation>
     <message>
         <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>De map is niet gevonden op dit station. Als ze is verplaatst of hernoemd, voeg ze dan opnieuw toe met Bestand &gt; Bestaande kluizen zoeken.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the drive as they are.</source>
+        <translation>Het hernoemen van deze kluis is afgebroken, en welk van de indexbestanden het nieuwste is, valt niet te zeggen. Er is niets ouds in de plaats ervan geopend; de bestanden blijven ongewijzigd op de schijf.</translation>
+    </message>
+    <message>
+        <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Het indexbestand is niet gevonden op dit station. Als het is verplaatst of hernoemd, voeg de kluis dan opnieuw toe met Bestand &gt; Bestaande kluizen zoeken.</translation>
     </message>
 </context>
 <context>

@@ -1467,6 +1467,96 @@ A cópia editada é mantida; será gravada de volta quando voltar a abrir o docu
         <source>The encrypted file of %1 could not be read.</source>
         <translation>Não foi possível ler o ficheiro encriptado de %1.</translation>
     </message>
+    <message>
+        <source>Not tried: the drive is gone.</source>
+        <translation>Não tentado: a unidade já não está presente.</translation>
+    </message>
+    <message>
+        <source>The vault was not renamed.
+%1</source>
+        <translation>O cofre não mudou de nome.
+%1</translation>
+    </message>
+    <message>
+        <source>[%1] holds the open vault &quot;%2&quot;.</source>
+        <translation>[%1] contém o cofre aberto &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the open vault &quot;%2&quot;.</source>
+        <translation>[%1] faz parte do cofre aberto &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files. To rename the vault, use Edit &gt; Rename in the vault pane. To rename a folder that holds it, first take the vault out of your list with File &gt; Disconnect Vault, then add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Mudar-lhe o nome aqui separaria o cofre dos seus ficheiros. Para mudar o nome do cofre, use Editar &gt; Mudar o nome no painel dos cofres. Para mudar o nome de uma pasta que o contém, retire primeiro o cofre da sua lista com Ficheiro &gt; Desligar cofre e depois adicione-o novamente com Ficheiro &gt; Localizar cofres existentes.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files. To move a folder that holds the vault, first take the vault out of your list with File &gt; Disconnect Vault, then add it again from its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>Movê-lo aqui separaria o cofre dos seus ficheiros. Para mover uma pasta que contém o cofre, retire primeiro o cofre da sua lista com Ficheiro &gt; Desligar cofre e depois adicione-o novamente a partir do novo local com Ficheiro &gt; Localizar cofres existentes.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files. To delete a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>Eliminá-lo aqui separaria o cofre dos seus ficheiros. Para eliminar os ficheiros de um cofre, retire primeiro o cofre da sua lista com Ficheiro &gt; Desligar cofre.</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] is kept: its item is in more than one open vault (%2), as when a vault&apos;s folder was copied, and the edit was written into none of them. Disconnect the vaults it does not belong to, and it goes back into its item.</source>
+        <translation>Uma edição de [%1] foi guardada: o seu item está em mais do que um cofre aberto (%2), como quando a pasta de um cofre foi copiada, e a edição não foi escrita em nenhum deles. Desligue os cofres a que não pertence e ela regressa ao seu item.</translation>
+    </message>
+    <message>
+        <source>Access to it was refused.</source>
+        <translation>O acesso ao ficheiro foi recusado.</translation>
+    </message>
+    <message>
+        <source>It is no longer on the drive.</source>
+        <translation>Já não está na unidade.</translation>
+    </message>
+    <message>
+        <source>In its place on the drive is a folder, a link or something else that is not a file.</source>
+        <translation>No seu lugar na unidade está uma pasta, uma ligação ou outra coisa que não é um ficheiro.</translation>
+    </message>
+    <message>
+        <source>The drive reported a read error.</source>
+        <translation>A unidade comunicou um erro de leitura.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault and of a vault on the drive do not go into each other.</source>
+        <translation>Os itens de um cofre na nuvem e os de um cofre na unidade não passam de um para o outro.</translation>
+    </message>
+    <message>
+        <source>Its vault is encrypted with another cipher than this one.</source>
+        <translation>O seu cofre está encriptado com outra cifra diferente da deste.</translation>
+    </message>
+    <message>
+        <source>Its vault belongs to another drive.</source>
+        <translation>O seu cofre pertence a outra unidade.</translation>
+    </message>
+    <message>
+        <source>It is no longer in its vault.</source>
+        <translation>Já não está no seu cofre.</translation>
+    </message>
+    <message>
+        <source>A folder cannot go into itself or into a folder inside it.</source>
+        <translation>Uma pasta não pode ir para dentro de si própria nem de uma pasta que contenha.</translation>
+    </message>
+    <message>
+        <source>Its vault is no longer in the list of vaults.</source>
+        <translation>O seu cofre já não está na lista de cofres.</translation>
+    </message>
+    <message>
+        <source>[%1] cannot hold an item of its kind.</source>
+        <translation>[%1] não pode conter um item do seu tipo.</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault can be moved, but not copied.</source>
+        <translation>Os itens de um cofre na nuvem podem ser movidos, mas não copiados.</translation>
+    </message>
+    <message>
+        <source>It lies inside the item of its name it would replace.</source>
+        <translation>Está dentro do item com o seu nome que substituiria.</translation>
+    </message>
+    <message>
+        <source>The vault did not take it.</source>
+        <translation>O cofre não o aceitou.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1920,33 +2010,33 @@ Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; p
     </message>
     <message>
         <source>That folder cannot be made.</source>
-        <translation>Não é possível criar essa pasta.</translation>
+        <translation type="vanished">Não é possível criar essa pasta.</translation>
     </message>
     <message>
         <source>What stands at that name is not a folder.</source>
-        <translation>O que está com esse nome não é uma pasta.</translation>
+        <translation type="vanished">O que está com esse nome não é uma pasta.</translation>
     </message>
     <message>
         <source>That folder belongs to another user.</source>
-        <translation>Essa pasta pertence a outro utilizador.</translation>
+        <translation type="vanished">Essa pasta pertence a outro utilizador.</translation>
     </message>
     <message>
         <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
-        <translation>É uma ligação que pertence a outro utilizador ou que leva à pasta de outro utilizador.</translation>
+        <translation type="vanished">É uma ligação que pertence a outro utilizador ou que leva à pasta de outro utilizador.</translation>
     </message>
     <message>
         <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
-        <translation>É uma ligação que não leva a nenhuma pasta: o disco para onde leva pode não estar ligado.</translation>
+        <translation type="vanished">É uma ligação que não leva a nenhuma pasta: o disco para onde leva pode não estar ligado.</translation>
     </message>
     <message>
         <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
-        <translation>Outros utilizadores poderiam ler essa pasta: o seu disco não guarda proprietários nem permissões de acesso.</translation>
+        <translation type="vanished">Outros utilizadores poderiam ler essa pasta: o seu disco não guarda proprietários nem permissões de acesso.</translation>
     </message>
     <message>
         <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
 
 Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
-        <translation>O %1 guarda os seus ficheiros privados na pasta &quot;%2&quot; e não a pode usar. %3
+        <translation type="vanished">O %1 guarda os seus ficheiros privados na pasta &quot;%2&quot; e não a pode usar. %3
 
 Faça de &quot;%2&quot; uma pasta sua, ou uma ligação sua para uma pasta sua num disco ligado, e inicie o %1 novamente.</translation>
     </message>
@@ -1957,6 +2047,58 @@ Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</sour
         <translation>O %1 não consegue obter o seu bloqueio de arranque &quot;%2&quot;, que impede que duas cópias do %1 corram ao mesmo tempo: %3
 
 Certifique-se de que pode escrever na pasta &quot;%4&quot; e inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder &quot;%1&quot;. To mend it, allow yourself to write there, for example in a terminal:
+chmod u+rwx &quot;%1&quot;</source>
+        <translation>Não pode escrever na pasta &quot;%1&quot;. Para o resolver, dê a si próprio permissão de escrita nela, por exemplo num terminal:
+chmod u+rwx &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>What stands at &quot;%1&quot; is not a folder. To mend it, move it elsewhere (it may be yours), so that the folder can be made there.</source>
+        <translation>O que está em &quot;%1&quot; não é uma pasta. Para o resolver, mova-o para outro local (pode ser seu), para que a pasta possa ser criada ali.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, give it back to yourself, for example in a terminal:
+sudo chown -R %3: &quot;%1&quot;</source>
+        <translation>A pasta &quot;%1&quot; pertence ao utilizador %2 e não a si (%3). Para o resolver, recupere a sua propriedade, por exemplo num terminal:
+sudo chown -R %3: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, set XDG_CACHE_HOME to a folder of yours, or leave it unset.</source>
+        <translation>A pasta &quot;%1&quot; pertence ao utilizador %2 e não a si (%3). Para o resolver, defina XDG_CACHE_HOME para uma pasta sua ou deixe-a por definir.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to the user %2, not to you. To mend it, remove that link, or make a link of your own there that leads to a folder of yours.</source>
+        <translation>A ligação &quot;%1&quot; pertence ao utilizador %2 e não a si. Para o resolver, remova essa ligação ou crie aí uma ligação sua que leve a uma pasta sua.</translation>
+    </message>
+    <message>
+        <source>Its link leads to the folder &quot;%1&quot;, which belongs to the user %2, not to you. To mend it, make the link &quot;%3&quot; lead to a folder of yours, or remove it.</source>
+        <translation>A sua ligação leva à pasta &quot;%1&quot;, que pertence ao utilizador %2 e não a si. Para o resolver, faça a ligação &quot;%3&quot; levar a uma pasta sua ou remova-a.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>A ligação &quot;%1&quot; não leva a nenhuma pasta: o disco a que leva pode não estar ligado, ou as suas ligações andam em círculo. Para o resolver, ligue esse disco ou remova a ligação para que seja criada uma pasta nova.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
+        <translation>A pasta &quot;%1&quot; está num disco que não guarda proprietários nem permissões de acesso: outros utilizadores poderiam lê-la. Para o resolver, faça &quot;%2&quot; levar a uma pasta num disco que os guarde, ou remova a ligação.</translation>
+    </message>
+    <message>
+        <source>Your home folder is not known: HOME is not set, and the user database names none for you. To mend it, set HOME to your home folder.</source>
+        <translation>A sua pasta pessoal não é conhecida: HOME não está definida e a base de dados de utilizadores não indica nenhuma para si. Para o resolver, defina HOME como a sua pasta pessoal.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it.
+
+%3
+
+Then start %1 again.</source>
+        <translation>O %1 guarda os seus ficheiros privados na pasta &quot;%2&quot; e não a consegue utilizar.
+
+%3
+
+Depois, inicie o %1 novamente.</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2973,10 @@ A edição é mantida na sua cópia.</translation>
         <source>The drive or folder of the vault is gone.</source>
         <translation>A unidade ou a pasta do cofre desapareceu.</translation>
     </message>
+    <message>
+        <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
+        <translation>O seu item está em mais do que um cofre aberto (%1), como quando a pasta de um cofre foi copiada; não foi escrito em nenhum deles.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -2898,6 +3044,14 @@ A edição é mantida na sua cópia.</translation>
     <message>
         <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>A sua pasta não foi encontrada nesta unidade. Se foi movida ou mudou de nome, adicione-a novamente com Ficheiro &gt; Localizar cofres existentes.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the drive as they are.</source>
+        <translation>A mudança de nome deste cofre foi interrompida e não é possível saber qual dos seus ficheiros de índice é o mais recente. Nada mais antigo foi aberto em seu lugar; os seus ficheiros ficam na unidade tal como estão.</translation>
+    </message>
+    <message>
+        <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>O seu ficheiro de índice não foi encontrado nesta unidade. Se foi movido ou mudou de nome, adicione o cofre novamente com Ficheiro &gt; Localizar cofres existentes.</translation>
     </message>
 </context>
 <context>

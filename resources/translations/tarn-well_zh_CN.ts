@@ -1463,6 +1463,96 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The encrypted file of %1 could not be read.</source>
         <translation>无法读取 %1 的加密文件。</translation>
     </message>
+    <message>
+        <source>Not tried: the drive is gone.</source>
+        <translation>未尝试：驱动器已不存在。</translation>
+    </message>
+    <message>
+        <source>The vault was not renamed.
+%1</source>
+        <translation>保险库未重命名。
+%1</translation>
+    </message>
+    <message>
+        <source>[%1] holds the open vault &quot;%2&quot;.</source>
+        <translation>[%1] 包含已打开的保险库“%2”。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the open vault &quot;%2&quot;.</source>
+        <translation>[%1] 是已打开的保险库“%2”的一部分。</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files. To rename the vault, use Edit &gt; Rename in the vault pane. To rename a folder that holds it, first take the vault out of your list with File &gt; Disconnect Vault, then add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>在此处重命名会使保险库与其文件断开。要重命名保险库，请在保险库窗格中使用“编辑 &gt; 重命名”。要重命名包含它的文件夹，请先通过“文件 &gt; 断开保险库”将保险库从列表中移出，然后通过“文件 &gt; 查找现有保险库”重新添加。</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files. To move a folder that holds the vault, first take the vault out of your list with File &gt; Disconnect Vault, then add it again from its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>在此处移动会使保险库与其文件断开。要移动包含保险库的文件夹，请先通过“文件 &gt; 断开保险库”将保险库从列表中移出，然后在新位置通过“文件 &gt; 查找现有保险库”重新添加。</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files. To delete a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>在此处删除会使保险库与其文件断开。要删除保险库的文件，请先通过“文件 &gt; 断开保险库”将保险库从列表中移出。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] is kept: its item is in more than one open vault (%2), as when a vault&apos;s folder was copied, and the edit was written into none of them. Disconnect the vaults it does not belong to, and it goes back into its item.</source>
+        <translation>[%1] 的编辑已保留：其项目位于多个已打开的保险库中（%2），例如保险库的文件夹被复制时，该编辑未写入其中任何一个。断开它不属于的保险库后，它会回到其项目中。</translation>
+    </message>
+    <message>
+        <source>Access to it was refused.</source>
+        <translation>访问被拒绝。</translation>
+    </message>
+    <message>
+        <source>It is no longer on the drive.</source>
+        <translation>它已不在驱动器上。</translation>
+    </message>
+    <message>
+        <source>In its place on the drive is a folder, a link or something else that is not a file.</source>
+        <translation>驱动器上它的位置是一个文件夹、一个链接或其他不是文件的东西。</translation>
+    </message>
+    <message>
+        <source>The drive reported a read error.</source>
+        <translation>驱动器报告了读取错误。</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault and of a vault on the drive do not go into each other.</source>
+        <translation>云保险库的项目与驱动器上保险库的项目不能互相放入。</translation>
+    </message>
+    <message>
+        <source>Its vault is encrypted with another cipher than this one.</source>
+        <translation>它所在的保险库使用与此保险库不同的加密算法。</translation>
+    </message>
+    <message>
+        <source>Its vault belongs to another drive.</source>
+        <translation>它所在的保险库属于另一个驱动器。</translation>
+    </message>
+    <message>
+        <source>It is no longer in its vault.</source>
+        <translation>它已不在其保险库中。</translation>
+    </message>
+    <message>
+        <source>A folder cannot go into itself or into a folder inside it.</source>
+        <translation>文件夹不能放入其自身或其内部的文件夹中。</translation>
+    </message>
+    <message>
+        <source>Its vault is no longer in the list of vaults.</source>
+        <translation>它所在的保险库已不在保险库列表中。</translation>
+    </message>
+    <message>
+        <source>[%1] cannot hold an item of its kind.</source>
+        <translation>[%1] 无法容纳此类项目。</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault can be moved, but not copied.</source>
+        <translation>云保险库的项目可以移动，但不能复制。</translation>
+    </message>
+    <message>
+        <source>It lies inside the item of its name it would replace.</source>
+        <translation>它位于它将替换的同名项目之中。</translation>
+    </message>
+    <message>
+        <source>The vault did not take it.</source>
+        <translation>保险库未接受该项目。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1916,33 +2006,33 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     </message>
     <message>
         <source>That folder cannot be made.</source>
-        <translation>无法创建该文件夹。</translation>
+        <translation type="vanished">无法创建该文件夹。</translation>
     </message>
     <message>
         <source>What stands at that name is not a folder.</source>
-        <translation>该名称处的内容不是文件夹。</translation>
+        <translation type="vanished">该名称处的内容不是文件夹。</translation>
     </message>
     <message>
         <source>That folder belongs to another user.</source>
-        <translation>该文件夹属于另一个用户。</translation>
+        <translation type="vanished">该文件夹属于另一个用户。</translation>
     </message>
     <message>
         <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
-        <translation>这是属于另一个用户的链接，或指向另一个用户文件夹的链接。</translation>
+        <translation type="vanished">这是属于另一个用户的链接，或指向另一个用户文件夹的链接。</translation>
     </message>
     <message>
         <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
-        <translation>这是一个不指向任何文件夹的链接：它指向的磁盘可能未连接。</translation>
+        <translation type="vanished">这是一个不指向任何文件夹的链接：它指向的磁盘可能未连接。</translation>
     </message>
     <message>
         <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
-        <translation>其他用户可以读取该文件夹：其磁盘不保存所有者或访问权限。</translation>
+        <translation type="vanished">其他用户可以读取该文件夹：其磁盘不保存所有者或访问权限。</translation>
     </message>
     <message>
         <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
 
 Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
-        <translation>%1 将其私有文件保存在文件夹“%2”中，但无法使用该文件夹。%3
+        <translation type="vanished">%1 将其私有文件保存在文件夹“%2”中，但无法使用该文件夹。%3
 
 请将“%2”设为您自己的文件夹，或设为指向已连接磁盘上您自己文件夹的您自己的链接，然后重新启动 %1。</translation>
     </message>
@@ -1953,6 +2043,58 @@ Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</sour
         <translation>%1 无法获取其启动锁“%2”，该锁用于防止同时运行两个 %1：%3
 
 请确认您可以写入文件夹“%4”，然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder &quot;%1&quot;. To mend it, allow yourself to write there, for example in a terminal:
+chmod u+rwx &quot;%1&quot;</source>
+        <translation>您无权在文件夹“%1”中写入。要解决此问题，请为自己授予写入权限，例如在终端中执行：
+chmod u+rwx &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>What stands at &quot;%1&quot; is not a folder. To mend it, move it elsewhere (it may be yours), so that the folder can be made there.</source>
+        <translation>“%1”处的内容不是文件夹。要解决此问题，请将其移到别处（它可能是您的），以便在该处创建文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, give it back to yourself, for example in a terminal:
+sudo chown -R %3: &quot;%1&quot;</source>
+        <translation>文件夹“%1”属于用户 %2，而不是您（%3）。要解决此问题，请将其归还给自己，例如在终端中执行：
+sudo chown -R %3: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, set XDG_CACHE_HOME to a folder of yours, or leave it unset.</source>
+        <translation>文件夹“%1”属于用户 %2，而不是您（%3）。要解决此问题，请将 XDG_CACHE_HOME 设为您自己的文件夹，或不设置它。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to the user %2, not to you. To mend it, remove that link, or make a link of your own there that leads to a folder of yours.</source>
+        <translation>链接“%1”属于用户 %2，而不是您。要解决此问题，请删除该链接，或在该处创建一个指向您自己文件夹的链接。</translation>
+    </message>
+    <message>
+        <source>Its link leads to the folder &quot;%1&quot;, which belongs to the user %2, not to you. To mend it, make the link &quot;%3&quot; lead to a folder of yours, or remove it.</source>
+        <translation>其链接指向文件夹“%1”，该文件夹属于用户 %2，而不是您。要解决此问题，请让链接“%3”指向您自己的文件夹，或删除它。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>链接“%1”没有指向任何文件夹：它指向的磁盘可能未连接，或其链接构成了循环。要解决此问题，请连接该磁盘，或删除该链接以便创建新文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
+        <translation>文件夹“%1”位于不保存所有者和访问权限的磁盘上：其他用户可能读取它。要解决此问题，请让“%2”指向保存这些信息的磁盘上的文件夹，或删除该链接。</translation>
+    </message>
+    <message>
+        <source>Your home folder is not known: HOME is not set, and the user database names none for you. To mend it, set HOME to your home folder.</source>
+        <translation>无法确定您的主文件夹：未设置 HOME，用户数据库中也没有您的主文件夹。要解决此问题，请将 HOME 设为您的主文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it.
+
+%3
+
+Then start %1 again.</source>
+        <translation>%1 将其私有文件保存在文件夹“%2”中，但无法使用该文件夹。
+
+%3
+
+然后再次启动 %1。</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +2968,10 @@ The edit is kept in its copy.</source>
         <source>The drive or folder of the vault is gone.</source>
         <translation>保险库所在的驱动器或文件夹已不存在。</translation>
     </message>
+    <message>
+        <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
+        <translation>其项目位于多个已打开的保险库中（%1），例如保险库的文件夹被复制时；未写入其中任何一个。</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -2893,6 +3039,14 @@ The edit is kept in its copy.</source>
     <message>
         <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>在此驱动器上找不到其文件夹。如果它已被移动或重命名，请通过“文件 &gt; 查找现有保险库”重新添加。</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the drive as they are.</source>
+        <translation>此保险库的重命名被中断，无法判断其哪个索引文件较新。没有打开任何较旧的版本来代替它；其文件原样保留在驱动器上。</translation>
+    </message>
+    <message>
+        <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>在此驱动器上找不到其索引文件。如果它已被移动或重命名，请通过“文件 &gt; 查找现有保险库”重新添加。</translation>
     </message>
 </context>
 <context>

@@ -1463,6 +1463,96 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The encrypted file of %1 could not be read.</source>
         <translation>無法讀取 %1 的加密檔案。</translation>
     </message>
+    <message>
+        <source>Not tried: the drive is gone.</source>
+        <translation>未嘗試：磁碟機已不存在。</translation>
+    </message>
+    <message>
+        <source>The vault was not renamed.
+%1</source>
+        <translation>保險庫未重新命名。
+%1</translation>
+    </message>
+    <message>
+        <source>[%1] holds the open vault &quot;%2&quot;.</source>
+        <translation>[%1] 包含已開啟的保險庫「%2」。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the open vault &quot;%2&quot;.</source>
+        <translation>[%1] 是已開啟的保險庫「%2」的一部分。</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files. To rename the vault, use Edit &gt; Rename in the vault pane. To rename a folder that holds it, first take the vault out of your list with File &gt; Disconnect Vault, then add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>在此重新命名會使保險庫與其檔案分離。若要重新命名保險庫，請在保險庫窗格中使用「編輯 &gt; 重新命名」。若要重新命名包含它的資料夾，請先透過「檔案 &gt; 中斷保險庫連線」將保險庫從清單中移出，再透過「檔案 &gt; 尋找現有保險庫」重新加入。</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files. To move a folder that holds the vault, first take the vault out of your list with File &gt; Disconnect Vault, then add it again from its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>在此移動會使保險庫與其檔案分離。若要移動包含保險庫的資料夾，請先透過「檔案 &gt; 中斷保險庫連線」將保險庫從清單中移出，再從新位置透過「檔案 &gt; 尋找現有保險庫」重新加入。</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files. To delete a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>在此刪除會使保險庫與其檔案分離。若要刪除保險庫的檔案，請先透過「檔案 &gt; 中斷保險庫連線」將保險庫從清單中移出。</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] is kept: its item is in more than one open vault (%2), as when a vault&apos;s folder was copied, and the edit was written into none of them. Disconnect the vaults it does not belong to, and it goes back into its item.</source>
+        <translation>[%1] 的編輯已保留：其項目位於多個已開啟的保險庫中（%2），例如保險庫的資料夾被複製時，該編輯未寫入其中任何一個。中斷它不屬於的保險庫後，它會回到其項目中。</translation>
+    </message>
+    <message>
+        <source>Access to it was refused.</source>
+        <translation>存取被拒絕。</translation>
+    </message>
+    <message>
+        <source>It is no longer on the drive.</source>
+        <translation>它已不在磁碟機上。</translation>
+    </message>
+    <message>
+        <source>In its place on the drive is a folder, a link or something else that is not a file.</source>
+        <translation>磁碟機上它的位置是一個資料夾、一個連結或其他不是檔案的東西。</translation>
+    </message>
+    <message>
+        <source>The drive reported a read error.</source>
+        <translation>磁碟機回報了讀取錯誤。</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault and of a vault on the drive do not go into each other.</source>
+        <translation>雲端保險庫的項目與磁碟機上保險庫的項目不能互相放入。</translation>
+    </message>
+    <message>
+        <source>Its vault is encrypted with another cipher than this one.</source>
+        <translation>它所在的保險庫使用與此保險庫不同的加密演算法。</translation>
+    </message>
+    <message>
+        <source>Its vault belongs to another drive.</source>
+        <translation>它所在的保險庫屬於另一個磁碟機。</translation>
+    </message>
+    <message>
+        <source>It is no longer in its vault.</source>
+        <translation>它已不在其保險庫中。</translation>
+    </message>
+    <message>
+        <source>A folder cannot go into itself or into a folder inside it.</source>
+        <translation>資料夾不能放入其自身或其內部的資料夾中。</translation>
+    </message>
+    <message>
+        <source>Its vault is no longer in the list of vaults.</source>
+        <translation>它所在的保險庫已不在保險庫清單中。</translation>
+    </message>
+    <message>
+        <source>[%1] cannot hold an item of its kind.</source>
+        <translation>[%1] 無法容納此類項目。</translation>
+    </message>
+    <message>
+        <source>Items of a cloud vault can be moved, but not copied.</source>
+        <translation>雲端保險庫的項目可以移動，但不能複製。</translation>
+    </message>
+    <message>
+        <source>It lies inside the item of its name it would replace.</source>
+        <translation>它位於它將取代的同名項目之中。</translation>
+    </message>
+    <message>
+        <source>The vault did not take it.</source>
+        <translation>保險庫未接受該項目。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1916,33 +2006,33 @@ Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue 
     </message>
     <message>
         <source>That folder cannot be made.</source>
-        <translation>無法建立該資料夾。</translation>
+        <translation type="vanished">無法建立該資料夾。</translation>
     </message>
     <message>
         <source>What stands at that name is not a folder.</source>
-        <translation>該名稱處的內容不是資料夾。</translation>
+        <translation type="vanished">該名稱處的內容不是資料夾。</translation>
     </message>
     <message>
         <source>That folder belongs to another user.</source>
-        <translation>該資料夾屬於另一位使用者。</translation>
+        <translation type="vanished">該資料夾屬於另一位使用者。</translation>
     </message>
     <message>
         <source>It is a link that belongs to another user, or leads to another user&apos;s folder.</source>
-        <translation>這是屬於另一位使用者的連結，或指向另一位使用者資料夾的連結。</translation>
+        <translation type="vanished">這是屬於另一位使用者的連結，或指向另一位使用者資料夾的連結。</translation>
     </message>
     <message>
         <source>It is a link that leads to no folder: the disk it leads to may not be connected.</source>
-        <translation>這是一個不指向任何資料夾的連結：它指向的磁碟可能未連接。</translation>
+        <translation type="vanished">這是一個不指向任何資料夾的連結：它指向的磁碟可能未連接。</translation>
     </message>
     <message>
         <source>Other users could read that folder: its disk keeps no owners or access rights.</source>
-        <translation>其他使用者可以讀取該資料夾：其磁碟不保存擁有者或存取權限。</translation>
+        <translation type="vanished">其他使用者可以讀取該資料夾：其磁碟不保存擁有者或存取權限。</translation>
     </message>
     <message>
         <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it. %3
 
 Make &quot;%2&quot; a folder of your own, or a link of yours to a folder of yours on a connected disk, then start %1 again.</source>
-        <translation>%1 將其私人檔案保存在資料夾「%2」中，但無法使用該資料夾。%3
+        <translation type="vanished">%1 將其私人檔案保存在資料夾「%2」中，但無法使用該資料夾。%3
 
 請將「%2」設為您自己的資料夾，或設為指向已連接磁碟上您自己資料夾的您自己的連結，然後重新啟動 %1。</translation>
     </message>
@@ -1953,6 +2043,58 @@ Make sure you can write to the folder &quot;%4&quot;, then start %1 again.</sour
         <translation>%1 無法取得其啟動鎖「%2」，該鎖用於防止同時執行兩個 %1：%3
 
 請確認您可以寫入資料夾「%4」，然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder &quot;%1&quot;. To mend it, allow yourself to write there, for example in a terminal:
+chmod u+rwx &quot;%1&quot;</source>
+        <translation>您無權在資料夾「%1」中寫入。若要解決此問題，請授予自己寫入權限，例如在終端機中執行：
+chmod u+rwx &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>What stands at &quot;%1&quot; is not a folder. To mend it, move it elsewhere (it may be yours), so that the folder can be made there.</source>
+        <translation>「%1」處的內容不是資料夾。若要解決此問題，請將其移到別處（它可能是您的），以便在該處建立資料夾。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, give it back to yourself, for example in a terminal:
+sudo chown -R %3: &quot;%1&quot;</source>
+        <translation>資料夾「%1」屬於使用者 %2，而不是您（%3）。若要解決此問題，請將其歸還給自己，例如在終端機中執行：
+sudo chown -R %3: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; belongs to the user %2, not to you (%3). To mend it, set XDG_CACHE_HOME to a folder of yours, or leave it unset.</source>
+        <translation>資料夾「%1」屬於使用者 %2，而不是您（%3）。若要解決此問題，請將 XDG_CACHE_HOME 設為您自己的資料夾，或不要設定它。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; belongs to the user %2, not to you. To mend it, remove that link, or make a link of your own there that leads to a folder of yours.</source>
+        <translation>連結「%1」屬於使用者 %2，而不是您。若要解決此問題，請移除該連結，或在該處建立一個指向您自己資料夾的連結。</translation>
+    </message>
+    <message>
+        <source>Its link leads to the folder &quot;%1&quot;, which belongs to the user %2, not to you. To mend it, make the link &quot;%3&quot; lead to a folder of yours, or remove it.</source>
+        <translation>其連結指向資料夾「%1」，該資料夾屬於使用者 %2，而不是您。若要解決此問題，請讓連結「%3」指向您自己的資料夾，或移除它。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>連結「%1」沒有指向任何資料夾：它指向的磁碟可能未連接，或其連結形成了循環。若要解決此問題，請連接該磁碟，或移除該連結以便建立新資料夾。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
+        <translation>資料夾「%1」位於不保存擁有者與存取權限的磁碟上：其他使用者可能讀取它。若要解決此問題，請讓「%2」指向保存這些資訊的磁碟上的資料夾，或移除該連結。</translation>
+    </message>
+    <message>
+        <source>Your home folder is not known: HOME is not set, and the user database names none for you. To mend it, set HOME to your home folder.</source>
+        <translation>無法確定您的家目錄：未設定 HOME，使用者資料庫中也沒有您的家目錄。若要解決此問題，請將 HOME 設為您的家目錄。</translation>
+    </message>
+    <message>
+        <source>%1 keeps its private files in the folder &quot;%2&quot; and cannot use it.
+
+%3
+
+Then start %1 again.</source>
+        <translation>%1 將其私人檔案保存在資料夾「%2」中，但無法使用該資料夾。
+
+%3
+
+然後再次啟動 %1。</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +2968,10 @@ The edit is kept in its copy.</source>
         <source>The drive or folder of the vault is gone.</source>
         <translation>保險庫所在的磁碟機或資料夾已不存在。</translation>
     </message>
+    <message>
+        <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
+        <translation>其項目位於多個已開啟的保險庫中（%1），例如保險庫的資料夾被複製時；未寫入其中任何一個。</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -2893,6 +3039,14 @@ The edit is kept in its copy.</source>
     <message>
         <source>Its folder was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>在此磁碟機上找不到其資料夾。如果它已被移動或重新命名，請透過「檔案 &gt; 尋找現有保險庫」重新加入。</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the drive as they are.</source>
+        <translation>此保險庫的重新命名被中斷，無法判斷其哪個索引檔案較新。沒有開啟任何較舊的版本來代替它；其檔案原樣保留在磁碟機上。</translation>
+    </message>
+    <message>
+        <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>在此磁碟機上找不到其索引檔案。如果它已被移動或重新命名，請透過「檔案 &gt; 尋找現有保險庫」重新加入。</translation>
     </message>
 </context>
 <context>

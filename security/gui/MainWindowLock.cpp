@@ -283,7 +283,9 @@ void MainWindow::showWorkUnderLock()
     // A lock during one of these boxes keeps the rest for the login after it.
     while (!resultsAfterLogin.isEmpty() && !isScreenLocked()) {
         const QPair<QMessageBox::Icon, QString> result = resultsAfterLogin.takeFirst();
-        showMessage(result.first, windowTitle(), result.second, {QCoreApplication::translate("MainWindowClass", "OK")});
+        const int answer = showMessage(result.first, windowTitle(), result.second,
+                                       {QCoreApplication::translate("MainWindowClass", "OK")});
+        passwordsAsideAnswered(result.second, answer >= 0);
         // The box of one copy releases that copy alone.
         for (int n = 0; n < keptEditWords.size(); ++n) {
             if (keptEditWords.at(n).first != result.second)
@@ -403,7 +405,8 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
         if (!copy.isFile() || copy.isSymLink() || !note.read(notePath) || !note.copyComplete())
             continue;
         notes.insert(notePath);
-        const ZORVault *vault = note.openVault();
+        const EditHome home = EditHome::of(note);
+        const ZORVault *vault = home.vault;
         QStringList kept;
         QStringList recovered;
         QStringList writing;
@@ -414,6 +417,8 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
         if (vault)
             recoverLeftCopiesOf(note.payloadName, vault, &kept, &recovered, QSet<QString>(), &writing, nullptr,
                                 &wentBack);
+        else if (home.ambiguous())
+            kept << ZORFileWatcher::twoVaultsText(home.twoFound);
         else
             kept << QCoreApplication::translate("ZORFileWatcher", "Its vault is not open.");
         // Goes back by itself once its vault is open again.

@@ -159,6 +159,8 @@ void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
     for (int i = 0; i < root->getItemCount(); ++i)
         items << root->getItemAt(i);
     QStringList loadedFolders;
+    if (const ZORStick *stick = ZORStickManager::getInstance()->getStick(serial))
+        settleVaultRenames(stick->getPhysicalSystemPath());
     // Those still unreadable are found again below.
     vaultsUnreadable.clear();
     for (ZORItem *item : qAsConst(items)) {

@@ -1024,6 +1024,63 @@ private slots:
         QVERIFY(QFileInfo::exists(top + "/b.bin"));
     }
 
+    // Add File(s) from the File menu into a vault on a disk of its own
+    // that is pulled: while the file dialog is open, or once the first
+    // file went in. A pulled disk's free space reads as none, yet no file
+    // is said to meet a full drive: the box at the end names every file
+    // left out as its drive being gone, and nothing is offered for removal.
+    void driveGone_data()
+    {
+        QTest::addColumn<bool>("duringAdd");
+        QTest::newRow("pulledAtDialog") << false;
+        QTest::newRow("pulledDuringAdd") << true;
+    }
+    void driveGone()
+    {
+        QFETCH(bool, duringAdd);
+        QVERIFY(vault());
+        QTemporaryDir disk;
+        const QString mount = disk.filePath(QStringLiteral("usbdisk"));
+        ZORVault *away = ZORFileSystem::getInstance()->addVault(QStringLiteral("Away ") + QTest::currentDataTag(),
+                                                                mount + "/Vaults", m_session->serial);
+        away->setVaultType(ZOREncryptionAES256);
+        QVERIFY(QDir().mkpath(QFileInfo(away->getVaultIdxFileName()).path()));
+        away->save();
+        QVERIFY(away->canAddFile());
+        showContainer(away);
+        const QString top = folder(QStringLiteral("Pick"));
+        const QStringList picks = {write(top + "/a.txt", "a"), write(top + "/b.txt", "b"), write(top + "/c.txt", "c")};
+        bool pulled = false;
+        const auto pull = [&] {
+            if (!pulled)
+                pulled = QDir(mount).removeRecursively();
+        };
+        if (duringAdd)
+            connect(worker(), &ZORCryptoThread::jobFinished, this, pull);
+        const auto unset = qScopeGuard([this] { disconnect(worker(), &ZORCryptoThread::jobFinished, this, nullptr); });
+
+        ModalDriver driver(false);
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) {
+            if (!duringAdd)
+                pull();
+            chooseFiles(d, picks);
+        });
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionAdd_Files));
+        QVERIFY(pulled);
+        QCOMPARE(driver.pending(), 0);
+        // Before it: the worker's own word on the file it could not write,
+        // and the vault's save that waits for its folder.
+        const QString gone = QStringLiteral("The drive is gone or cannot be reached.");
+        QCOMPARE(driver.texts().value(driver.texts().size() - 1),
+                 QStringLiteral("These files could not be added to [%1]:\na.txt: %2\nb.txt: %2\nc.txt: %3")
+                     .arg(away->GetFullDisplayPath(), gone,
+                          duringAdd ? QStringLiteral("Not tried: the drive is gone.") : gone));
+        for (const QString &text : driver.texts())
+            QVERIFY2(!text.contains("full") && !text.contains("remove the original"), qPrintable(text));
+        QCOMPARE(childNames(away), QStringList());
+    }
+
     // A kill (or a power loss, which also takes what was written but not yet
     // synced) in the middle of adding a folder, after its last payload, or
     // after the save: the vault reads as before the command or as after it,

@@ -9,7 +9,9 @@
 #include <QtTest>
 
 #include <memory>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TstAppPaths : public QObject
 {
@@ -65,9 +67,14 @@ private slots:
             QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                       QFileDevice::ExeOther));
-            QFile note(target + "/left.note");
-            QVERIFY(note.open(QIODevice::WriteOnly));
-            QVERIFY(note.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+            // The program's own note, and the user's files: a note of the
+            // user's of a name the program never makes, and a script.
+            for (const char *file : {"/{0f8fad5b-d9cb-469f-a165-70867728950e}.note", "/left.note", "/run.sh"}) {
+                QFile note(target + file);
+                QVERIFY(note.open(QIODevice::WriteOnly));
+                QVERIFY(note.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+            }
+            QCOMPARE(::chmod(QFile::encodeName(target + "/run.sh").constData(), 0755), 0);
             // A link in the folder is not followed to what it names.
             QFile outside(dir.filePath("outside"));
             QVERIFY(outside.open(QIODevice::WriteOnly));
@@ -85,9 +92,93 @@ private slots:
         QCOMPARE(AppPaths::privateFolder(), real);
         QCOMPARE(modeOf(real), 0700);
         if (disk < 0) {
-            QCOMPARE(modeOf(real + "/left.note"), 0600);
+            QCOMPARE(modeOf(real + "/{0f8fad5b-d9cb-469f-a165-70867728950e}.note"), 0600);
+            QCOMPARE(modeOf(real + "/left.note"), 0604);
+            QCOMPARE(modeOf(real + "/run.sh"), 0755);
             QCOMPARE(modeOf(dir.filePath("outside")), 0604);
         }
+    }
+
+    // Where the private folder is outside the tests' own homes: below
+    // XDG_CACHE_HOME when that is a whole path, else below the home folder,
+    // which HOME names when it is a whole path, else the user database.
+    void privateFolderName_data()
+    {
+        QTest::addColumn<QByteArray>("home");  // "-": unset
+        QTest::addColumn<QByteArray>("xdg");   // "-": unset
+        QTest::addColumn<QString>("expected"); // "<db>": the user database's home
+        QTest::newRow("neither set") << QByteArray("-") << QByteArray("-") << "<db>/.cache/tarnwell";
+        QTest::newRow("HOME") << QByteArray("/h/me") << QByteArray("-") << "/h/me/.cache/tarnwell";
+        QTest::newRow("HOME and XDG_CACHE_HOME")
+            << QByteArray("/h/me") << QByteArray("/big/cache/") << "/big/cache/tarnwell";
+        QTest::newRow("empty XDG_CACHE_HOME") << QByteArray("/h/me") << QByteArray("") << "/h/me/.cache/tarnwell";
+        QTest::newRow("relative XDG_CACHE_HOME")
+            << QByteArray("/h/me") << QByteArray("cache") << "/h/me/.cache/tarnwell";
+        QTest::newRow("dot XDG_CACHE_HOME") << QByteArray("/h/me") << QByteArray(".") << "/h/me/.cache/tarnwell";
+        QTest::newRow("relative HOME") << QByteArray("me") << QByteArray("-") << "<db>/.cache/tarnwell";
+        QTest::newRow("empty HOME, relative XDG_CACHE_HOME")
+            << QByteArray("") << QByteArray("c") << "<db>/.cache/tarnwell";
+    }
+    void privateFolderName()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, xdg);
+        QFETCH(QString, expected);
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldXdg = qgetenv("XDG_CACHE_HOME");
+        const bool hadXdg = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (hadXdg)
+                qputenv("XDG_CACHE_HOME", oldXdg);
+            else
+                qunsetenv("XDG_CACHE_HOME");
+            QStandardPaths::setTestModeEnabled(true);
+        });
+        QStandardPaths::setTestModeEnabled(false);
+        if (home == "-")
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", home);
+        if (xdg == "-")
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", xdg);
+        const passwd *entry = ::getpwuid(::geteuid());
+        QVERIFY(entry && entry->pw_dir);
+        expected.replace("<db>", QDir::cleanPath(QFile::decodeName(entry->pw_dir)));
+        QCOMPARE(AppPaths::privateFolderName(), QDir::cleanPath(expected));
+        // Never below the folder the program was started from.
+        QVERIFY(QDir::isAbsolutePath(AppPaths::privateFolderName()));
+    }
+
+    // The files whose modes the program changes in a folder a link leads
+    // to: only names its own writers make there.
+    void ownFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("lock") << "running.lock" << true;
+        QTest::newRow("note") << "{0f8fad5b-d9cb-469f-a165-70867728950e}.note" << true;
+        QTest::newRow("note's new file") << "{0f8fad5b-d9cb-469f-a165-70867728950e}.note.tarnwell-tmp-a1B2c3" << true;
+        QTest::newRow("temporary file") << "{0f8fad5b-d9cb-469f-a165-70867728950e}.tmp" << true;
+        QTest::newRow("killed wipe") << ".{0f8fad5b-d9cb-469f-a165-70867728950e}.wiping" << true;
+        QTest::newRow("settings check") << "settings-a1B2c3.ini" << true;
+        QTest::newRow("settings check's lock") << "settings-a1B2c3.ini.lock" << true;
+        QTest::newRow("crash report") << "crash-1234.txt" << true;
+        QTest::newRow("set aside from the lock's name") << "running.lock.set-aside-a1B2c3" << false;
+        QTest::newRow("user's note") << "left.note" << false;
+        QTest::newRow("user's script") << "run.sh" << false;
+        QTest::newRow("user's settings") << "settings-mine.ini" << false;
+        QTest::newRow("user's crash notes") << "crash-report.txt" << false;
+        QTest::newRow("look-alike note") << "{0f8fad5b}.note" << false;
+        QTest::newRow("lock with a suffix") << "running.lock.old" << false;
+    }
+    void ownFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, own);
+        QCOMPARE(AppPaths::isOwnFileName(name), own);
     }
 
     void privateFolderIsTheUsersCacheFolder()

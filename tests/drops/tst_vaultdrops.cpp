@@ -1,3 +1,4 @@
+#include "DriveFile.h"
 #include "DropEvents.h"
 #include "FileFixtures.h"
 #include "ItemsProgressDialog.h"
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QSignalSpy>
@@ -178,8 +180,10 @@ private:
 
     // Drags the row `name` of the vault shown in the details view, with
     // Shift, onto the folder tree's row of `onto`, which takes it without a
-    // question; `meanwhile` runs while the drag is under way.
-    void shiftDrag(ZORVault *from, const QString &name, ZORVault *onto, const std::function<void()> &meanwhile)
+    // question; `meanwhile` runs while the drag is under way. The drop shows
+    // the boxes `told`, each answered.
+    void shiftDrag(ZORVault *from, const QString &name, ZORVault *onto, const std::function<void()> &meanwhile,
+                   const QStringList &told = {})
     {
         w()->updateView(from);
         QAbstractItemView *details = view(QStringLiteral("treeView"));
@@ -197,6 +201,8 @@ private:
             over = hover(tree, target, drag->mimeData(), Qt::ShiftModifier);
             ModalDriver driver;
             driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            for (int i = 0; i < told.size(); ++i)
+                driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
             dropOn(tree, target, drag->mimeData(), Qt::ShiftModifier);
             boxes = driver.texts();
             dropped = true;
@@ -214,7 +220,7 @@ private:
         QVERIFY(dropped);
         QVERIFY(over.accepted);
         QCOMPARE(over.action, Qt::MoveAction);
-        QCOMPARE(boxes, QStringList());
+        QCOMPARE(boxes, told);
     }
 
 private slots:
@@ -704,7 +710,7 @@ private slots:
         QCOMPARE(plainOf(docs->getItem("f2.txt")), QByteArray("second"));
         QVERIFY(!a->getItem(QStringLiteral("f1.txt")));
 
-        // The target inside a dragged item (also for a copy); another cipher kind fails.
+        // The target inside a dragged item (also for a copy); another cipher kind fails, with why.
         w()->updateView(docs);
         v = view(QStringLiteral("treeView"));
         {
@@ -717,7 +723,9 @@ private slots:
             dropOn(v, pointOf(v, QStringLiteral("A/Docs/Sub")), inside.get());
             dropOn(v, pointOf(v, QStringLiteral("A/Docs/Sub")), other.get());
             QCOMPARE(driver.texts(), QStringList({QStringLiteral("Can not move 'A/Docs' to 'A/Docs/Sub'!"),
-                                                  QStringLiteral("Failed to copy 'Other/In/o.txt' to 'A/Docs/Sub'!")}));
+                                                  QStringLiteral("Failed to copy 'Other/In/o.txt' to 'A/Docs/Sub'!\n"
+                                                                 "Its vault is encrypted with another cipher than "
+                                                                 "this one.")}));
         }
         QVERIFY(at(QStringLiteral("Other/In/o.txt")));
         QCOMPARE(childNames(containerAt(QStringLiteral("A/Docs/Sub"))), QStringList());
@@ -742,6 +750,78 @@ private slots:
             QVERIFY(driver.seen().isEmpty());
         }
         QCOMPARE(plainOf(at(QStringLiteral("A [2]/In/f1.txt"))), QByteArray("first"));
+    }
+
+    // A vault item dropped on a folder whose encrypted file does not open
+    // (access refused at the open: a seam, as tests run as root) or is a
+    // link leading nowhere: the drop names it with why, and it stays. One
+    // gone from its vault between the drag and the drop is named too.
+    void unreadableDrop_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("refusedAtOpen") << "refused";
+        QTest::newRow("danglingLink") << "link";
+        QTest::newRow("deletedSinceDrag") << "deleted";
+    }
+    void unreadableDrop()
+    {
+        QFETCH(QString, cause);
+        ZORVault *a = LoginSession::vault(QStringLiteral("A"));
+        const QString name = QStringLiteral("u-%1.txt").arg(cause);
+        ZORFile *file = addFile(a, name, "unread");
+        QVERIFY(file);
+        w()->onFileSystemChanged(a);
+        const QString payload = file->GetFullPhysicalPath();
+        const auto unset = qScopeGuard([] { DriveFile::setOpenSeam({}); });
+        if (cause == "deleted") {
+            std::unique_ptr<QMimeData> mime(itemData({"A/" + name, "A/f1.txt"}));
+            a->removeItem(file);
+            delete file;
+            QVERIFY(QFile::remove(payload));
+            w()->updateView(a);
+            QAbstractItemView *v = view(QStringLiteral("treeView"));
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+            dropOn(v, pointOf(v, QStringLiteral("A/Docs2")), mime.get());
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts(),
+                     QStringList("Failed to copy 'A/" + name + "' to 'A/Docs2'!\nIt is no longer in its vault."));
+            const auto *docs2 = static_cast<const ZORItemContainer *>(containerAt(QStringLiteral("A/Docs2")));
+            QCOMPARE(plainOf(docs2->getItem("f1.txt")), plainOf(at(QStringLiteral("A/f1.txt"))));
+            QVERIFY(!docs2->getItem(name));
+            return;
+        }
+        if (cause == "refused") {
+            DriveFile::setOpenSeam([payload](const QString &source) { return source == payload ? EACCES : 0; });
+        } else {
+            QVERIFY(QFile::rename(payload, payload + ".aside"));
+            QVERIFY(QFile::link(payload + ".nowhere", payload));
+        }
+        w()->updateView(a);
+        QAbstractItemView *v = view(QStringLiteral("treeView"));
+        std::unique_ptr<QMimeData> mime(itemData({"A/" + name}));
+        {
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+            dropOn(v, pointOf(v, QStringLiteral("A/Docs2")), mime.get());
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts(),
+                     QStringList("Failed to copy 'A/" + name + "' to 'A/Docs2'!\nIts encrypted file could not be read. " +
+                                 (cause == "refused"
+                                      ? QStringLiteral("Access to it was refused.")
+                                      : QStringLiteral("In its place on the drive is a folder, a link or something "
+                                                       "else that is not a file."))));
+        }
+        QVERIFY(!static_cast<const ZORItemContainer *>(containerAt(QStringLiteral("A/Docs2")))->getItem(name));
+        QVERIFY(static_cast<const ZORItemContainer *>(a)->getItem(name));
+        DriveFile::setOpenSeam({});
+        if (cause == "link") {
+            QVERIFY(QFile::remove(payload));
+            QVERIFY(QFile::rename(payload + ".aside", payload));
+        }
+        QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(a)->getItem(name)), QByteArray("unread"));
     }
 
     // Shift-drags between vaults of one name, beside one literally named
@@ -796,10 +876,12 @@ private slots:
         QVERIFY(saved(second, QStringLiteral("Plans/p.txt")));
         QVERIFY(saved(literal, QStringLiteral("Plans/p.txt")));
 
-        // A drag whose vault left the list meanwhile moves nothing, no namesake's item either.
+        // A drag whose vault left the list meanwhile moves nothing, no
+        // namesake's item either, and says so.
         addFile(first->addFolder(QStringLiteral("Plans")), QStringLiteral("p.txt"), "first's");
         first->save();
-        shiftDrag(first, QStringLiteral("Plans"), second, [&] { ZORFileSystem::getInstance()->detachVault(first); });
+        shiftDrag(first, QStringLiteral("Plans"), second, [&] { ZORFileSystem::getInstance()->detachVault(first); },
+                  {"Failed to move 'Work/Plans' to 'Work'!\nIts vault is no longer in the list of vaults."});
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(childNames(first), QStringList{"Plans"});

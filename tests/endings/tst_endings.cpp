@@ -1,5 +1,6 @@
 #include "AppExit.h"
 #include "AppPaths.h"
+#include "ChildReport.h"
 #include "DisplayRelease.h"
 #include "DriveFile.h"
 #include "FakeDocumentLauncher.h"
@@ -14,6 +15,8 @@
 #include "SingleInstance.h"
 #include "SmallDisk.h"
 #include "StartUpEnvironment.h"
+#include "TestUserLock.h"
+#include "UsersFolder.h"
 #include "WorkingCopyNote.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
@@ -64,30 +67,17 @@
 // display connection only, never of one its launcher handed down.
 namespace
 {
+using ChildReport::said;
+using ChildReport::say;
+
 constexpr int BoundMs = 60000;
 constexpr int Piece = 64 * 1024; // what a wipe writes at a time
 const QString Vault = QStringLiteral("USB Flash Drive");
 std::atomic<bool> g_windowGone{false};
 
-void say(const QByteArray &line)
-{
-    std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-}
-
 QByteArray plainOf(int n, int mib)
 {
     return randomBytes(mib << 20, quint32(n));
-}
-
-// The lines of `output` that begin with `key` + ": ", without it.
-QStringList said(const QByteArray &output, const QByteArray &key)
-{
-    QStringList values;
-    for (const QByteArray &line : output.split('\n'))
-        if (line.startsWith(key + ": "))
-            values << QString::fromUtf8(line.mid(key.size() + 2));
-    return values;
 }
 
 // The bytes of the plain texts still found below `folder`: every 4 KiB
@@ -665,16 +655,7 @@ int runEditedCopyCheck(const QString &home, const QString &serial)
     for (int n = 0; n < SavedNames.size(); ++n)
         if (auto *saved = dynamic_cast<ZORFile *>(docs->getItem(SavedNames.at(n))))
             say("saved: " + QByteArray(plainOfItem(saved) == savedContent(n) ? "whole" : "other"));
-    const QString privateFolder = AppPaths::privateFolder();
-    const QString lock = QFileInfo(SingleInstance::lockPath()).fileName();
-    QDirIterator it(privateFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    QStringList left;
-    while (it.hasNext()) {
-        const QString path = QDir(privateFolder).relativeFilePath(it.next());
-        if (path != lock)
-            left << path;
-    }
-    say("left: " + left.join(QLatin1Char('|')).toUtf8());
+    ChildReport::sayLeftInPrivateFolder();
     w.reset();
     AppExit::endProcess(0);
 }
@@ -902,6 +883,29 @@ class TstEndings : public QObject
     Q_OBJECT
 
 private slots:
+    // The private folder is a link to a folder of the user's holding the
+    // user's files and folders: a start, a login and File > Exit leave every
+    // one of them byte for byte and mode for mode, the empty folder too.
+    void usersFolderKept()
+    {
+        LoginSession s;
+        QTemporaryDir disk;
+        const QString data = disk.filePath(QStringLiteral("data/cache"));
+        QVERIFY(UsersFolder::plant(data));
+        QVERIFY(UsersFolder::linkTo(AppPaths::privateFolderName(), data));
+        const QStringList before = UsersFolder::look(data);
+
+        QVERIFY(SingleInstance::acquire());
+        QVERIFY(s.shownLoggedIn());
+        QCOMPARE(MainWindow::tempPath, QFileInfo(data).canonicalFilePath());
+        QCOMPARE(UsersFolder::look(data), before);
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+        s.w.reset();
+        SingleInstance::release();
+        QCOMPARE(UsersFolder::look(data), before);
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/running.lock")));
+    }
+
     // Vault files dragged out of the vault pane leave plain copies in the
     // private folder, wiped shortly after on a thread of their own. Whatever
     // moment of that wipe the ending comes at, no plain byte of them is left
@@ -1518,6 +1522,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    useTestUserLock();
     QApplication app(argc, argv);
     if (argc > 5 && std::strcmp(argv[1], "--drag-ending") == 0)
         return runDragEnding(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),

@@ -21,6 +21,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemWatcher>
@@ -188,6 +189,8 @@ private slots:
     void noteOfACopy();
     void noteNamesItsVault();
     void noteNamesVaultInFolder();
+    void editFindsItsHome_data();
+    void editFindsItsHome();
     void itemAsTheCopyFoundIt_data();
     void itemAsTheCopyFoundIt();
     void discardedCopy_data();
@@ -1271,6 +1274,124 @@ void TestFileWatcher::noteNamesVaultInFolder()
     QVERIFY(old.names(mine));
     QVERIFY(!old.names(other));
     QVERIFY(!old.names(computer));
+}
+
+// Where an edit goes when the note's vault no longer stands at its place (its
+// folder renamed): the one loaded vault of the drive whose item holds the
+// payload as the note recorded it. Never where the index still stands at the
+// note's place (the vault is only not open), never a vault whose item holds
+// other bytes under that name, nor a vault of another drive or of the
+// computer; two such vaults are no answer. The drive whose session wrote the
+// note is kept, and a note of an earlier version, without it, still reads.
+void TestFileWatcher::editFindsItsHome_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("home"); // the vault found: "", "Moved", or "two"
+    QTest::newRow("at its place") << "place"
+                                  << "Vault";
+    QTest::newRow("folder renamed") << "renamed"
+                                    << "Moved";
+    QTest::newRow("index still at its place") << "standing"
+                                              << "";
+    QTest::newRow("item changed since") << "changed"
+                                        << "";
+    QTest::newRow("copied on the drive") << "copied"
+                                         << "two";
+    QTest::newRow("copy on the computer") << "computer"
+                                          << "";
+    QTest::newRow("no payload recorded") << "unrecorded"
+                                         << "";
+}
+
+void TestFileWatcher::editFindsItsHome()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, home);
+    ZORFile *file = openedFile(ZOREncryptionAES256, "plain\n", "a.txt");
+    auto *vault = qobject_cast<ZORVault *>(root()->getItem("Vault"));
+    vault->setLoaded(true);
+    MainWindowState::workingDeviceID = Serial;
+    WorkingCopyNote note = WorkingCopyNote::of(file, vault, copyOf(file));
+    QCOMPARE(note.sessionSerial, QString(Serial));
+    const QString path = m_dir->filePath("a.note");
+    note.write(path);
+    QVERIFY(note.read(path));
+    QCOMPARE(note.sessionSerial, QString(Serial));
+    if (kind == "unrecorded")
+        note.forgetItem();
+    // The vault's folder as a file manager leaves it: its files elsewhere on
+    // the drive, loaded as another vault; the one at the note's place gone
+    // from the session (or, "standing", only not loaded).
+    const QString mount = drive()->getVolumeName();
+    const auto copyAs = [&](const QString &at) {
+        const QString folder = at + "/VennoxVeltrane Vault";
+        QDirIterator files(vault->GetFullPhysicalPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString from = files.next();
+            const QString to = folder + '/' + QDir(vault->GetFullPhysicalPath()).relativeFilePath(from);
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::copy(from, to);
+        }
+        auto *loaded = root()->addVaultBesideNamesakes("Moved", folder, Serial);
+        loaded->setVaultType(ZOREncryptionAES256);
+        auto *docs = loaded->addFolder("Docs");
+        ZORItem::Record record;
+        record.name = "a.txt";
+        record.physicalName = file->GetPhysicalName();
+        record.serial = Serial;
+        docs->addItem(new ZORFile(docs, record));
+        loaded->setLoaded(true);
+        return loaded;
+    };
+    if (kind != "place") {
+        if (kind == "computer")
+            copyAs(m_dir->filePath("Computer"));
+        else
+            copyAs(mount + "/Moved");
+        if (kind == "copied")
+            copyAs(mount + "/Backup");
+        if (kind == "changed")
+            QVERIFY(writeFile(mount + "/Moved/VennoxVeltrane Vault/" + file->GetPhysicalName(), "other bytes"));
+        vault->setLoaded(false);
+        const QString index = vault->getVaultIdxFileName();
+        QFile::remove(index);
+        if (kind == "standing")
+            QVERIFY(writeFile(index, "the vault's index"));
+        QCOMPARE(QFileInfo::exists(index), kind == "standing");
+    }
+    const EditHome found = EditHome::of(note);
+    if (home == "two") {
+        QVERIFY(!found.found());
+        QCOMPARE(found.twoFound.size(), 2);
+    } else if (home.isEmpty()) {
+        QVERIFY(!found.found());
+        QVERIFY(!found.ambiguous());
+    } else {
+        QVERIFY(found.found());
+        QCOMPARE(found.vault->GetDisplayName(), home);
+        QVERIFY(found.file);
+        QCOMPARE(found.file->GetPhysicalName(), file->GetPhysicalName());
+        QCOMPARE(note.openVault(), found.vault);
+    }
+
+    // A note of the version before the session's drive was kept.
+    QByteArray body;
+    {
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << note.indexFile << note.itemPath << note.payloadName << note.copyName << note.size << note.modifiedMSecs
+            << note.payloadSize << note.payloadDigest << note.driveSerial << note.indexInDrive << note.modifiedNSecs
+            << note.copyDigest << note.indexPlace;
+    }
+    writeRawNote(path, "TWCOPYNOTE3", body);
+    WorkingCopyNote old;
+    QVERIFY(old.read(path));
+    QVERIFY(old.sessionSerial.isEmpty());
+    QCOMPARE(old.indexPlace, note.indexPlace);
+    QCOMPARE(old.ownerSerial(), QString(Serial));
+    MainWindowState::workingDeviceID.clear();
+    if (kind == "standing")
+        QFile::remove(vault->getVaultIdxFileName());
 }
 
 // The note's record of the item: only a payload byte for byte as the copy

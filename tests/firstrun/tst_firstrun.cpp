@@ -13,6 +13,7 @@
 #include "ServiceSettings.h"
 #include "SimulatedDrives.h"
 #include "StartUpEnvironment.h"
+#include "UsersFolder.h"
 #include "ZORFileSystem.h"
 #include "ZORLogger.h"
 #include "ZORStick.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -207,6 +209,35 @@ private slots:
         QCOMPARE(record->timeoutMinutes, 5);
         QVERIFY(record->passwordDate >= before.addSecs(-1));
         QVERIFY(record->passwordDate <= QDateTime::currentDateTime());
+    }
+
+    // The private folder is a link to a folder of the user's (a cache moved
+    // to a data disk) that holds the user's files and folders: the first
+    // run, which sets the temporary folder up twice, and the window's ending
+    // leave every one of them byte for byte and mode for mode.
+    void usersFolderKept()
+    {
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        drives.addDrive(Serial);
+        QTemporaryDir disk;
+        const QString data = disk.filePath("data/cache");
+        QVERIFY(UsersFolder::plant(data));
+        QVERIFY(UsersFolder::linkTo(AppPaths::privateFolderName(), data));
+        const QStringList before = UsersFolder::look(data);
+
+        ModalDriver driver;
+        acceptPages(driver);
+        std::unique_ptr<MainWindow> w;
+        ExitTrap trap;
+        QCOMPARE(trap.run([&] { w = std::make_unique<MainWindow>(); }), std::nullopt);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 1);
+        QCOMPARE(MainWindow::tempPath, QFileInfo(data).canonicalFilePath());
+        QCOMPARE(UsersFolder::look(data), before);
+
+        w.reset();
+        QCOMPARE(UsersFolder::look(data), before);
     }
 
     // A lent drive without a key beside the fresh one, its records file at or

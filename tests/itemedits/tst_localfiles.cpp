@@ -1,7 +1,10 @@
+#include "DragEvents.h"
 #include "FileFixtures.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "ZORFile.h"
 #include "ZORProgressDialog.h"
 #include "ZORTreeView.h"
 #include "ui_MainWindow.h"
@@ -13,9 +16,11 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QItemSelectionModel>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -60,10 +65,11 @@ private:
     Ui_MainWindowClass *ui() const { return m_session->ui(); }
     ZORProgressDialog *dialog() const { return MainWindowTestAccess::progressDialog(w()); }
 
-    bool session()
+    bool session(const PreparedDrive::Options &options = PreparedDrive::Options())
     {
         if (!m_session) {
             m_session = std::make_unique<LoginSession>();
+            m_session->options = options;
             if (!m_session->start())
                 return false;
             MainWindowTestAccess::setDoNotShowHowTo(w(), true);
@@ -91,6 +97,15 @@ private:
             if (names.contains(model->fileInfo(index).fileName()))
                 selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
+    }
+    // The row of `name` in the folder the computer pane lists.
+    QModelIndex rowOf(const QString &name) const
+    {
+        LocalFileSystemModel *model = MainWindowTestAccess::localFileModel(w());
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->fileInfo(model->index(row, 0)).fileName() == name)
+                return model->index(row, 0);
+        return QModelIndex();
     }
     bool copy(const QString &source, const QString &destination, bool &ask)
     {
@@ -390,6 +405,167 @@ private slots:
                              "real folder of the drive or a folder of your computer."));
         QCOMPARE(tree(computer), QStringList{"mine.txt"});
         QCOMPARE(readAll(computer + "/mine.txt"), QByteArray("the user's"));
+    }
+
+    // A loaded vault in the drive's folder "Projects" (a file in it) and one
+    // kept on the computer in "Kept": Rename, Delete and Move of the computer
+    // pane, from its right-click menu, its keys and a drag with Shift, are
+    // refused with a word naming the vault for each folder holding a vault,
+    // the vault's folder and what is in it of the vault; nothing changes on
+    // disk and the vault stays open. A folder beside them with a like name
+    // is renamed, deleted or moved as asked.
+    void openVaultKept_data()
+    {
+        QTest::addColumn<QString>("command"); // "rename", "delete", "move"
+        QTest::addColumn<QString>("reach");   // "menu", "key", "drag"
+        QTest::addColumn<QString>("target");  // the row acted on, as the test names it
+        QTest::addColumn<QString>("word");    // the refusal's first sentence ("" when done)
+        const QString holdsWork = "[%path] holds the open vault \"Work\".";
+        const QString partOfWork = "[%path] is part of the open vault \"Work\".";
+        const QString holdsHome = "[%path] holds the open vault \"Home\".";
+        QTest::newRow("rename:menu:above") << "rename"
+                                           << "menu"
+                                           << "above" << holdsWork;
+        QTest::newRow("rename:key:vaultFolder") << "rename"
+                                                << "key"
+                                                << "vaultFolder" << holdsWork;
+        QTest::newRow("rename:key:computerVault") << "rename"
+                                                  << "key"
+                                                  << "computerVault" << holdsHome;
+        QTest::newRow("rename:menu:neighbour") << "rename"
+                                               << "menu"
+                                               << "neighbour" << QString();
+        QTest::newRow("rename:key:computerNeighbour") << "rename"
+                                                      << "key"
+                                                      << "computerNeighbour" << QString();
+        QTest::newRow("delete:key:systemFiles") << "delete"
+                                                << "key"
+                                                << "systemFiles" << partOfWork;
+        QTest::newRow("delete:menu:index") << "delete"
+                                           << "menu"
+                                           << "index" << partOfWork;
+        QTest::newRow("delete:key:payload") << "delete"
+                                            << "key"
+                                            << "payload" << partOfWork;
+        QTest::newRow("delete:menu:computerVault") << "delete"
+                                                   << "menu"
+                                                   << "computerVault" << holdsHome;
+        QTest::newRow("delete:menu:neighbour") << "delete"
+                                               << "menu"
+                                               << "neighbour" << QString();
+        QTest::newRow("move:drag:above") << "move"
+                                         << "drag"
+                                         << "above" << holdsWork;
+        QTest::newRow("move:drag:computerVault") << "move"
+                                                 << "drag"
+                                                 << "computerVault" << holdsHome;
+        QTest::newRow("move:drag:neighbour") << "move"
+                                             << "drag"
+                                             << "neighbour" << QString();
+    }
+    void openVaultKept()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, reach);
+        QFETCH(QString, target);
+        QFETCH(QString, word);
+        PreparedDrive::Options options;
+        options.vaults = {{"USB Flash Drive", {"Documents"}}, {"Work", {"Docs"}, 2}};
+        options.vaultFolders = {{"Work", "Projects/VennoxVeltrane Vault"}};
+        QVERIFY(session(options));
+        const QString drive = m_session->mount;
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(work && work->isLoaded());
+        const QString plain = writeIn(folder() + "/plan.txt", "a plan");
+        ZORFile *plan = work->addFile(plain);
+        plan->encrypt(plain, ZOREncryptionTypes(plan->vaultKind()));
+        w()->onFileSystemChanged(work);
+        const QString computer = QFileInfo(folder()).canonicalFilePath();
+        QVERIFY(QDir().mkpath(computer + "/Kept/VennoxVeltrane Vault/System Files"));
+        ZORVault *home = root->addVault("Home", computer + "/Kept/VennoxVeltrane Vault", m_session->serial);
+        home->setVaultType(ZOREncryptionAES256);
+        w()->onFileSystemChanged(QList<ZORItemContainer *>{home, root});
+        QVERIFY(QFileInfo::exists(home->getVaultIdxFileName()));
+        for (const QString &place : {drive, computer}) {
+            writeIn(place + (place == drive ? "/Projects2" : "/Kept2") + "/mine.txt", "the user's");
+            QVERIFY(QDir().mkpath(place + "/Target"));
+        }
+
+        const QString projects = drive + "/Projects/VennoxVeltrane Vault";
+        const QMap<QString, QPair<QString, QString>> rows{
+            {"above", {drive, "Projects"}},
+            {"vaultFolder", {drive + "/Projects", "VennoxVeltrane Vault"}},
+            {"systemFiles", {projects, "System Files"}},
+            {"index", {projects + "/System Files", QFileInfo(work->getVaultIdxFileName()).fileName()}},
+            {"payload", {projects, plan->GetPhysicalName()}},
+            {"neighbour", {drive, "Projects2"}},
+            {"computerVault", {computer, "Kept"}},
+            {"computerNeighbour", {computer, "Kept2"}}};
+        const QString listed = rows.value(target).first;
+        const QString name = rows.value(target).second;
+        const QString path = listed + "/" + name;
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        const QStringList driveBefore = tree(drive);
+        const QStringList computerBefore = tree(computer);
+
+        list(listed, {});
+        const QModelIndex row = rowOf(name);
+        QVERIFY(row.isValid());
+        ui()->fsTreeView->setFocus();
+        QTest::mouseClick(ui()->fsTreeView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          ui()->fsTreeView->visualRect(row).center());
+        ModalDriver driver;
+        if (!word.isEmpty()) {
+            driver.expectClass("QMessageBox").click("OK");
+        } else if (command == "rename") {
+            driver.expectClass("QInputDialog").run([](QWidget *window) {
+                auto *prompt = static_cast<QInputDialog *>(window);
+                prompt->setTextValue("Renamed");
+                prompt->accept();
+            });
+        } else if (command == "delete") {
+            driver.expectClass("QMessageBox").click(" Yes ");
+        }
+        driver.ignoreClass("ZORProgressDialog");
+        QAction *action = command == "rename" ? ui()->actionLocalRenameItem : ui()->actionLocalDeleteItem;
+        if (reach == "menu") {
+            QVERIFY(MenuChoice::fromContextMenu(ui()->fsTreeView, rowOf(name), action));
+        } else if (reach == "key") {
+            QTest::keyClick(ui()->fsTreeView, command == "rename" ? Qt::Key_F2 : Qt::Key_D,
+                            command == "rename" ? Qt::NoModifier : Qt::ControlModifier);
+        } else {
+            // Shift held: a move into the folder "Target" beside it.
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(path)});
+            const QModelIndex into = rowOf("Target");
+            QVERIFY(into.isValid());
+            dropOn(ui()->fsTreeView, ui()->fsTreeView->visualRect(into).center(), &mime, Qt::ShiftModifier);
+        }
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+
+        if (!word.isEmpty()) {
+            const QString refusal = driver.texts().value(0);
+            QVERIFY2(refusal.startsWith(QString(word).replace("%path", path) + " "), qPrintable(refusal));
+            const QString why = command == "rename" ? "Renaming it here would cut the vault off from its files. To "
+                                                      "rename the vault, use Edit > Rename in the vault pane."
+                                : command == "move" ? "Moving it here would cut the vault off from its files."
+                                                    : "Deleting it here would cut the vault off from its files.";
+            QVERIFY2(refusal.contains(why), qPrintable(refusal));
+            QCOMPARE(tree(drive), driveBefore);
+            QCOMPARE(tree(computer), computerBefore);
+            QVERIFY(work->isLoaded() && home->isLoaded());
+            return;
+        }
+        const QString gone = listed + "/" + name;
+        const QString now = command == "rename" ? listed + "/Renamed"
+                            : command == "move" ? listed + "/Target/" + name
+                                                : QString();
+        QTRY_VERIFY(!QFileInfo::exists(gone));
+        if (!now.isEmpty())
+            QCOMPARE(readAll(now + "/mine.txt"), QByteArray("the user's"));
+        QVERIFY(QFileInfo::exists(work->getVaultIdxFileName()) && QFileInfo::exists(home->getVaultIdxFileName()));
     }
 
     // copyFile replaces in one rename; a failure keeps the old target.

@@ -428,6 +428,22 @@ private:
         });
         poll.start();
     }
+    // The password manager's work runs its steps between calls to process
+    // events that may take no time at all: the cause is posted at the first
+    // step that finds `reached`, and so comes inside that step's processing
+    // of events however fast this machine runs the work. The poll then only
+    // checks that the work holds the idle time-out back.
+    void fireAtStep(const std::function<bool()> &reached)
+    {
+        middle = nullptr;
+        PwdManagerDialog::setProgressStepHook([this, reached] {
+            if (fired || !reached())
+                return;
+            fired = true;
+            QMetaObject::invokeMethod(this, [this] { fire(); }, Qt::QueuedConnection);
+        });
+        watch();
+    }
     // With a removed drive the program ends inside the work: the drive's
     // files must read whole when it does, and the user heard why.
     void endOnExit(ModalDriver &driver)
@@ -509,10 +525,10 @@ private:
         });
         if (cause == Cause::Idle)
             driver.expectClass("QMessageBox").run(leaveAlone);
-        middle = [this, percent] { return progressAt(percent); };
         endOnExit(driver);
-        watch();
+        fireAtStep([this, percent] { return progressAt(percent); });
         (manager->ui->*action)->trigger();
+        QVERIFY(fired);
         QTRY_VERIFY(!manager);
         loginAgain(driver, true);
     }
@@ -583,6 +599,7 @@ private slots:
     void cleanup()
     {
         ZORView::setDragRunner({});
+        PwdManagerDialog::setProgressStepHook({});
         AppExit::setHandler({});
         s.reset();
     }
@@ -746,9 +763,8 @@ private slots:
         driver.ignoreClass("pwdprogressDialog");
         driver.expectClass("ZORFileDialog").run([&](QWidget *d) { typePath(d, source); });
         driver.expectClass("QMessageBox").click("OK");
-        middle = [this] { return progressAt(30); };
         cause = Cause::OtherDrive;
-        watch();
+        fireAtStep([this] { return progressAt(30); });
         manager->ui->actionImportCSV->trigger();
         poll.stop();
         QVERIFY(fired);

@@ -11,6 +11,7 @@
 #include "SingleInstance.h"
 #include "SlotRecorder.h"
 #include "StartUpEnvironment.h"
+#include "TestUserLock.h"
 #include "WorkingCopyNote.h"
 #include "ZORLogger.h"
 #include "ui_MainWindow.h"
@@ -298,17 +299,18 @@ private slots:
         QCOMPARE(modeOf(expected), 0700);
 
         // The run's lock is not a leftover: a second copy must still find it.
+        // A later call (a first run's) takes only the program's own forms
+        // too: a file of another name may be the user's, and stays whole.
+        useTestUserLock();
         QVERIFY(SingleInstance::acquire());
         w->setTempPath();
         QCOMPARE(MainWindow::tempPath, expected);
-        QVERIFY(!QFile::exists(leftover));
+        QCOMPARE(readAll(leftover), plain);
         QVERIFY(QFile::exists(SingleInstance::lockPath()));
         SingleInstance::release();
         QVERIFY(!QFile::exists(SingleInstance::lockPath()));
         QVERIFY(outside.seek(0));
-        QCOMPARE(outside.readAll().size(), plain.size());
-        QVERIFY(outside.seek(0));
-        QVERIFY(!outside.readAll().contains(plain));
+        QCOMPARE(outside.readAll(), plain);
         w->handOverTempPath();
         QVERIFY(QFileInfo(expected).isDir());
         QCOMPARE(modeOf(expected), 0700);
@@ -322,8 +324,8 @@ private slots:
     // folder half wiped (a file under its wiping name), one whose note is
     // damaged and one without a note, both beside a saved document. Every
     // call of the set-up, the later ones of a first run too, keeps what a
-    // note proves for its drive's next login and wipes the rest as the
-    // first call does.
+    // note proves for its drive's next login and wipes only unproven copies,
+    // as the first call does.
     void temporaryFolderKeepsNotedCopies()
     {
         StartUpEnvironment env;
@@ -374,8 +376,8 @@ private slots:
                 QVERIFY(!QFileInfo::exists(copyFolder(n)));
                 QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(copyFolder(n))));
             }
-            // What no note proves goes at the later calls, as before.
-            QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/earlier.tmp")), call == 1);
+            // A file of no form of the program's is left at every call.
+            QCOMPARE(readAll(folder + QStringLiteral("/earlier.tmp")), QByteArray("plain"));
         }
     }
 };

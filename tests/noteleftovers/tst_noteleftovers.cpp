@@ -2,6 +2,7 @@
 // never through a link, never while a writer holds it, wiped where it is plain.
 #include "NoteLeftovers.h"
 #include "FileFixtures.h"
+#include "UsersFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,10 @@ private slots:
         const QString path = dir.filePath(name);
         const QString outside = dir.filePath("outside");
         QVERIFY(writeFile(outside, "the user's"));
+        // The folder may be the user's (the private folder's link leads
+        // there): the user's files beside the leftover stay as they are.
+        QVERIFY(UsersFolder::plant(dir.path()));
+        const QStringList users = UsersFolder::look(dir.path());
         int held = -1;
         if (kind == "link")
             QVERIFY(QFile::link(outside, path));
@@ -75,6 +80,7 @@ private slots:
                 break;
         }
         QCOMPARE(readAll(outside), QByteArray("the user's"));
+        QCOMPARE(UsersFolder::look(dir.path()), users);
         if (kind == "folder")
             QVERIFY(QFileInfo(path + "/inside").isDir());
         if (held >= 0)

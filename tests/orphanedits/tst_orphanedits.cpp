@@ -3,7 +3,10 @@
 #include "DriveFile.h"
 #include "FileUtils.h"
 #include "OpenedItemsWindow.h"
+#include "PreparedDrive.h"
 #include "QuitSignals.h"
+#include "WorkingCopyNote.h"
+#include "ZORException.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFolder.h"
 #include "ZORStick.h"
@@ -12,7 +15,11 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPointer>
 #include <QRegularExpression>
+
+#include <functional>
+#include <memory>
 
 #include <cerrno>
 #include <csignal>
@@ -91,7 +98,7 @@ private:
     }
     // File > Exit or SIGTERM, the program's end, and the next start on the
     // same drive and private folder, up to its login page.
-    void endAndStartAgain(const QString &ending)
+    void endAndStartAgain(const QString &ending, const std::function<void()> &between = {})
     {
         if (ending == "exit") {
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionExit));
@@ -108,6 +115,9 @@ private:
         m_session->w.reset();
         QCOMPARE(root()->getItemCount(), 0);
         AppExit::clearQuitRequest();
+        // What happens to the drive between the runs.
+        if (between)
+            between();
         // The drive's key went with the process.
         if (ZORStick *drive = m_session->stick())
             drive->setKey(nullptr);
@@ -172,6 +182,78 @@ private:
                 names << at->getItemAt(i)->GetDisplayName();
         names.sort();
         return names;
+    }
+
+    // A new session whose vaults lie in folders of their own below the
+    // drive's mount point (by vault name), all loaded at the login.
+    bool sessionInFolders(const QList<PreparedDrive::Vault> &vaults, const QMap<QString, QString> &folders)
+    {
+        m_session.reset();
+        m_loaded.clear();
+        m_session = std::make_unique<LoginSession>();
+        m_session->options.vaults = vaults;
+        m_session->options.vaultFolders = folders;
+        for (const PreparedDrive::Vault &vault : vaults)
+            m_loaded << vault.name;
+        // A drive of its own: what an earlier session's drive refused stays
+        // with that drive.
+        static int sessions = 0;
+        if (!m_session->start(QStringLiteral("FOLLOW%1").arg(++sessions, 4, 10, QLatin1Char('0'))))
+            return false;
+        MainWindowTestAccess::setDoNotShowHowTo(w(), true);
+        if (!login())
+            return false;
+        w()->show();
+        QApplication::setActiveWindow(w());
+        return true;
+    }
+    // Every box shown until `until` holds, each answered, their texts joined.
+    QString boxesUntil(const std::function<bool(const QString &)> &until, const std::function<void()> &step)
+    {
+        ModalDriver driver(false);
+        step();
+        const auto texts = [&driver] {
+            QStringList all;
+            for (const ModalDriver::Seen &seen : driver.seen())
+                all << seen.text;
+            return all.join(QLatin1Char('\n'));
+        };
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(until(texts()), 60000); }();
+        return texts();
+    }
+    // Loads the vault whose index lies in the folder `at` below the drive,
+    // as File > Locate Existing Vault(s) adds it beside the entry that was
+    // not found; the vault loaded.
+    ZORVault *loadFrom(const QString &at, const QString &indexName)
+    {
+        const QString folder = m_session->mount + QLatin1Char('/') + at;
+        w()->loadVaultIdxFile(folder, folder + QStringLiteral("/System Files/") + indexName, true);
+        for (int i = 0; i < root()->getItemCount(); ++i)
+            if (auto *vault = dynamic_cast<ZORVault *>(root()->getItemAt(i));
+                vault && QDir::cleanPath(vault->GetFullPhysicalPath()) == QDir::cleanPath(folder)) {
+                if (!vault->isLoaded())
+                    vault->load();
+                return vault;
+            }
+        return nullptr;
+    }
+    static ZORFile *fileIn(const ZORVault *vault, const QString &below)
+    {
+        return vault ? dynamic_cast<ZORFile *>(
+                           root()->findItemByPath(vault->GetFullDisplayPath() + QLatin1Char('/') + below))
+                     : nullptr;
+    }
+    // Copies the folder `from` whole to `to`, as a file manager does.
+    static bool copyFolder(const QString &from, const QString &to)
+    {
+        QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+            if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
+                return false;
+        }
+        return true;
     }
 
 private slots:
@@ -614,6 +696,259 @@ private slots:
         QCOMPARE(recovered.size(), 1);
         QVERIFY2(!recovered.first().contains(QStringLiteral("(2)")), qPrintable(recovered.first()));
         QCOMPARE(plainOf(item(recovered.first())), QByteArray("last words"));
+        QTRY_COMPARE(plainCopies(), QStringList());
+    }
+
+    // A kept edit finds its item by what a rename does not change. The vault
+    // "Private" lies in the drive's folder "Projects"; its document is open
+    // and an edit is saved, which cannot go back: the drive is full, or the
+    // folder was renamed in the desktop's file manager while the program
+    // runs. File > Exit keeps it. Renamed between the runs, or already, the
+    // folder is "Renamed": the login says the vault is not open (it is not),
+    // and once the vault is located in its new folder, the edit goes into
+    // its item and is told as written back; no plain copy is left.
+    void keptEditFolderRenamed_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("betweenRuns") << "between";
+        QTest::newRow("fileManagerWhileRunning") << "running";
+    }
+    void keptEditFolderRenamed()
+    {
+        QFETCH(QString, when);
+        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}}, {{"Private", "Projects"}}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
+        const QString index =
+            QFileInfo(LoginSession::vault(QStringLiteral("Private"))->getVaultIdxFileName()).fileName();
+        open(item(Name));
+        const QString copy = copyPathOf(item(Name));
+        const QString from = m_session->mount + QStringLiteral("/Projects");
+        const QString to = m_session->mount + QStringLiteral("/Renamed");
+        if (when == "running") {
+            // No box: the folder it was read from is not there, and the
+            // edit waits in its copy.
+            QVERIFY(QDir().rename(from, to));
+            save(copy, "kept words");
+            QTRY_VERIFY(watcher()->unsavedCopies().contains(copy));
+        } else {
+            boxesUntil([](const QString &texts) { return !texts.isEmpty(); },
+                       [&] {
+                           driveFull(true);
+                           save(copy, "kept words");
+                       });
+        }
+        {
+            ModalDriver driver(false);
+            endAndStartAgain("exit", [&] {
+                if (when == "between")
+                    QVERIFY(QDir().rename(from, to));
+            });
+        }
+        driveFull(false);
+        m_loaded.clear();
+        const QString told =
+            boxesUntil([](const QString &texts) { return texts.contains(QStringLiteral("Docs/letter.txt: ")); },
+                       [&] { QVERIFY(login()); });
+        QVERIFY2(told.contains(QStringLiteral("Docs/letter.txt: its vault is not open.")), qPrintable(told));
+        QCOMPARE(readAll(copy), QByteArray("kept words"));
+
+        ZORVault *back = nullptr;
+        const QString written =
+            boxesUntil([](const QString &texts) { return texts.contains(QStringLiteral("An edit of [letter.txt]")); },
+                       [&] { back = loadFrom(QStringLiteral("Renamed"), index); });
+        QVERIFY(back && back->isLoaded());
+        QCOMPARE(written, QStringLiteral("An edit of [letter.txt] kept while its vault was not open is now written "
+                                         "back into it."));
+        QCOMPARE(plainOf(fileIn(back, QStringLiteral("Docs/") + Name)), QByteArray("kept words"));
+        QTRY_COMPARE(plainCopies(), QStringList());
+    }
+
+    // Bad input: the vault's folder was copied on the drive ("Backup") and
+    // renamed ("Renamed") between the runs, and both are located: two vaults
+    // hold the item of the kept edit. It is written into neither, kept, and
+    // told naming both; the copy holds the edit.
+    void keptEditTwoCopiesOfVault()
+    {
+        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}}, {{"Private", "Projects"}}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
+        const QString index =
+            QFileInfo(LoginSession::vault(QStringLiteral("Private"))->getVaultIdxFileName()).fileName();
+        open(item(Name));
+        const QString copy = copyPathOf(item(Name));
+        const QString from = m_session->mount + QStringLiteral("/Projects");
+        boxesUntil([](const QString &texts) { return !texts.isEmpty(); },
+                   [&] {
+                       driveFull(true);
+                       save(copy, "kept words");
+                   });
+        endAndStartAgain("exit", [&] {
+            QVERIFY(copyFolder(from, m_session->mount + QStringLiteral("/Backup")));
+            QVERIFY(QDir().rename(from, m_session->mount + QStringLiteral("/Renamed")));
+        });
+        driveFull(false);
+        m_loaded.clear();
+        boxesUntil([](const QString &texts) { return texts.contains(QStringLiteral("its vault is not open.")); },
+                   [&] { QVERIFY(login()); });
+
+        ZORVault *renamed = nullptr;
+        ZORVault *backup = nullptr;
+        const QString told =
+            boxesUntil([](const QString &texts) { return texts.contains(QStringLiteral("An edit of [letter.txt]")); },
+                       [&] {
+                           renamed = loadFrom(QStringLiteral("Renamed"), index);
+                           backup = loadFrom(QStringLiteral("Backup"), index);
+                       });
+        QVERIFY(renamed && backup && renamed != backup);
+        QVERIFY2(told.contains(QStringLiteral("An edit of [letter.txt] is kept: its item is in more than one open "
+                                              "vault (%1, %2)")
+                                   .arg(renamed->GetDisplayName(), backup->GetDisplayName())) ||
+                     told.contains(QStringLiteral("An edit of [letter.txt] is kept: its item is in more than one open "
+                                                  "vault (%1, %2)")
+                                       .arg(backup->GetDisplayName(), renamed->GetDisplayName())),
+                 qPrintable(told));
+        QTest::qWait(2 * ZORFileWatcher::RetryMs);
+        QCOMPARE(plainOf(fileIn(renamed, QStringLiteral("Docs/") + Name)), QByteArray("first words"));
+        QCOMPARE(plainOf(fileIn(backup, QStringLiteral("Docs/") + Name)), QByteArray("first words"));
+        QCOMPARE(readAll(copy), QByteArray("kept words"));
+    }
+
+    // The document of "Private" is open; the user cuts its item and pastes
+    // it into "Other" (Edit > Cut, Edit > Paste). "Other" is read again
+    // from the drive, as after a save of it the drive refused, or it is not;
+    // then the user saves in the editor: the edit goes into the moved item
+    // in "Other", and nothing is added to "Private".
+    void movedToOtherVaultThenSaved_data()
+    {
+        QTest::addColumn<bool>("reread");
+        QTest::newRow("saved") << false;
+        QTest::newRow("targetReadAgain") << true;
+    }
+    void movedToOtherVaultThenSaved()
+    {
+        QFETCH(bool, reread);
+        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
+                                 {{"Private", "Private"}, {"Other", "Other"}}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
+        open(item(Name));
+        const QString copy = copyPathOf(item(Name));
+        clickRow(QStringLiteral("Private/Docs"), Name);
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionCutItem));
+        clickRow(QString(), QStringLiteral("Other"));
+        {
+            ModalDriver driver(false);
+            driver.ignoreClass("QProgressDialog");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionPasteItem));
+            QCOMPARE(driver.seen().size(), 0);
+        }
+        const auto moved = [] {
+            return dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Other/") + Name));
+        };
+        QVERIFY(moved());
+        QVERIFY(!item(Name));
+        if (reread) {
+            // As after a save of "Other" the drive refused: the vault read
+            // again from its index on the drive, its items new, and every
+            // copy open on it tied to its item again.
+            ZORVault *other = LoginSession::vault(QStringLiteral("Other"));
+            const QPointer<ZORFile> before = moved();
+            other->reread();
+            watcher()->findItemsAgain();
+            // A new item, the one the index names.
+            QVERIFY(moved());
+            QVERIFY(moved() != before.data());
+        }
+
+        ModalDriver driver(false);
+        save(copy, "moved words");
+        QTRY_COMPARE_WITH_TIMEOUT(plainOf(moved()), QByteArray("moved words"), 30000);
+        QCOMPARE(itemNames(), QStringList());
+        for (const ModalDriver::Seen &seen : driver.seen())
+            QVERIFY2(!seen.text.contains(QStringLiteral("recovered")), qPrintable(seen.text));
+        QTRY_COMPARE(watcher()->unsavedCopies(), QStringList());
+    }
+
+    // A vault kept on the computer has no drive: its copies are the session's
+    // of the drive that opened them. Drive A's session opens a document of
+    // such a vault; the computer's disk refuses the edit and File > Exit
+    // keeps it. Drive B's login on the same computer account names nothing of
+    // it and leaves its copy and note; A's next login writes it back and says
+    // so. The same with a note of an earlier version, which names no session.
+    void computerVaultCopyWaitsForItsDrive_data()
+    {
+        QTest::addColumn<bool>("earlierNote");
+        QTest::newRow("thisVersion") << false;
+        QTest::newRow("earlierVersion") << true;
+    }
+    void computerVaultCopyWaitsForItsDrive()
+    {
+        QFETCH(bool, earlierNote);
+        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}}, {}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
+        ZORVault *onDrive = LoginSession::vault(QStringLiteral("Private"));
+        const QString from = onDrive->GetFullPhysicalPath();
+        const QString index = QFileInfo(onDrive->getVaultIdxFileName()).fileName();
+        const QString to = m_dir.filePath(QStringLiteral("Computer/") + m_session->serial + QLatin1Char('/')) +
+                           QFileInfo(from).fileName();
+        QVERIFY(copyFolder(from, to));
+        disconnectByMenu();
+        w()->loadVaultIdxFile(to, to + QStringLiteral("/System Files/") + index, true);
+        ZORVault *computer = LoginSession::vault(QStringLiteral("Private"));
+        QVERIFY(computer && computer->isLoaded());
+        QCOMPARE(QDir::cleanPath(computer->GetFullPhysicalPath()), QDir::cleanPath(to));
+        open(item(Name));
+        const QString copy = copyPathOf(item(Name));
+        DriveFile::setWriteSeam([to](const QString &target) { return FileUtils::liesUnder(target, to) ? ENOSPC : 0; });
+        boxesUntil([](const QString &texts) { return !texts.isEmpty(); }, [&] { save(copy, "kept words"); });
+        const QString notePath = WorkingCopyNote::pathFor(QFileInfo(copy).path());
+        const QString serialA = m_session->serial;
+        const QString mountA = m_session->mount;
+        const QString serialB = QStringLiteral("OTHER") + serialA;
+        const QString away = m_session->drives.rootPath() + QStringLiteral("/.away");
+        {
+            ModalDriver driver(false);
+            endAndStartAgain("exit", [&] {
+                WorkingCopyNote note;
+                QVERIFY(note.read(notePath));
+                QVERIFY(note.driveSerial.isEmpty());
+                QCOMPARE(note.sessionSerial, serialA);
+                if (earlierNote) {
+                    note.sessionSerial.clear();
+                    note.write(notePath);
+                }
+                // Drive A out (a hidden name is no drive), drive B in.
+                QVERIFY(QDir().rename(mountA, away));
+                QVERIFY(PreparedDrive::prepare(m_session->drives, serialB));
+                m_session->serial = serialB;
+                m_session->mount = m_session->drives.mountPath(serialB);
+            });
+        }
+        DriveFile::setWriteSeam(nullptr);
+        m_loaded.clear();
+        {
+            ModalDriver driver(false);
+            QVERIFY(login());
+            QTest::qWait(1000);
+            for (const ModalDriver::Seen &seen : driver.seen())
+                QVERIFY2(!seen.text.contains(Name), qPrintable(seen.text));
+        }
+        QCOMPARE(readAll(copy), QByteArray("kept words"));
+        QVERIFY(QFileInfo(notePath).isFile());
+
+        {
+            ModalDriver driver(false);
+            endAndStartAgain("exit", [&] {
+                QVERIFY(m_session->drives.removeDrive(serialB));
+                QVERIFY(QDir().rename(away, mountA));
+                m_session->serial = serialA;
+                m_session->mount = mountA;
+            });
+        }
+        const QString told =
+            boxesUntil([](const QString &texts) { return texts.contains(QStringLiteral("An edit of [")); },
+                       [&] { QVERIFY(login()); });
+        QVERIFY2(told.contains(QStringLiteral("Docs/letter.txt")), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("not open")), qPrintable(told));
+        QCOMPARE(plainOf(item(Name)), QByteArray("kept words"));
         QTRY_COMPARE(plainCopies(), QStringList());
     }
 

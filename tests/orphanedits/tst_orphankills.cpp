@@ -1,5 +1,6 @@
 #include "AppExit.h"
 #include "AppPaths.h"
+#include "ChildReport.h"
 #include "DriveFile.h"
 #include "FakeDocumentLauncher.h"
 #include "FileFixtures.h"
@@ -42,33 +43,16 @@
 // nothing as a file the user saved. Each run is a child process.
 namespace
 {
+using ChildReport::killHere;
+using ChildReport::said;
+using ChildReport::say;
+
 constexpr int BoundMs = 60000;
 const QString Serial = QStringLiteral("TAKEIN01");
 const QString Vault = QStringLiteral("USB Flash Drive");
 const QString Name = QStringLiteral("letter.txt");
 const QByteArray Before("first words");
 const QByteArray After = QByteArray("last words, ").repeated(20000);
-
-void say(const QByteArray &line)
-{
-    std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-}
-
-QStringList said(const QByteArray &output, const QByteArray &key)
-{
-    QStringList values;
-    for (const QByteArray &line : output.split('\n'))
-        if (line.startsWith(key + ": "))
-            values << QString::fromUtf8(line.mid(key.size() + 2));
-    return values;
-}
-
-void killHere(const QByteArray &where)
-{
-    say("killed at: " + where);
-    ::kill(::getpid(), SIGKILL);
-}
 
 ZORItemContainer *documents()
 {
@@ -239,16 +223,7 @@ int runCheck(const QString &home)
     }
     items.sort();
     say("items: " + items.join(QLatin1Char('|')).toUtf8());
-    const QString privateFolder = AppPaths::privateFolder();
-    const QString lock = QFileInfo(SingleInstance::lockPath()).fileName();
-    QDirIterator it(privateFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    QStringList left;
-    while (it.hasNext()) {
-        const QString path = QDir(privateFolder).relativeFilePath(it.next());
-        if (path != lock)
-            left << path;
-    }
-    say("left: " + left.join(QLatin1Char('|')).toUtf8());
+    ChildReport::sayLeftInPrivateFolder();
     w.reset();
     AppExit::endProcess(0);
 }

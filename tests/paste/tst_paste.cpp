@@ -598,8 +598,9 @@ private slots:
         QVERIFY(static_cast<const ZORItemContainer *>(container("Private/Docs"))->getItem("k.txt"));
     }
 
-    // Listed paths that name nothing, and an item freed by the replace of an
-    // earlier one: skipped, the others go on.
+    // Listed paths that name nothing (an item gone from its vault, a vault
+    // gone from the list), and an item freed by the replace of an earlier
+    // one: named, the others go on, and none stays on the clipboard.
     void goneItems()
     {
         QVERIFY(session());
@@ -614,8 +615,13 @@ private slots:
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
         driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click("OK");
         w()->on_actionPasteItem_triggered();
-        QCOMPARE(driver.texts(), QStringList(ReplaceQuestion));
+        QCOMPARE(driver.texts(), QStringList({ReplaceQuestion, "These items could not be pasted into [Private/Other]:\n"
+                                                               "Private/Docs/renamed.txt: It is no longer in its vault.\n"
+                                                               "Private/Other/Sub/y.txt: It is no longer in its vault.\n"
+                                                               "Nowhere/at/all: Its vault is no longer in the list of vaults."}));
+        QVERIFY(clipboardEmptied());
         QCOMPARE(childNames(container("Private/Other")), QStringList({"Sub", "z.txt"}));
         QCOMPARE(childNames(container("Private/Other/Sub")), QStringList("x.txt"));
         QVERIFY(!static_cast<const ZORItemContainer *>(container("Private/Docs"))->getItem("Sub"));
@@ -749,7 +755,9 @@ private slots:
         QGuiApplication::clipboard()->setText("kept");
 
         select("Private/Docs", {"Folder"});
-        QCOMPARE(moveTo("Private/Docs/Folder/Sub"), QStringList());
+        QCOMPARE(moveTo("Private/Docs/Folder/Sub", {"OK"}),
+                 QStringList("These items could not be moved to [Private/Docs/Folder/Sub]:\nPrivate/Docs/Folder: "
+                             "A folder cannot go into itself or into a folder inside it."));
         QCOMPARE(moveTo("Private/Docs"), QStringList());
         QVERIFY(container("Private/Docs/Folder/Sub"));
 
@@ -773,9 +781,10 @@ private slots:
         QCOMPARE(savedNames("Private", "Other"), QStringList({"M1.TXT", "m2.txt", "m3.txt", "m4.txt"}));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 
-        // Another cipher kind: the same refusal, nothing changes.
+        // Another cipher kind: the same refusal, with why; nothing changes.
         select("Private", {"a.txt"});
-        QCOMPARE(moveTo("Zor", {"OK"}), QStringList("Can not move 'Private/a.txt' to 'Zor'!"));
+        QCOMPARE(moveTo("Zor", {"OK"}), QStringList("Can not move 'Private/a.txt' to 'Zor'!\n"
+                                                    "Its vault is encrypted with another cipher than this one."));
         QCOMPARE(childNames(container("Zor")), QStringList());
         QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Private"))->getItem("a.txt")), QByteArray("a"));
     }
@@ -1099,30 +1108,94 @@ private slots:
         QCOMPARE(payloadsOnDrive(), payloadsNamed());
     }
 
-    // An item whose encrypted file does not read (a worn drive's read
-    // error) stays out of a paste or a move, named with why, and stays on
-    // the clipboard; the other item goes. Inside a folder, the folder stays
-    // out and the box names the file that did not read.
+    // An item whose encrypted file does not open or read stays out of a
+    // paste (from the Edit menu or the target's context menu) or a Move to
+    // Folder, named with why, and stays on the clipboard; the other item
+    // goes. The causes: a worn drive's read error part-way, access refused
+    // or an I/O error at the open (a drive formatted on another computer;
+    // tests run as root, where modes protect nothing, so a seam refuses
+    // it), a folder or a dangling link in the file's place, the file gone
+    // since the copy. Inside a folder, the folder stays out and the box
+    // names the file that did not read.
     void unreadablePayload_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("inFolder");
-        QTest::newRow("copy") << "Private/Other" << false;
-        QTest::newRow("cut") << "Third" << false;
-        QTest::newRow("folder") << "Private/Other" << true;
-        QTest::newRow("move") << "Third" << false;
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("via"); // "menu", "context" (a paste) or "move"
+        QTest::newRow("copy") << "Private/Other" << false << "read" << "menu";
+        QTest::newRow("cut") << "Third" << false << "read" << "menu";
+        QTest::newRow("folder") << "Private/Other" << true << "read" << "menu";
+        QTest::newRow("move") << "Third" << false << "read" << "move";
+        QTest::newRow("copyRefusedAtOpen") << "Private/Other" << false << "refused" << "context";
+        QTest::newRow("cutIOErrorAtOpen") << "Third" << false << "ioAtOpen" << "context";
+        QTest::newRow("moveRefusedAtOpen") << "Third" << false << "refused" << "move";
+        QTest::newRow("folderRefusedAtOpen") << "Private/Other" << true << "refused" << "menu";
+        QTest::newRow("copyFolderInPlace") << "Private/Other" << false << "folder" << "menu";
+        QTest::newRow("cutDanglingLink") << "Third" << false << "link" << "menu";
+        QTest::newRow("copyGone") << "Private/Other" << false << "gone" << "context";
+        QTest::newRow("cutGoneInFolder") << "Third" << true << "gone" << "menu";
+        // The item itself gone from its vault since the copy: named, and off
+        // the clipboard, as no later paste finds it.
+        QTest::newRow("copyDeletedSinceCopy") << "Private/Other" << false << "deleted" << "menu";
+        QTest::newRow("cutFolderDeletedSinceCut") << "Third" << true << "deleted" << "context";
+        // Of a vault of another cipher or drive beside one of the target's:
+        // the one goes, the other is named and stays on the clipboard.
+        QTest::newRow("copyOtherCipher") << "Private/Other" << false << "otherKind" << "menu";
+        QTest::newRow("cutOtherDrive") << "Third" << false << "otherDrive" << "menu";
     }
     void unreadablePayload()
     {
         QFETCH(QString, target);
         QFETCH(bool, inFolder);
+        QFETCH(QString, cause);
+        QFETCH(QString, via);
         QVERIFY(session());
         const QString tag = QTest::currentDataTag();
         const QString from = "Private/Docs/" + tag;
         container("Private/Docs")->addFolder(tag);
         container(target)->addFolder(tag);
+        const QString parent = target;
         target += "/" + tag;
         QVERIFY(addFile(from, "good.txt", "good"));
+        const bool deleted = cause == "deleted";
+        const bool otherStore = cause == "otherKind" || cause == "otherDrive";
+        if (otherStore) {
+            // A bare node: the paste refuses it before any read.
+            ZORVault *vault = LoginSession::vault("Zor");
+            if (cause == "otherDrive") {
+                vault = root()->addVault("Elsewhere", m_dir.filePath("elsewhere"), "OTHER0001");
+                vault->setVaultType(ZOREncryptionAES256);
+                vault->setLoaded(true);
+            }
+            auto *node = new ZORFile(vault);
+            node->SetName("bad.txt");
+            vault->addItem(node);
+            const QString badPath = vault->GetFullDisplayPath() + "/bad.txt";
+            putOnClipboard(target.startsWith("Third"), {from + "/good.txt", badPath});
+            show(target);
+            ModalDriver driver;
+            driver.ignoreClass("QProgressDialog");
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(fromEditMenu(ui()->actionPasteItem));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            const QString why = cause == "otherKind" ? "Its vault is encrypted with another cipher than this one."
+                                                     : "Its vault belongs to another drive.";
+            QCOMPARE(driver.texts(),
+                     QStringList("These items could not be pasted into [" + target + "]:\n" + badPath + ": " + why));
+            QCOMPARE(clipboardList(target.startsWith("Third")), QStringList(badPath));
+            QCOMPARE(childNames(container(target)), QStringList("good.txt"));
+            QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container(target))->getItem("good.txt")),
+                     QByteArray("good"));
+            QVERIFY(root()->findItemByPath(badPath));
+            if (cause == "otherDrive")
+                root()->deleteVault(vault);
+            else
+                vault->removeItem(node), delete node;
+            QCOMPARE(payloadsOnDrive(), payloadsNamed());
+            return;
+        }
         if (inFolder)
             container(from)->addFolder("Sub");
         const QString badPath = from + (inFolder ? "/Sub/bad.txt" : "/bad.txt");
@@ -1130,36 +1203,96 @@ private slots:
         QVERIFY(bad);
         w()->onFileSystemChanged(LoginSession::vault("Private"));
         w()->onFileSystemChanged(LoginSession::vault("Third"));
-        const QString unreadable = QFileInfo(bad->GetFullPhysicalPath()).fileName();
-        DriveFile::setReadSeam(
-            [unreadable](const QString &source) { return QFileInfo(source).fileName() == unreadable ? EIO : 0; });
-        const auto unset = qScopeGuard([] { DriveFile::setReadSeam({}); });
+        const QString payload = bad->GetFullPhysicalPath();
+        const QString unreadable = QFileInfo(payload).fileName();
+        const QString aside = payload + ".aside";
+        const auto unset = qScopeGuard([] {
+            DriveFile::setReadSeam({});
+            DriveFile::setOpenSeam({});
+        });
+        if (cause == "read") {
+            DriveFile::setReadSeam(
+                [unreadable](const QString &source) { return QFileInfo(source).fileName() == unreadable ? EIO : 0; });
+        } else if (cause == "refused" || cause == "ioAtOpen") {
+            const int error = cause == "refused" ? EACCES : EIO;
+            DriveFile::setOpenSeam([unreadable, error](const QString &source) {
+                return QFileInfo(source).fileName() == unreadable ? error : 0;
+            });
+        } else {
+            // The file itself kept aside, to be put back at the end.
+            QVERIFY(QFile::rename(payload, aside));
+            if (cause == "folder")
+                QVERIFY(QDir().mkdir(payload));
+            else if (cause == "link")
+                QVERIFY(QFile::link(payload + ".nowhere", payload));
+        }
         const QString left = inFolder ? from + "/Sub" : badPath;
-        const QString why = inFolder ? "The encrypted file of " + badPath + " could not be read."
-                                     : QStringLiteral("Its encrypted file could not be read.");
-        select(from, {"good.txt", left.section('/', -1)});
+        const QString cause2 = cause == "refused" ? "Access to it was refused."
+                               : cause == "folder" || cause == "link"
+                                   ? "In its place on the drive is a folder, a link or something else that is not a file."
+                               : cause == "gone" ? "It is no longer on the drive."
+                                                 : "The drive reported a read error.";
+        const QString why = deleted   ? QStringLiteral("It is no longer in its vault.")
+                            : inFolder ? "The encrypted file of " + badPath + " could not be read. " + cause2
+                                       : "Its encrypted file could not be read. " + cause2;
 
-        if (tag == "move") {
+        if (via == "move") {
+            select(from, {"good.txt", left.section('/', -1)});
             QCOMPARE(moveTo(container(target), {"OK"}, true),
                      QStringList("These items could not be moved to [" + target + "]:\n" + left + ": " + why));
         } else {
-            const bool cut = tag == "cut";
+            const bool cut = target.startsWith("Third");
+            select(from, {"good.txt", left.section('/', -1)});
             QVERIFY(fromEditMenu(cut ? ui()->actionCutItem : ui()->actionCopyItem));
-            show(target);
+            if (deleted) {
+                // Deleted from the Edit menu after the copy, its save done.
+                select(from, {left.section('/', -1)});
+                ModalDriver deletion;
+                deletion.ignoreClass("QProgressDialog");
+                deletion.expectClass("QMessageBox").click(" Yes ");
+                QVERIFY(fromEditMenu(ui()->actionDeleteItem));
+                QCOMPARE(deletion.pending(), 0);
+                QVERIFY(!root()->findItemByPath(left));
+            }
             ModalDriver driver;
             driver.ignoreClass("QProgressDialog");
             driver.expectClass("QMessageBox").click("OK");
-            QVERIFY(fromEditMenu(ui()->actionPasteItem));
+            if (via == "context") {
+                // A right click on the target's row in its folder.
+                show(parent);
+                QAbstractItemModel *model = ui()->treeView->model();
+                QModelIndex row;
+                for (int r = 0; r < model->rowCount() && !row.isValid(); ++r)
+                    if (ZORFileSystemModel::itemOf(model->index(r, 0)) == container(target))
+                        row = model->index(r, 0);
+                QVERIFY(MenuChoice::fromContextMenu(ui()->treeView, row, ui()->actionPasteItem));
+            } else {
+                show(target);
+                QVERIFY(fromEditMenu(ui()->actionPasteItem));
+            }
             QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
             QCOMPARE(driver.texts(),
                      QStringList("These items could not be pasted into [" + target + "]:\n" + left + ": " + why));
-            QCOMPARE(clipboardList(cut), QStringList(left));
+            // Gone: nothing of it stays on the clipboard.
+            QCOMPARE(clipboardList(cut), deleted ? QStringList() : QStringList(left));
+            if (deleted) {
+                QVERIFY(clipboardEmptied());
+                QCOMPARE(childNames(container(target)), QStringList("good.txt"));
+                QCOMPARE(payloadsOnDrive(), payloadsNamed());
+                return;
+            }
         }
         QCOMPARE(childNames(container(target)), QStringList("good.txt"));
         QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container(target))->getItem("good.txt")),
                  QByteArray("good"));
         QVERIFY(root()->findItemByPath(left));
         DriveFile::setReadSeam({});
+        DriveFile::setOpenSeam({});
+        if (QFileInfo::exists(aside)) {
+            QVERIFY(QFile::remove(payload) || QDir().rmdir(payload) || !DriveFile::isPresent(payload));
+            QVERIFY(QFile::rename(aside, payload));
+        }
         QCOMPARE(plainOf(root()->findItemByPath(badPath)), QByteArray("bad"));
         QCOMPARE(payloadsOnDrive(), payloadsNamed());
     }

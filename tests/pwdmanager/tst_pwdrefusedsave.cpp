@@ -1548,6 +1548,140 @@ private slots:
         QCOMPARE(left, QStringList());
     }
 
+    // A change kept on this computer at File > Exit, its drive then set up
+    // again (another key under the same password). A real SIGKILL at a step
+    // of keeping it aside: once set aside at the next login, before its box
+    // was read; or inside the write of the kept form that a held change
+    // goes aside through (the change held across the lock, the key replaced
+    // under the lock). Either way the login after tells it once, the change
+    // is whole in the file kept aside, and nothing was written to the drive;
+    // once its box was answered, no later login tells it again.
+    void killedAtKeepAside_data()
+    {
+        QTest::addColumn<QString>("at");
+        QTest::newRow("beforeBox") << "before box";
+        QTest::newRow("keepAsideWrite") << "keep aside write";
+    }
+    void killedAtKeepAside()
+    {
+        QFETCH(QString, at);
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        const QByteArray oldKey = keyOf(r.s);
+        const QString keyFile = r.s.stick()->getKeyFileName();
+        QVERIFY(r.exitKept());
+        DriveFile::setWriteSeam(nullptr);
+        const QString kept = r.kept();
+        const QString dataFolder = r.dataFolder();
+        const QByteArray store = bytesOf(r.store());
+        if (at == "before box")
+            QVERIFY(writeBytes(keyFile, otherKeyFile(r.s.options.password)));
+        r.s.w.reset();
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TW_PWD_KILL_AT", at);
+        env.insert("TW_PWD_HOME", r.s.env.home());
+        env.insert("TW_PWD_SERIAL", r.s.serial);
+        env.insert("TW_PWD_KEY_FILE", keyFile);
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"killedKeepAsideChild"});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        // The one form or the other, never neither; the write killed left its new file.
+        QCOMPARE(QFileInfo::exists(kept), at != "before box");
+        QCOMPARE(QFileInfo::exists(kept + ".unreadable"), at == "before box");
+        QCOMPARE(QDir(dataFolder).entryList({"password-changes-*.tarnwell-tmp-*"}, QDir::Files | QDir::Hidden).size(),
+                 at == "before box" ? 0 : 1);
+
+        r.startAgain();
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            r.s.login(r.s.options.password);
+            QTRY_COMPARE(driver.pending(), 0);
+            QTest::qWait(50);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts(), QStringList{keptUnreadableWord});
+        }
+        QVERIFY(!DriveFile::isPresent(kept));
+        verifyAside(kept + ".unreadable", oldKey, {"The new account \"bank\""}, {"bank"});
+        QCOMPARE(bytesOf(r.store()), store);
+        QCOMPARE(QDir(r.dataFolder()).entryList({"password-changes-*.tarnwell-tmp-*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+
+        // Read once, told no more.
+        r.lock();
+        {
+            ModalDriver driver;
+            r.s.login(r.s.options.password);
+            QTest::qWait(100);
+            QCOMPARE(driver.seen().size(), 0);
+        }
+        QVERIFY(!r.s.w->isScreenLocked());
+        verifyAside(kept + ".unreadable", oldKey, {"The new account \"bank\""}, {"bank"});
+    }
+
+    // Run by killedAtKeepAside: the logins on the drive and data folder it
+    // prepared, killed at the step named.
+    void killedKeepAsideChild()
+    {
+        const QString at = qEnvironmentVariable("TW_PWD_KILL_AT");
+        if (at.isEmpty())
+            QSKIP("run by killedAtKeepAside");
+        StartUpEnvironment env;
+        qputenv("HOME", qgetenv("TW_PWD_HOME"));
+        const QString serial = qEnvironmentVariable("TW_PWD_SERIAL");
+        const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + "/" + serial;
+        const QString password = PreparedDrive::Options().password;
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        auto w = std::make_unique<MainWindow>();
+        QVERIFY(PreparedDrive::appendVaultList(mount, serial));
+        MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
+        w->show();
+        auto *field = w->findChild<QLineEdit *>("ledPassword");
+        QVERIFY(field);
+        const auto login = [field, &password] {
+            field->setText(password);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        if (at == "before box") {
+            // Set aside at the login; killed as its box shows.
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").run([](QWidget *) { ::raise(SIGKILL); });
+            login();
+            QTRY_COMPARE(driver.pending(), 0);
+            QFAIL("not killed");
+        }
+        // The drive refuses the kept change at the login: held across the lock.
+        refuseStore(ENOSPC);
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            login();
+            QTRY_COMPARE(driver.pending(), 0);
+        }
+        clickTool(w->form()->mainToolBar, w->form()->actionLock);
+        QVERIFY(w->isScreenLocked());
+        QVERIFY(writeBytes(qEnvironmentVariable("TW_PWD_KEY_FILE"), otherKeyFile(password)));
+        // The login's only write of the kept form is the keep-aside's own:
+        // its new file made, then killed at the write of its bytes.
+        auto keptCalls = std::make_shared<int>(0);
+        DriveFile::setWriteSeam([keptCalls](const QString &target) {
+            if (target.contains("password-changes-") && ++*keptCalls == 2)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        login();
+        QTest::qWait(500);
+        QFAIL("not killed");
+    }
+
     // Run by killedAtKeptWrite: the login on the drive and data folder it
     // prepared, killed at the step named.
     void killedLoginChild()

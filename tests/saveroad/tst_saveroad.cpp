@@ -606,8 +606,9 @@ private slots:
                                    << QStringList{"Work/Docs/Fresh"};
         QTest::newRow("deleteItem") << "Work/Docs"
                                     << "Can not save Vault to file " << QStringList{"Work/Docs/a.txt"} << QStringList{};
+        // The rename's own note on the drive is the first write it makes.
         QTest::newRow("renameVault") << ""
-                                     << "Unable to write file filesys.zor" << QStringList{"Home/Docs/x.txt"}
+                                     << "The vault was not renamed.\n" << QStringList{"Home/Docs/x.txt"}
                                      << QStringList{"Family"};
         QTest::newRow("pasteReplace") << "Home"
                                       << "Can not save Vault to file " << QStringList{"Home/Docs/x.txt"}

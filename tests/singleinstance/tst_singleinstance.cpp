@@ -1,8 +1,9 @@
 #include "AppExit.h"
-#include "FileFixtures.h"
 #include "AppPaths.h"
+#include "FileFixtures.h"
 #include "SingleInstance.h"
 #include "SmallDisk.h"
+#include "TestUserLock.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +57,12 @@ int runChild(const char *role)
 // Another user's, for things that are not this user's.
 constexpr uid_t OtherUser = 65534;
 
+QString userName(uid_t uid)
+{
+    const passwd *entry = ::getpwuid(uid);
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(uid);
+}
+
 int modeOf(const QString &path)
 {
     struct stat st;
@@ -67,16 +75,22 @@ QString tmpBeside(const QString &cache)
     return QFileInfo(cache).path() + "/tmp";
 }
 
-// A copy of the program started with `cache` for its cache folder.
+// A copy of the program started with `cache` for its cache folder, its home
+// the folder holding `cache`; `xdg` for XDG_CACHE_HOME instead ("-": unset),
+// started in `workingFolder`.
 struct Start {
     QProcess process;
-    explicit Start(const QString &cache, const QString &role)
+    explicit Start(const QString &cache, const QString &role, const QString &xdg = QString(),
+                   const QString &workingFolder = QString())
     {
         QDir().mkpath(tmpBeside(cache));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TW_SINGLE_INSTANCE_CACHE", cache);
+        env.insert("TW_SINGLE_INSTANCE_CACHE", xdg.isEmpty() ? cache : xdg);
         env.insert("TMPDIR", tmpBeside(cache));
+        env.insert("HOME", QFileInfo(cache).path());
         process.setProcessEnvironment(env);
+        if (!workingFolder.isEmpty())
+            process.setWorkingDirectory(workingFolder);
         process.start(QCoreApplication::applicationFilePath(), {role});
     }
     ~Start()
@@ -240,12 +254,17 @@ private slots:
         QVERIFY(writeFile(moved + "/left.note", "kept"));
         QVERIFY(QFile::setPermissions(moved + "/left.note",
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        QVERIFY(writeFile(moved + "/{0f8fad5b-d9cb-469f-a165-70867728950e}.note", "the program's"));
+        QVERIFY(QFile::setPermissions(moved + "/{0f8fad5b-d9cb-469f-a165-70867728950e}.note",
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
 
         Start first(cache, "--hold");
         QVERIFY(first.held());
         QVERIFY(QFileInfo(moved + "/running.lock").isFile());
         QCOMPARE(modeOf(moved), 0700);
-        QCOMPARE(modeOf(moved + "/left.note"), 0600);
+        // The program's own file is made private; the user's keeps its mode.
+        QCOMPARE(modeOf(moved + "/{0f8fad5b-d9cb-469f-a165-70867728950e}.note"), 0600);
+        QCOMPARE(modeOf(moved + "/left.note"), 0604);
         QVERIFY(QFileInfo(cache + "/tarnwell").isSymLink());
 
         Start second(cache, "--second");
@@ -260,31 +279,43 @@ private slots:
     // naming the folder, and is left as it was: never a folder of one run's.
     void privateFolderRefused_data()
     {
+        // The box names the place at fault and whose it is, and the step
+        // that mends it.
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("mend");
+        const QString other = userName(OtherUser);
         QTest::newRow("link to another user's folder") << "foreign folder"
-                                                       << "another user's folder";
+                                                       << "which belongs to the user " + other << "make the link";
         QTest::newRow("another user's link") << "foreign link"
-                                             << "belongs to another user";
+                                             << "belongs to the user " + other << "remove that link";
         QTest::newRow("chain through another user's link") << "foreign chain"
-                                                           << "belongs to another user";
-        QTest::newRow("another user's folder") << "foreign plain"
-                                               << "belongs to another user";
+                                                           << "belongs to the user " + other << "remove that link";
+        QTest::newRow("another user's folder")
+            << "foreign plain"
+            << "belongs to the user " + other + ", not to you (" + userName(::geteuid()) + ")"
+            << "sudo chown -R " + userName(::geteuid()) + ": \"";
         QTest::newRow("dangling link") << "dangling"
-                                       << "leads to no folder";
+                                       << "leads to no folder"
+                                       << "connect that disk, or remove the link";
         QTest::newRow("link into a disk not mounted") << "unmounted"
-                                                      << "leads to no folder";
+                                                      << "leads to no folder"
+                                                      << "connect that disk, or remove the link";
         QTest::newRow("links in a circle") << "circle"
-                                           << "leads to no folder";
+                                           << "round in a circle"
+                                           << "remove the link";
         QTest::newRow("file") << "file"
-                              << "not a folder";
+                              << "is not a folder"
+                              << "move it elsewhere";
         QTest::newRow("link to a file") << "link to file"
-                                        << "not a folder";
+                                        << "is not a folder"
+                                        << "move it elsewhere";
     }
     void privateFolderRefused()
     {
         QFETCH(QString, what);
         QFETCH(QString, reason);
+        QFETCH(QString, mend);
         QTemporaryDir dir;
         const QString cache = dir.filePath("cache");
         const QString name = cache + "/tarnwell";
@@ -326,8 +357,14 @@ private slots:
         Start start(cache, "--second");
         const QByteArray said = start.ended();
         QVERIFY2(said.endsWith("exit 0") && !said.contains("is already running."), said.constData());
-        QVERIFY2(said.contains("box: ") && said.contains(name.toUtf8()) && said.contains(reason.toUtf8()),
+        QVERIFY2(said.contains("box: ") && said.contains(name.toUtf8()) && said.contains(reason.toUtf8()) &&
+                     said.contains(mend.toUtf8()),
                  said.constData());
+        // The place at fault by its own path.
+        const QString at = what == "foreign folder" || what == "link to file" ? target
+                           : what == "foreign chain"                          ? dir.filePath("hop")
+                                                                              : name;
+        QVERIFY2(said.contains("\"" + at.toUtf8() + "\""), said.constData());
         // Left as it was: nothing made at the name or where it leads.
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
         QVERIFY(!QFileInfo(dir.filePath("media/disk/cache")).exists());
@@ -335,6 +372,23 @@ private slots:
         if (what == "file" || what == "link to file")
             QCOMPARE(readAll(what == "file" ? name : target), QByteArray("mine"));
         QCOMPARE(QDir(tmpBeside(cache)).entryList({"tarnwell*"}, QDir::AllEntries), QStringList());
+    }
+
+    // XDG_CACHE_HOME naming a file: the start stops, naming the file in the
+    // way, and the file stays as it was.
+    void cacheVariableNamesAFile()
+    {
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("home/cache");
+        QVERIFY(QDir().mkpath(cache));
+        const QString file = dir.filePath("a file");
+        QVERIFY(writeFile(file, "mine"));
+        Start start(cache, "--second", file);
+        const QByteArray said = start.ended();
+        QVERIFY2(said.endsWith("exit 0") && said.contains("\"" + file.toUtf8() + "\" is not a folder") &&
+                     said.contains("move it elsewhere"),
+                 said.constData());
+        QCOMPARE(readAll(file), QByteArray("mine"));
     }
 
     // Whatever stands at the lock's name is set aside in the private folder,
@@ -389,6 +443,79 @@ private slots:
         const QByteArray said = second.ended();
         QVERIFY2(said.contains("is already running.") && said.endsWith("exit 0"), said.constData());
     }
+
+    // A file with a second name at the lock's name is the user's file too:
+    // set aside whole, never truncated nor written, and the lock taken anew.
+    void hardLinkAtLockName()
+    {
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("cache");
+        const QString folder = cache + "/tarnwell";
+        const QString lock = folder + "/running.lock";
+        QVERIFY(QDir().mkpath(folder));
+        const QString other = folder + "/diary.txt";
+        QVERIFY(writeFile(other, "the user's diary"));
+        QVERIFY(::link(QFile::encodeName(other).constData(), QFile::encodeName(lock).constData()) == 0);
+        struct stat was;
+        QCOMPARE(::lstat(QFile::encodeName(other).constData(), &was), 0);
+
+        Start first(cache, "--hold");
+        QVERIFY(first.held());
+        QCOMPARE(readAll(other), QByteArray("the user's diary"));
+        struct stat now;
+        QCOMPARE(::lstat(QFile::encodeName(other).constData(), &now), 0);
+        QCOMPARE(now.st_nlink, nlink_t(2));
+        QCOMPARE(modeOf(other), int(was.st_mode & 07777));
+        const QStringList aside = QDir(folder).entryList({"running.lock.set-aside-*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(folder + "/" + aside.first()), QByteArray("the user's diary"));
+        QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &now), 0);
+        QVERIFY(now.st_ino != was.st_ino && now.st_nlink == 1);
+    }
+
+    // One run per user whatever the environment says: a second start with
+    // another cache folder, none, a relative one, or from another folder is
+    // refused while the first runs; the first one's kill lets the lock go.
+    void oneRunWhateverTheEnvironment_data()
+    {
+        QTest::addColumn<QString>("xdg");    // "-": unset; "<other>": another whole path
+        QTest::addColumn<bool>("elsewhere"); // started from another working folder
+        QTest::newRow("same cache folder") << QString() << false;
+        QTest::newRow("XDG_CACHE_HOME unset") << "-" << false;
+        QTest::newRow("XDG_CACHE_HOME another folder") << "<other>" << false;
+        QTest::newRow("XDG_CACHE_HOME relative") << "cache" << false;
+        QTest::newRow("XDG_CACHE_HOME relative, another working folder") << "cache" << true;
+        QTest::newRow("another working folder") << QString() << true;
+    }
+    void oneRunWhateverTheEnvironment()
+    {
+        QFETCH(QString, xdg);
+        QFETCH(bool, elsewhere);
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("home/cache");
+        QVERIFY(QDir().mkpath(cache));
+        QVERIFY(QDir().mkpath(dir.filePath("work")));
+        if (xdg == "<other>")
+            xdg = dir.filePath("other cache");
+
+        Start first(cache, "--hold", QString(), dir.filePath("home"));
+        QVERIFY(first.held());
+        {
+            Start second(cache, "--second", xdg, elsewhere ? dir.filePath("work") : dir.filePath("home"));
+            const QByteArray said = second.ended();
+            QVERIFY2(said.contains("is already running.") && said.endsWith("exit 0"), said.constData());
+        }
+        // Nothing made in the folder it was started from.
+        QCOMPARE(QDir(dir.filePath("work")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+        // A kill ends the first run without its ending: the next start, in
+        // that environment, runs.
+        first.process.kill();
+        QVERIFY(first.process.waitForFinished(10000));
+        Start next(cache, "--second", xdg, elsewhere ? dir.filePath("work") : dir.filePath("home"));
+        const QByteArray said = next.ended();
+        QVERIFY2(!said.contains("is already running.") && said.endsWith("exit 4"), said.constData());
+    }
 };
 
 int main(int argc, char *argv[])
@@ -399,7 +526,12 @@ int main(int argc, char *argv[])
         cache = new QTemporaryDir();
         qputenv("TW_SINGLE_INSTANCE_CACHE", cache->path().toUtf8());
     }
-    qputenv("XDG_CACHE_HOME", qgetenv("TW_SINGLE_INSTANCE_CACHE"));
+    if (qgetenv("TW_SINGLE_INSTANCE_CACHE") == "-")
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", qgetenv("TW_SINGLE_INSTANCE_CACHE"));
+    // The test's runs share a user lock of their own, beside other tests'.
+    useTestUserLock();
     QApplication app(argc, argv);
     if (argc > 1 && (std::strcmp(argv[1], "--hold") == 0 || std::strcmp(argv[1], "--second") == 0 ||
                      std::strcmp(argv[1], "--return") == 0 || std::strcmp(argv[1], "--exit") == 0))

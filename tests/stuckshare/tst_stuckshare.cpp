@@ -9,6 +9,7 @@
 #include "PwdWindow.h"
 #include "QuitSignals.h"
 #include "SingleInstance.h"
+#include "TestUserLock.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ui_MainWindow.h"
@@ -586,6 +587,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    useTestUserLock();
     QApplication app(argc, argv);
     if (argc > 3 && std::strcmp(argv[1], "--ending") == 0)
         return runEnding(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));

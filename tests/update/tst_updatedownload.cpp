@@ -18,6 +18,8 @@
 #include "StartUpEnvironment.h"
 #include "UpdateAvailableDialog.h"
 #include "UpdateCheck.h"
+#include "UpdateDownload.h"
+#include "UsersFolder.h"
 #include "ZORLogger.h"
 #include "ZORStickManager.h"
 
@@ -110,10 +112,16 @@ class TstUpdateDownload : public QObject
             s.remove(key);
     }
 
-    // Update folders left in the private folder.
+    // Update folders left in the private folder, of the download's form.
     static QStringList leftovers()
     {
-        return QDir(AppPaths::privateFolder()).entryList({"update-*"}, QDir::AllEntries | QDir::NoDotAndDotDot);
+        QStringList left;
+        for (const QString &name :
+             QDir(AppPaths::privateFolder()).entryList({"update-*"}, QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (UpdateDownload::isFolderName(name))
+                left << name;
+        }
+        return left;
     }
 
     QList<QByteArray> logAt(char level) const
@@ -367,27 +375,90 @@ private slots:
         QVERIFY(AppExit::quitRequested());
     }
 
-    // The next start removes the update folders an earlier run left, and
-    // nothing else of the private folder.
+    // The next start removes the update folders an earlier run left, of
+    // the download's exact form and holding only what it puts there, and
+    // nothing else of the private folder: it may be a folder of the user's.
+    void leftoversRemovedAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("file"); // in the folder; empty: none
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("unpacked updater") << "update-AbC123"
+                                          << "liteUpdater/run" << true;
+        QTest::newRow("archive not unpacked") << "update-xY9876"
+                                              << "update.archive" << true;
+        QTest::newRow("empty download folder") << "update-Qq1111" << QString() << true;
+        QTest::newRow("user's folder, name of another form") << "update-2026 taxes"
+                                                             << "return.pdf" << false;
+        QTest::newRow("user's empty folder, name of another form") << "update-empty" << QString() << false;
+        QTest::newRow("name too long") << "update-AbC1234"
+                                       << "update.archive" << false;
+        QTest::newRow("download's form holding the user's file") << "update-a1B2c3"
+                                                                 << "notes.txt" << false;
+        QTest::newRow("download's form, the user's file beside the updater") << "update-b2C3d4"
+                                                                             << "liteUpdater/../mine.txt" << false;
+    }
     void leftoversRemovedAtTheNextStart()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, file);
+        QFETCH(bool, removed);
+        const QString privateFolder = AppPaths::privateFolder();
+        const QString path = privateFolder + "/" + folder;
+        QVERIFY(QDir().mkpath(path));
+        if (!file.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(path + "/" + file).path()));
+            QVERIFY(writeFile(path + "/" + file, "bytes"));
+        }
+        m_window->setTempPath();
+        QCOMPARE(!QFileInfo::exists(path), removed);
+        if (!removed && !file.isEmpty())
+            QCOMPARE(readAll(path + "/" + file), QByteArray("bytes"));
+        FileUtils::remove(path, false);
+    }
+
+    // A link of a download folder's name is never followed: what it leads
+    // to stays.
+    void linkedLeftoverNotFollowed()
     {
         const QString privateFolder = AppPaths::privateFolder();
         const QString outside = m_env->home() + "/outside";
-        for (const QString &folder : {privateFolder + "/update-AbC123/liteUpdater", privateFolder + "/other", outside})
-            QVERIFY(QDir().mkpath(folder));
-        QVERIFY(writeFile(privateFolder + "/update-AbC123/liteUpdater/run", "updater"));
-        QVERIFY(QDir().mkpath(privateFolder + "/update-empty"));
-        QVERIFY(writeFile(privateFolder + "/updates.txt", "not an update folder"));
-        QVERIFY(writeFile(privateFolder + "/other/update-x", "kept"));
-        QVERIFY(writeFile(outside + "/keep.txt", "kept"));
-        QVERIFY(QFile::link(outside, privateFolder + "/update-link"));
+        QVERIFY(QDir().mkpath(outside + "/liteUpdater"));
+        QVERIFY(writeFile(outside + "/update.archive", "kept"));
+        QVERIFY(QFile::link(outside, privateFolder + "/update-LiNk12"));
         m_window->setTempPath();
-        QVERIFY(leftovers().isEmpty());
-        QCOMPARE(readAll(privateFolder + "/updates.txt"), QByteArray("not an update folder"));
-        QCOMPARE(readAll(privateFolder + "/other/update-x"), QByteArray("kept"));
-        QCOMPARE(readAll(outside + "/keep.txt"), QByteArray("kept"));
-        FileUtils::remove(privateFolder + "/updates.txt", false);
-        FileUtils::remove(privateFolder + "/other", false);
+        QVERIFY(QFileInfo(privateFolder + "/update-LiNk12").isSymLink());
+        QCOMPARE(readAll(outside + "/update.archive"), QByteArray("kept"));
+        QFile::remove(privateFolder + "/update-LiNk12");
+    }
+
+    // The user's files beside the program's in the private folder (a folder
+    // of the user's its link leads to): a failed download's clean-up, a
+    // cancelled one's and the next start's leave every one of them byte for
+    // byte and mode for mode; the download's own folder goes.
+    void usersFilesKept()
+    {
+        const QString privateFolder = AppPaths::privateFolder();
+        QVERIFY(UsersFolder::plant(privateFolder));
+        const QStringList before = UsersFolder::look(privateFolder);
+
+        LoopbackHttpServer::Reply answer;
+        answer.status = 404;
+        m_server->setReplyFor("/u.zup", answer);
+        MainWindow::updateLink = QString::fromLatin1(link("/u.zup"));
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        expectFailure(driver, Product, QString());
+        download();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(UsersFolder::look(privateFolder), before);
+
+        m_window->setTempPath();
+        QCOMPARE(UsersFolder::look(privateFolder), before);
+        QVERIFY(QFileInfo(privateFolder + "/update-a1B2c3/notes.txt").isFile());
+        for (const QString &name :
+             QDir(privateFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            FileUtils::remove(privateFolder + "/" + name, false);
     }
 
     // The real launcher: the updater gets its execute permission and runs

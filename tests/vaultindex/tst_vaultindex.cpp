@@ -132,6 +132,8 @@ private slots:
     void savedAsTheItemsSerialize();
     void indexOfManyWindows_data();
     void indexOfManyWindows();
+    void saveAfterAChange_data();
+    void saveAfterAChange();
     void lookupsAfterLoad_data();
     void lookupsAfterLoad();
     void emptyVault();
@@ -443,6 +445,67 @@ void TestVaultIndex::indexOfManyWindows()
         QCOMPARE(describe(vault), tree);
         QCOMPARE(readAll(index + ".unreadable"), damaged);
     }
+}
+
+// A save after a load makes its archive once and compares it, as the cipher
+// gives it, with the index: the new index is the archive of the tree whatever
+// byte the change moves (its head, a window's middle, its end, a shorter
+// archive), the index before it becomes the ".bak", and an unchanged tree
+// writes nothing.
+void TestVaultIndex::saveAfterAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("first file renamed") << "rename first";
+    QTest::newRow("file added in the middle") << "add middle";
+    QTest::newRow("file added at the end") << "add end";
+    QTest::newRow("last file removed") << "remove last";
+    QTest::newRow("nothing changed") << "";
+}
+
+void TestVaultIndex::saveAfterAChange()
+{
+    QFETCH(QString, change);
+    ZORVault *vault = addVault("Work");
+    for (int f = 0; f < 3; ++f) {
+        ZORFolder *folder = vault->addFolder(QString("Folder %1").arg(f));
+        folder->SetCreatedDate(Created);
+        for (int i = 0; i < 2500; ++i)
+            addFile(folder, QString("a file name long enough to fill windows quickly %1.txt").arg(i), quint64(i));
+    }
+    vault->save();
+    vault->unload();
+    vault->load();
+    const QString index = vault->getVaultIdxFileName();
+    const QByteArray before = readAll(index);
+    const QByteArray bakBefore = readAll(index + ".bak");
+    const auto folder = [vault](int n) { return dynamic_cast<ZORFolder *>(vault->getItemAt(n)); };
+    QVERIFY(folder(0) && folder(1) && folder(2));
+    if (change == "rename first")
+        folder(0)->getItemAt(0)->SetName("renamed.txt");
+    else if (change == "add middle")
+        addFile(folder(1), "added.txt", 7);
+    else if (change == "add end")
+        addFile(folder(2), "added.txt", 7);
+    else if (change == "remove last")
+        folder(2)->removeItem(folder(2)->getItemAt(folder(2)->getItemCount() - 1)->GetName());
+    const QStringList tree = describe(vault);
+    const QByteArray expected = serializedByTheItems(vault);
+    vault->save();
+    if (change.isEmpty()) {
+        QCOMPARE(readAll(index), before);
+        QCOMPARE(readAll(index + ".bak"), bakBefore);
+        return;
+    }
+    QCOMPARE(decipheredByFile(index), expected);
+    QCOMPARE(readAll(index + ".bak"), before);
+    // Saved again with nothing changed since: nothing is written.
+    const QByteArray changed = readAll(index);
+    vault->save();
+    QCOMPARE(readAll(index), changed);
+    QCOMPARE(readAll(index + ".bak"), before);
+    vault->unload();
+    vault->load();
+    QCOMPARE(describe(vault), tree);
 }
 
 // Items a load lists are found by the name they show, whatever comes first

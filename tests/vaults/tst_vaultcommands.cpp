@@ -665,7 +665,9 @@ private slots:
                 QCOMPARE(fromBackup, QString("Work"));
                 QCOMPARE(unreadable, QString());
             } else {
-                QCOMPARE(unreadable, QString("Work: Can not load Vault from file %1").arg(workIndex));
+                // Told in words that say what to do, the folder being there.
+                QCOMPARE(unreadable, QString("Work: Its index file was not found on this drive. If it was moved or "
+                                             "renamed, add it again with File > Locate Existing Vault(s)."));
                 QCOMPARE(fromBackup, QString());
             }
         }

@@ -12,11 +12,12 @@
 #include "ZORStickManager.h"
 
 #include <QAbstractButton>
-#include <QDirIterator>
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -342,6 +343,118 @@ private slots:
         work = LoginSession::vault("Work");
         QVERIFY(holdsWhole(s, work, source.path(), {"a.txt"}));
         QCOMPARE(work->GetFullPhysicalPath(), s.mount + "/Projects/VennoxVeltrane Vault");
+    }
+
+    // "Work" in the drive's folder "Projects", then "Play" after it in the
+    // list; between runs "Projects" is renamed. The login names Work as not
+    // found on the drive, at its first mount path too, and File > Locate
+    // Existing Vault(s) on the renamed folder puts Work there in its own
+    // entry: no refusal, Work opens whole, keeps its place in the list, and
+    // the next start opens it there. What is not proven to be Work (another
+    // vault of that name, or a copy of Work while Work itself was found) is
+    // refused as before and the list stays as it was.
+    void locateAfterNotFound_data()
+    {
+        QTest::addColumn<QString>("mount");  // the next start's mount path: "first" is the drive's own
+        QTest::addColumn<QString>("chosen"); // what Locate is given
+        QTest::newRow("renamed:sameMount") << "first"
+                                           << "renamed";
+        QTest::newRow("renamed:anotherMount") << "second"
+                                              << "renamed";
+        QTest::newRow("otherVaultOfName") << "first"
+                                          << "otherVaultOfName";
+        QTest::newRow("copyOfFoundVault") << "first"
+                                          << "copyOfFoundVault";
+    }
+    void locateAfterNotFound()
+    {
+        QFETCH(QString, mount);
+        QFETCH(QString, chosen);
+        VaultSession s;
+        QVERIFY(s.shownLoggedIn());
+        QTemporaryDir elsewhere;
+        QTemporaryDir source;
+        QVERIFY(put(source.filePath("a.txt"), "first file"));
+        QVERIFY(QDir().mkpath(s.mount + "/Projects"));
+        QVERIFY(QDir().mkpath(s.mount + "/Later"));
+        // Another vault named "Work", made before: its head records another creation.
+        const QByteArray otherWork = indexFileOf("Work", s.serial, "Other's");
+        QTest::qWait(5);
+        newVaultFromMenu(s, "Work", s.mount + "/Projects");
+        addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
+        newVaultFromMenu(s, "Zoo", s.mount + "/Later");
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+
+        startAgain(s, mount == "first" ? QString() : elsewhere.filePath(mount), [&] {
+            const QString at = s.mount + (chosen == "otherVaultOfName" ? "/Elsewhere" : "/Copy");
+            if (chosen == "copyOfFoundVault")
+                QVERIFY(copyTree(s.mount + "/Projects", at));
+            else
+                QVERIFY(QDir().rename(s.mount + "/Projects", s.mount + "/Renamed"));
+            if (chosen == "otherVaultOfName")
+                QVERIFY(put(at + "/VennoxVeltrane Vault/System Files/Work-" + s.serial + ".idx", otherWork));
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QStringList unreadable;
+        loginTold(s, 0, chosen == "copyOfFoundVault" ? nullptr : &unreadable);
+        if (chosen != "copyOfFoundVault")
+            QCOMPARE(unreadable, QStringList{"Work: Its folder was not found on this drive. If it was moved or "
+                                             "renamed, add it again with File > Locate Existing Vault(s)."});
+        ZORFileSystem *root = ZORFileSystem::getInstance();
+        ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(work);
+        QCOMPARE(root->getItemCount(), 3);
+        const QStringList before = listedFolders(s.fileSystemIndex());
+        QCOMPARE(before.size(), 3);
+        const int place = before.indexOf(QRegularExpression(".*/Projects/VennoxVeltrane Vault"));
+        QVERIFY(place >= 0 && place < 2);
+        QCOMPARE(root->getItemAt(place), work);
+
+        const QString folder = s.mount + (chosen == "renamed"            ? "/Renamed"
+                                          : chosen == "otherVaultOfName" ? "/Elsewhere"
+                                                                         : "/Copy");
+        const bool replaced = chosen == "renamed";
+        // Locate is offered where the vault pane shows the list of vaults.
+        s.showRoot();
+        QVERIFY(s.activate());
+        {
+            ModalDriver driver;
+            driver.expectClass("QFileDialog").run(chooseFolder(folder));
+            if (!replaced)
+                driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Existing_Vault));
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            if (!replaced)
+                QCOMPARE(driver.texts().value(1),
+                         QString("No vault in this location can be added:\n\n\"Work-%1.idx\": a vault named \"Work\" "
+                                 "is already in your list. Rename that vault, then locate this one again.")
+                             .arg(s.serial));
+        }
+        QCOMPARE(root->getItemCount(), 3);
+        QCOMPARE(root->getItemAt(place), work);
+        QCOMPARE(LoginSession::vault("Work"), work);
+        if (!replaced) {
+            QCOMPARE(work->isLoaded(), chosen == "copyOfFoundVault");
+            QCOMPARE(listedFolders(s.fileSystemIndex()), before);
+            return;
+        }
+        QVERIFY(holdsWhole(s, work, source.path(), {"a.txt"}));
+        QCOMPARE(work->GetFullPhysicalPath(), folder + "/VennoxVeltrane Vault");
+        QStringList after = before;
+        after[place] = folder + "/VennoxVeltrane Vault";
+        QCOMPARE(listedFolders(s.fileSystemIndex()), after);
+
+        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+        startAgain(s);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(loginTold(s), QStringList());
+        work = LoginSession::vault("Work");
+        QCOMPARE(root->getItemAt(place), work);
+        QVERIFY(holdsWhole(s, work, source.path(), {"a.txt"}));
+        QCOMPARE(work->GetFullPhysicalPath(), s.mount + "/Renamed/VennoxVeltrane Vault");
     }
 
     // A vault's save the drive refuses, then the signal of a logout: the

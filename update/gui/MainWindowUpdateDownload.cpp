@@ -27,10 +27,10 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSslConfiguration>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <limits>
 #include <memory>
 
@@ -86,14 +86,12 @@ void MainWindow::downloadAndInstallUpdate()
 
     // A fresh private folder per download: nobody else can place or swap
     // the archive or the updater.
-    QTemporaryDir folder(AppPaths::privateFolder() + QLatin1Char('/') + QLatin1String(UpdateDownload::FolderPrefix) +
-                         QStringLiteral("XXXXXX"));
-    if (!folder.isValid() || !AppPaths::makePrivateFolder(folder.path())) {
-        endDownload(folder.errorString());
+    const QString folder = UpdateDownload::makeFolder(AppPaths::privateFolder());
+    if (folder.isEmpty()) {
+        endDownload(qt_error_string(errno));
         return;
     }
-    folder.setAutoRemove(false);
-    downloadFolder = folder.path();
+    downloadFolder = folder;
     downloadFileName = UpdateDownload::archivePath(downloadFolder);
 
     downloadFile = new QFile(downloadFileName);

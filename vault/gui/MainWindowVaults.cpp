@@ -16,6 +16,7 @@
 #include "SelectVaultDialog.h"
 #include "VaultIndexFiles.h"
 #include "VaultStats.h"
+#include "WorkingCopyNote.h"
 #include "ZORCloudVault.h"
 #include "ZORException.h"
 #include "ZORFileDialog.h"
@@ -149,7 +150,16 @@ QString MainWindow::getVaultIndexFile(const QString &location, const QString &se
         if (const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i)))
             listed << vault->getVaultIdxFileName();
     }
-    QStringList names = VaultIndexFiles::candidates(system, serial, getListVaultName(), listed);
+    QStringList names = VaultIndexFiles::candidates(system, serial, QStringList(), listed);
+    // A name of the list is taken only by the vault of an entry that was
+    // not found, when the file proves to be that vault: it takes the entry's place.
+    const QStringList listedNames = getListVaultName();
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [&](const QString &name) {
+                                   return listedNames.contains(VaultIndexFiles::vaultName(name)) &&
+                                          !notFoundEntryOf(system + QLatin1Char('/') + name);
+                               }),
+                names.end());
     // Offered as the login reads it: an index that does not read, or only
     // its ".bak" does, is a vault still.
     const QStringList treeNames = treeVaultNames();
@@ -173,6 +183,49 @@ QString MainWindow::getVaultIndexFile(const QString &location, const QString &se
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return system + QLatin1Char('/') + dialog.getSelectedVault();
+}
+
+ZORVault *MainWindow::notFoundEntryOf(const QString &indexFile) const
+{
+    if (VaultIndexFiles::vaultSerial(indexFile) != workingDeviceID)
+        return nullptr;
+    const QString name = VaultIndexFiles::vaultName(indexFile);
+    // Entries of this drive under that name that were not found: nothing of
+    // their index is where the list places them.
+    QList<ZORVault *> entries;
+    for (ZORVault *vault : listedVaults()) {
+        const QString own = vault->getVaultIdxFileName();
+        if (vault->GetClassName() == QLatin1String("ZORVault") && !vault->isLoaded() && vault->GetName() == name &&
+            vault->GetCreatedDate().isValid() && !DriveFile::isPresent(own) &&
+            !DriveFile::isPresent(own + QStringLiteral(".bak")) && !VaultIndexFiles::sameIndexFile(own, indexFile))
+            entries << vault;
+    }
+    if (entries.isEmpty())
+        return nullptr;
+    // The file is that vault when its head records the vault's creation, as
+    // the list keeps it: read as a load reads it, the ".bak" standing in.
+    QDateTime created;
+    for (const QString &file : {indexFile, indexFile + QStringLiteral(".bak")}) {
+        if (created.isValid() || !DriveFile::isPresent(file))
+            continue;
+        try {
+            ZORVault::checkIndexFile(file, &created);
+        } catch (const ZORException &) {
+            created = QDateTime();
+        }
+    }
+    if (!created.isValid())
+        return nullptr;
+    ZORVault *found = nullptr;
+    for (ZORVault *vault : qAsConst(entries)) {
+        if (vault->GetCreatedDate() != created)
+            continue;
+        // Two entries it could be: neither is chosen.
+        if (found)
+            return nullptr;
+        found = vault;
+    }
+    return found;
 }
 
 QString MainWindow::getVaultName(const QString &indexFile) const
@@ -394,6 +447,13 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
     const QString serial = getVaultSerial(indexFile);
     QString failure;
     ZORVault *vault = nullptr;
+    // The vault of an entry that was not found (its folder renamed or moved)
+    // takes that entry's place: its place in the list, its name as shown,
+    // and what is kept for it.
+    ZORVault *const entry = besideNamesakes ? nullptr : notFoundEntryOf(indexFile);
+    const ZORVault::ListPlace entryPlace = entry ? entry->listPlace() : ZORVault::ListPlace();
+    const QString entryIndex = entry ? entry->getVaultIdxFileName() : QString();
+    const QStringList entryNotes = entry ? WorkingCopyNote::namingVault(tempPath, entry) : QStringList();
     // The node reads the file its name and serial give, which must be the
     // one found; it is then written to the file that carries this drive's
     // serial: never one that a listed vault uses, nor another file on the
@@ -409,22 +469,39 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
             ? VaultIndexFiles::sameFile(read, indexFile)
             : !DriveFile::isPresent(read) &&
                   VaultIndexFiles::sameFile(read + QStringLiteral(".bak"), indexFile + QStringLiteral(".bak"));
-    if ((root->getItem(name) && !besideNamesakes) || !sameRead || root->vaultOfIndexFile(indexFile) ||
-        root->vaultOfIndexFile(target) || targetTaken) {
+    // The entry keeps its place: it adds no name to the list.
+    const bool nameTaken = root->getItem(name) && !besideNamesakes && !entry;
+    // Undone as it was done: an entry goes back to the place the list gave
+    // it, a new node leaves the list; nothing on disk is erased.
+    const auto takeBack = [&] {
+        if (!vault)
+            return;
+        if (vault == entry) {
+            entry->unload();
+            entry->restoreListPlace(entryPlace);
+        } else {
+            root->detachVault(vault);
+        }
+        vault = nullptr;
+    };
+    if (nameTaken || !sameRead || root->vaultOfIndexFile(indexFile) || root->vaultOfIndexFile(target) || targetTaken) {
         failure = tr("Unable to add this Vault. A Vault with the same name already exists.");
     } else {
         try {
-            vault = besideNamesakes ? root->addVaultBesideNamesakes(name, vaultFolder, serial)
-                                    : root->addVault(name, vaultFolder, serial);
+            if (entry) {
+                entry->moveListPlace(vaultFolder);
+                vault = entry;
+            } else {
+                vault = besideNamesakes ? root->addVaultBesideNamesakes(name, vaultFolder, serial)
+                                        : root->addVault(name, vaultFolder, serial);
+            }
             iconVaultDir(vaultFolder);
             vault->load();
             readFromBackup = vault->loadedFromBackup();
             vault->setStickSerialNo(workingDeviceID);
         } catch (const ZORException &e) {
             failure = e.message();
-            // Never erased: its index and payloads stay as they were.
-            root->detachVault(vault);
-            vault = nullptr;
+            takeBack();
         }
     }
     // The index under the name that carries this drive's serial, then the
@@ -446,7 +523,7 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
         noteReadFromBackup(vault);
     if (vault && !QFileInfo::exists(written)) {
         // Not written: the vault goes again, its old index as it was.
-        root->detachVault(vault);
+        takeBack();
         try {
             onFileSystemChanged(root);
         } catch (const ZORException &) {
@@ -457,6 +534,19 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
         // spellings (a FAT drive ignores case, say).
         FileUtils::remove(indexFile, false);
         FileUtils::remove(indexFile + QStringLiteral(".bak"), false);
+    }
+    if (loaded && vault == entry) {
+        // What is kept for the vault names it where it lies now, as after a
+        // rename; the login's word that it was not found is done with.
+        if (!WorkingCopyNote::followRename(entryNotes, entry, QStringList(), entry->GetDisplayName()))
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "working copy note not rewritten after the vault was located";
+        if (fileWatcher)
+            fileWatcher->indexRenamed(entryIndex, written);
+        const QString told = entry->GetDisplayName() + QStringLiteral(": ");
+        vaultsUnreadable.erase(std::remove_if(vaultsUnreadable.begin(), vaultsUnreadable.end(),
+                                              [&told](const QString &line) { return line.startsWith(told); }),
+                               vaultsUnreadable.end());
     }
     updateView(root);
     syncDirView();

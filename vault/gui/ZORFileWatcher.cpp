@@ -136,6 +136,13 @@ QString ZORFileWatcher::itemLeftText()
     return tr("Its item is no longer in its vault.");
 }
 
+QString ZORFileWatcher::twoVaultsText(const QStringList &vaults)
+{
+    return tr("Its item is in more than one open vault (%1), as when a vault's folder was copied; it was written "
+              "into none of them.")
+        .arg(vaults.join(QStringLiteral(", ")));
+}
+
 QString ZORFileWatcher::refusalText(int error)
 {
     return refusalOf(error, QString()).reason;
@@ -1255,6 +1262,23 @@ void ZORFileWatcher::indexRenamed(const QString &oldIndex, const QString &newInd
             it->indexFile = newIndex;
 }
 
+void ZORFileWatcher::followMovedItems()
+{
+    for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it) {
+        const QPointer<ZORFile> file = it.value();
+        const QString note = m_notes.value(it.key());
+        const ZORVault *vault = file ? attachedVault(file) : nullptr;
+        if (!vault || note.isEmpty() || m_ties.value(it.key()).indexFile == vault->getVaultIdxFileName())
+            continue;
+        // Not written: the note names where the item was, and the item is
+        // found again there by its payload or kept, never lost.
+        if (!WorkingCopyNote::followMove(note, file, vault))
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "note of a moved item's copy not written";
+        tie(it.key(), file);
+    }
+}
+
 bool ZORFileWatcher::findItemAgain(const QString &path)
 {
     const Tie tied = m_ties.value(path);
@@ -1267,7 +1291,9 @@ bool ZORFileWatcher::findItemAgain(const QString &path)
     WorkingCopyNote note;
     const QString notePath = m_notes.value(path);
     if (!notePath.isEmpty() && note.read(notePath)) {
-        vault = note.openVault();
+        // Where the note names no loaded vault (its folder renamed meanwhile),
+        // the one of its drive holding the payload as recorded; two are none.
+        vault = EditHome::of(note).vault;
     } else {
         ZORFileSystem *root = ZORFileSystem::getInstance();
         for (int i = 0; !vault && !tied.indexFile.isEmpty() && i < root->getItemCount(); ++i) {

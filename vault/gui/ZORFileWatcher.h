@@ -100,6 +100,11 @@ public:
     // A vault's index file took another name (a rename): copies tied to
     // its items, their items deleted since too, are tied to the new one.
     void indexRenamed(const QString &oldIndex, const QString &newIndex);
+    // Before a save: the note of every open copy whose item moved into
+    // another vault (a cut and paste, a drop) names that vault and the item's
+    // path there, so that a save refused and the vaults read again, a kill or
+    // an ending leave the edit on its way to the item where it is now.
+    void followMovedItems();
 
     // Edits kept in their copies (known by the copy's note) while an
     // application was still writing them: each goes back by itself through
@@ -128,6 +133,9 @@ public:
     bool keptForVault(const QString &note) const { return m_keptForVault.contains(note); }
     // Why an edit in a copy whose item left the session could not go back.
     static QString itemLeftText();
+    // Why an edit is kept whose item more than one open vault holds
+    // (`vaults`, by name): written into none of them.
+    static QString twoVaultsText(const QStringList &vaults);
     // The items whose latest edit is still in such a copy, as their notes
     // name them ("vault/folder/name"): those that are or lie below one of
     // `items` in a loaded vault; all of them when `items` is empty.

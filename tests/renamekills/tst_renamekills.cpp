@@ -1,0 +1,515 @@
+#include "AppExit.h"
+#include "AppPaths.h"
+#include "ChildReport.h"
+#include "DriveFile.h"
+#include "FakeDocumentLauncher.h"
+#include "FileFixtures.h"
+#include "LoginSession.h"
+#include "MainWindowTestAccess.h"
+#include "MenuChoice.h"
+#include "ModalDriver.h"
+#include "PreparedDrive.h"
+#include "SimulatedDrives.h"
+#include "SingleInstance.h"
+#include "StartUpEnvironment.h"
+#include "VaultRenames.h"
+#include "WorkingCopies.h"
+#include "ZORFile.h"
+#include "ZORFileSystem.h"
+#include "ZORFileSystemModel.h"
+#include "ZORVault.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+// Edit > Rename of a vault, a folder or an item is one step: a kill at any
+// step of it (the note of the rename, the index file and its ".bak" taking
+// the new name, the list of vaults, each step of the index's save, the
+// ".bak" copied, the notes of open copies) leaves the next start opening the
+// vault whole, from its index, under its old or its new name, with every
+// item as last saved; an edit saved meanwhile into the copy open on the
+// renamed item goes into that item. Each run is a child process.
+namespace
+{
+using ChildReport::killHere;
+using ChildReport::said;
+using ChildReport::say;
+
+constexpr int BoundMs = 60000;
+const QString Serial = QStringLiteral("RENAMEKL1");
+const QString Vault = QStringLiteral("USB Flash Drive");
+const QString Folder = QStringLiteral("Documents");
+const QString Name = QStringLiteral("letter.txt");
+const QByteArray Edit("edited after the kill");
+
+QString mount()
+{
+    return qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + Serial;
+}
+
+ZORVault *onlyVault()
+{
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    return root->getItemCount() == 1 ? dynamic_cast<ZORVault *>(root->getItemAt(0)) : nullptr;
+}
+
+std::unique_ptr<MainWindow> loggedInOn(const QString &home)
+{
+    qputenv("HOME", QFile::encodeName(home));
+    MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+    auto w = std::make_unique<MainWindow>();
+    if (!PreparedDrive::appendVaultList(mount(), Serial))
+        return nullptr;
+    MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
+    auto *field = w->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
+    if (!field)
+        return nullptr;
+    field->setText(PreparedDrive::Options().password);
+    QTest::keyClick(field, Qt::Key_Return);
+    if (w->isScreenLocked())
+        return nullptr;
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    return w;
+}
+
+QByteArray plainOfItem(const ZORVault *vault, const ZORFile *file)
+{
+    QTemporaryDir out;
+    try {
+        file->decrypt(out.filePath(QStringLiteral("plain")), ZOREncryptionTypes(vault->GetVaultType()));
+    } catch (...) {
+        return QByteArray("(unreadable)");
+    }
+    return readAll(out.filePath(QStringLiteral("plain")));
+}
+
+// Every box is told and answered.
+void answerBoxes(QTimer *timer)
+{
+    QObject::connect(timer, &QTimer::timeout, [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(top);
+            if (!dialog || !dialog->isVisible() || qobject_cast<QInputDialog *>(dialog))
+                continue;
+            QString text;
+            if (auto *box = qobject_cast<QMessageBox *>(dialog))
+                text = box->text();
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                text += QLatin1Char(' ') + label->text();
+            for (const QPlainTextEdit *list : dialog->findChildren<QPlainTextEdit *>())
+                text += QLatin1Char(' ') + list->toPlainText();
+            say("box: " + text.toUtf8().replace('\n', ' '));
+            dialog->done(0);
+        }
+    });
+    timer->start(50);
+}
+
+// The row of `name` in the container the details view shows.
+QModelIndex rowOf(MainWindow *w, const QString &name)
+{
+    QAbstractItemView *view = w->form()->treeView;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        if (view->model()->index(r, 0).data().toString() == name)
+            return view->model()->index(r, 0);
+    return QModelIndex();
+}
+
+bool clickRow(MainWindow *w, ZORItemContainer *shown, const QString &name, bool twice = false)
+{
+    w->showFileSystemView();
+    w->updateView(shown);
+    w->form()->zorViewStackedWidget->setCurrentIndex(0);
+    const QModelIndex row = rowOf(w, name);
+    if (!row.isValid())
+        return false;
+    QAbstractItemView *view = w->form()->treeView;
+    const QPoint point = view->visualRect(row).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    if (twice)
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+ZORFile *addItem(MainWindow *w, ZORVault *vault, ZORItemContainer *into, const QString &name, const QByteArray &text)
+{
+    QTemporaryDir scratch;
+    const QString source = writeFixture(scratch.filePath(name), text);
+    ZORFile *file = into->addFile(source);
+    file->encrypt(source, ZOREncryptionTypes(vault->GetVaultType()));
+    w->onFileSystemChanged(vault);
+    return file;
+}
+
+// The session whose rename is killed: three items saved one after the
+// other (the ".bak" then lacks the last), the letter opened from the vault
+// pane, then Edit > Rename of `what` killed at `point`.
+int runRename(const QString &home, const QString &what, const QString &point)
+{
+    StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
+    std::unique_ptr<MainWindow> w = loggedInOn(home);
+    ZORVault *vault = LoginSession::vault(Vault);
+    if (!w || !vault)
+        return 90;
+    if (!vault->isLoaded())
+        vault->load();
+    auto *docs = dynamic_cast<ZORItemContainer *>(vault->ZORItemContainer::getItem(Folder));
+    if (!docs)
+        return 91;
+    addItem(w.get(), vault, docs, QStringLiteral("first.txt"), "first words");
+    ZORFile *letter = addItem(w.get(), vault, docs, Name, "letter words");
+    addItem(w.get(), vault, docs, QStringLiteral("last.txt"), "last words");
+    if (!clickRow(w.get(), docs, Name, true))
+        return 92;
+    const QString copy = WorkingCopies::copyPathOf(letter);
+    if (!QFileInfo(copy).isFile())
+        return 93;
+    say("copy: " + copy.toUtf8());
+
+    auto renaming = std::make_shared<bool>(false);
+    VaultRenames::setStepSeam([point, renaming](const char *step) {
+        if (*renaming && point == QLatin1String(step))
+            killHere(step);
+    });
+    ZORVault::setSaveStepSeam([point, renaming](const char *step) {
+        if (*renaming && point == QLatin1String("save-") + QLatin1String(step))
+            killHere(step);
+    });
+    DriveFile::setRenameSeam([point, renaming](const QString &target) {
+        if (*renaming && point == QLatin1String("list-written") && target.endsWith(QLatin1String("/filesys.zor")))
+            killHere("list-written");
+        return 0;
+    });
+
+    // "twice": the vault renamed once whole, then again with the kill.
+    const bool vaultRow = what.startsWith(QLatin1String("vault"));
+    ZORItemContainer *shown = vaultRow                          ? ZORFileSystem::getInstance()
+                              : what == QLatin1String("folder") ? static_cast<ZORItemContainer *>(vault)
+                                                                : docs;
+    QString old = vaultRow ? Vault : what == QLatin1String("folder") ? Folder : Name;
+    const QString renamed = vaultRow                          ? QStringLiteral("Work")
+                            : what == QLatin1String("folder") ? QStringLiteral("Letters")
+                                                              : QStringLiteral("note.txt");
+    const auto renameByMenu = [&](const QString &from, const QString &to, bool armed) {
+        if (!clickRow(w.get(), shown, from))
+            return false;
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run([to, renaming, armed](QWidget *window) {
+            auto *prompt = qobject_cast<QInputDialog *>(window);
+            if (!prompt)
+                return;
+            prompt->setTextValue(to);
+            *renaming = armed;
+            prompt->accept();
+        });
+        return MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionRenameItem) &&
+               driver.pending() == 0;
+    };
+    if (what == QLatin1String("vault-twice")) {
+        if (!renameByMenu(old, QStringLiteral("Private"), false) || !LoginSession::vault(QStringLiteral("Private")))
+            return 94;
+        old = QStringLiteral("Private");
+    }
+    if (!renameByMenu(old, renamed, true))
+        return 95;
+    QTest::qWait(500);
+    say("not killed");
+    w.reset();
+    AppExit::endProcess(0);
+}
+
+// The next start and login: the vault, how it was read, its items with
+// their content, the boxes, the note of renames and what is left in the
+// private folder but the lock.
+int runCheck(const QString &home)
+{
+    StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
+    QTimer boxes;
+    answerBoxes(&boxes);
+    std::unique_ptr<MainWindow> w = loggedInOn(home);
+    if (!w)
+        return 90;
+    QTest::qWait(1500);
+    ZORVault *vault = onlyVault();
+    if (!vault)
+        return 91;
+    say("vault: " + vault->GetDisplayName().toUtf8() + (vault->isLoaded() ? " loaded" : " not loaded") +
+        (vault->loadedFromBackup() ? " from its backup" : ""));
+    QStringList items;
+    for (int i = 0; i < vault->getItemCount(); ++i) {
+        auto *folder = dynamic_cast<ZORItemContainer *>(vault->getItemAt(i));
+        for (int j = 0; folder && j < folder->getItemCount(); ++j)
+            if (auto *file = dynamic_cast<ZORFile *>(folder->getItemAt(j)))
+                items << folder->GetDisplayName() + QLatin1Char('/') + file->GetDisplayName() + QLatin1Char('=') +
+                             QString::fromUtf8(plainOfItem(vault, file));
+    }
+    items.sort();
+    say("items: " + items.join(QLatin1Char('|')).toUtf8());
+    say("record: " +
+        QByteArray(DriveFile::isPresent(VaultRenames::path(PreparedDrive::systemFolder(mount()))) ? "left" : "gone"));
+    // A kill inside a save leaves its new file, which a start removes.
+    const QStringList indexes =
+        QDir(PreparedDrive::systemFolder(mount()))
+            .entryList({QStringLiteral("*.idx"), QStringLiteral("*.idx.bak")}, QDir::Files | QDir::Hidden, QDir::Name);
+    say("indexes: " + indexes.join(QLatin1Char('|')).toUtf8());
+    ChildReport::sayLeftInPrivateFolder();
+    w.reset();
+    AppExit::endProcess(0);
+}
+} // namespace
+
+class TstRenameKills : public QObject
+{
+    Q_OBJECT
+
+    // Edit > Rename of the vault's row, the prompt answered with `newName`,
+    // each box after it answered OK; the boxes' texts.
+    static QStringList renameVaultByMenu(LoginSession &s, const QString &newName)
+    {
+        clickRow(s.w.get(), ZORFileSystem::getInstance(), Vault);
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run([newName](QWidget *window) {
+            auto *prompt = qobject_cast<QInputDialog *>(window);
+            QVERIFY(prompt);
+            prompt->setTextValue(newName);
+            prompt->accept();
+        });
+        driver.expectClass("QMessageBox").click("OK");
+        [&] { QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionRenameItem)); }();
+        [&] { QCOMPARE(driver.pending(), 0); }();
+        return driver.texts();
+    }
+
+private slots:
+    void cleanup()
+    {
+        DriveFile::setWriteSeam(nullptr);
+        VaultRenames::setStepSeam(nullptr);
+    }
+
+    // Bad input: the drive refuses the note of the rename (full,
+    // write-protected) or the list naming the new name, or the new name's
+    // index file lies on it already (another vault's, not listed). Nothing is renamed, the box says why,
+    // and no note of a rename is left for the next start.
+    void refusedRename_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("full") << "full"
+                              << "The vault was not renamed.\nThe drive is full.";
+        QTest::newRow("protected") << "protected"
+                                   << "The vault was not renamed.\nThe drive is write-protected.";
+        // The list refused after the index files moved: they move back.
+        QTest::newRow("list") << "list"
+                              << "Unable to write file filesys.zor";
+        QTest::newRow("taken") << "taken"
+                               << "A Vault with the name you specified already exists. Specify a different vault "
+                                  "name and try again.";
+    }
+    void refusedRename()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, told);
+        LoginSession s;
+        QVERIFY(s.shownLoggedIn());
+        const QString system = s.systemFolder();
+        const QString index = system + QLatin1Char('/') + Vault + QLatin1Char('-') + s.serial + ".idx";
+        const QByteArray before = readAll(index);
+        QVERIFY(!before.isEmpty());
+        const QString taken = system + QStringLiteral("/Work-") + s.serial + ".idx";
+        if (refusal == "taken") {
+            QVERIFY(writeFile(taken, "another vault's index"));
+        } else {
+            const int error = refusal == "protected" ? EROFS : ENOSPC;
+            const QString refused = refusal == "list" ? "/filesys.zor" : "/vaults.renaming";
+            DriveFile::setWriteSeam(
+                [error, refused](const QString &target) { return target.endsWith(refused) ? error : 0; });
+        }
+        const QStringList texts = renameVaultByMenu(s, QStringLiteral("Work"));
+        // The prompt's, then the one box.
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts.last().startsWith(told), qPrintable(texts.last()));
+        QVERIFY(LoginSession::vault(Vault));
+        QVERIFY(!LoginSession::vault(QStringLiteral("Work")));
+        QCOMPARE(readAll(index), before);
+        QCOMPARE(DriveFile::isPresent(taken), refusal == "taken");
+        // With the list refused again as the rename was undone, its note
+        // stays: the next start finds the list naming the old name, and
+        // drops it with nothing to move.
+        QCOMPARE(DriveFile::isPresent(VaultRenames::path(system)), refusal == "list");
+        DriveFile::setWriteSeam(nullptr);
+        QCOMPARE(VaultRenames::settle(system), (QList<QPair<QString, QString>>()));
+        QVERIFY(!DriveFile::isPresent(VaultRenames::path(system)));
+        QCOMPARE(readAll(index), before);
+    }
+
+    // Bad input: the note of a rename cut short names an index that was
+    // changed since under the new name, while the list still names the old
+    // one. Which index is newer cannot be told: the login opens nothing in
+    // its place (not the older ".bak"), says so, and moves no file.
+    void cutShortOpensNothing()
+    {
+        LoginSession s;
+        QVERIFY(s.start(Serial));
+        const QString system = s.systemFolder();
+        const QString index = system + QLatin1Char('/') + Vault + QLatin1Char('-') + Serial + ".idx";
+        const QString renamed = system + QStringLiteral("/Work-") + Serial + ".idx";
+        ZORVault *vault = LoginSession::vault(Vault);
+        QVERIFY(vault);
+        QVERIFY(QFile::copy(index, index + ".bak"));
+        QVERIFY(VaultRenames::record(system, index, QFileInfo(renamed).fileName(), vault->GetPhysicalName()));
+        QVERIFY(QFile::rename(index, renamed));
+        {
+            QFile changed(renamed);
+            QVERIFY(changed.open(QIODevice::Append));
+            QVERIFY(changed.write("changed since") > 0);
+        }
+        const QByteArray newer = readAll(renamed);
+        const QByteArray older = readAll(index + ".bak");
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        ModalDriver driver;
+        QString unread;
+        driver.expectClass("QDialog")
+            .run([&unread](QWidget *window) {
+                if (auto *list = window->findChild<QPlainTextEdit *>(QStringLiteral("unreadableVaults")))
+                    unread = list->toPlainText();
+            })
+            .click("OK");
+        s.login(s.options.password);
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(unread, Vault + QStringLiteral(": ") + ZORVault::renameCutShortText());
+        QVERIFY(!vault->isLoaded());
+        QVERIFY(!DriveFile::isPresent(index));
+        QCOMPARE(readAll(renamed), newer);
+        QCOMPARE(readAll(index + ".bak"), older);
+        QVERIFY(DriveFile::isPresent(VaultRenames::path(system)));
+    }
+
+    void killedRename_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("point");
+        // Whether the rename is in by the kill: the vault or item under its new name.
+        QTest::addColumn<bool>("taken");
+        // The drive comes back at another mount path for the next start.
+        QTest::addColumn<bool>("moved");
+        // A vault: noted, its index and ".bak" renamed, the list's new file
+        // complete, each step of the index's save, its ".bak" copied, the notes.
+        const QList<QPair<const char *, bool>> vaultSteps{
+            {"recorded", false},  {"index", false},       {"bak", false},         {"list-written", false},
+            {"save-start", true}, {"save-written", true}, {"save-renamed", true}, {"save-synced", true},
+            {"backup", true},     {"notes", true}};
+        for (const auto &step : vaultSteps)
+            QTest::newRow(qPrintable(QStringLiteral("vault-") + QLatin1String(step.first)))
+                << "vault" << step.first << step.second << false;
+        QTest::newRow("vault-index-moved") << "vault"
+                                           << "index" << false << true;
+        QTest::newRow("vault-notes-moved") << "vault"
+                                           << "notes" << true << true;
+        // A folder or an item: only the vault's index changes, then the notes
+        // follow ("backup": the moment before they do).
+        const QList<QPair<const char *, bool>> itemSteps{
+            {"save-start", false}, {"save-written", false}, {"save-renamed", true}, {"backup", true}};
+        for (const char *what : {"folder", "item"})
+            for (const auto &step : itemSteps)
+                QTest::newRow(qPrintable(QLatin1String(what) + QLatin1Char('-') + QLatin1String(step.first)))
+                    << what << step.first << step.second << false;
+    }
+    void killedRename()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, point);
+        QFETCH(bool, taken);
+        QFETCH(bool, moved);
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        QVERIFY(PreparedDrive::prepare(drives, Serial));
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
+        childEnv.insert(QStringLiteral("TMPDIR"), folder.path());
+        childEnv.insert(QStringLiteral("XDG_CACHE_HOME"), folder.path() + QStringLiteral("/cache"));
+        childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        const auto run = [&](const QStringList &arguments, QByteArray *output) {
+            QProcess child;
+            child.setProcessEnvironment(childEnv);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), arguments);
+            const bool finished = child.waitForFinished(4 * BoundMs);
+            *output = child.readAllStandardOutput();
+            qInfo().noquote() << arguments.join(' ') << "\n" << *output;
+            return finished ? child.exitStatus() : QProcess::CrashExit;
+        };
+        QByteArray output;
+        QCOMPARE(run({QStringLiteral("--rename"), env.home(), what, point}, &output), QProcess::CrashExit);
+        QCOMPARE(said(output, "killed at").size(), 1);
+        const QStringList copies = said(output, "copy");
+        QCOMPARE(copies.size(), 1);
+
+        // The editor, still open, saves the letter.
+        WorkingCopies::edit(copies.first(), Edit);
+        if (moved) {
+            QVERIFY(QDir().rename(drives.mountPath(Serial), elsewhere.filePath(Serial)));
+            childEnv.insert(QStringLiteral("TARNWELL_SIMULATED_DRIVES"), elsewhere.path());
+        }
+
+        QCOMPARE(run({QStringLiteral("--check"), env.home()}, &output), QProcess::NormalExit);
+        const bool vault = what.startsWith(QLatin1String("vault"));
+        const QString before = what == QLatin1String("vault-twice") ? "Private" : "USB Flash Drive";
+        const QString vaultName = vault && taken ? QStringLiteral("Work") : before;
+        QCOMPARE(said(output, "vault"), QStringList{vaultName + QStringLiteral(" loaded")});
+        const QString folderName = what == QLatin1String("folder") && taken ? "Letters" : "Documents";
+        const QString letter = what == QLatin1String("item") && taken ? "note.txt" : "letter.txt";
+        QStringList expected{folderName + "/first.txt=first words", folderName + "/last.txt=last words",
+                             folderName + QLatin1Char('/') + letter + QLatin1Char('=') + QString::fromUtf8(Edit)};
+        expected.sort();
+        QCOMPARE(said(output, "items"), QStringList{expected.join(QLatin1Char('|'))});
+        for (const QString &box : said(output, "box"))
+            QVERIFY2(!box.contains(QStringLiteral("not open")) && !box.contains(QStringLiteral("recovered")) &&
+                         !box.contains(QStringLiteral("could not")),
+                     qPrintable(box));
+        QCOMPARE(said(output, "record"), QStringList{"gone"});
+        // The index and its ".bak" under the vault's one name, nothing else.
+        const QString index = vaultName + QStringLiteral("-") + Serial;
+        QCOMPARE(said(output, "indexes"), QStringList{index + ".idx|" + index + ".idx.bak"});
+        QCOMPARE(said(output, "left"), QStringList{QString()});
+        if (moved)
+            QVERIFY(QDir().rename(elsewhere.filePath(Serial), drives.mountPath(Serial)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc > 4 && std::strcmp(argv[1], "--rename") == 0)
+        return runRename(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                         QString::fromLocal8Bit(argv[4]));
+    if (argc > 2 && std::strcmp(argv[1], "--check") == 0)
+        return runCheck(QString::fromLocal8Bit(argv[2]));
+    TstRenameKills test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_renamekills.moc"

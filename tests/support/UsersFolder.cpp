@@ -1,0 +1,91 @@
+#include "UsersFolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace
+{
+struct Planted {
+    const char *path;
+    const char *content; // nullptr: a folder
+    int mode;
+};
+
+const Planted Entries[] = {
+    {"letter.txt", "Dear tax office,\n", 0644},
+    {"photos", nullptr, 0755},
+    {"photos/holiday.jpg", "\xff\xd8\xff\xe0 not really a photo", 0640},
+    // Names that begin like the program's own forms, or are of one while
+    // holding what the program never puts there.
+    {"update-2026 taxes", nullptr, 0755},
+    {"update-2026 taxes/return.pdf", "%PDF-1.4 the return", 0600},
+    {"update-a1B2c3", nullptr, 0700},
+    {"update-a1B2c3/notes.txt", "not an update", 0644},
+    {"settings-mine.ini", "[mine]\nkey=value\n", 0644},
+    {"crash-course.txt", "lesson one", 0644},
+    {"left.note", "a note of mine", 0644},
+    {"running.lock.old", "kept", 0644},
+    {"empty", nullptr, 0755},
+    {"run.sh", "#!/bin/sh\necho hello\n", 0755},
+    // What a start set aside from the lock's name is kept for the user.
+    {"running.lock.set-aside-Ab12Cd", "set aside by an earlier start", 0600},
+};
+} // namespace
+
+bool UsersFolder::plant(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const Planted &entry : Entries) {
+        const QString path = folder + QLatin1Char('/') + QLatin1String(entry.path);
+        if (!entry.content) {
+            if (!QDir().mkpath(path))
+                return false;
+        } else {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(entry.content) != qint64(qstrlen(entry.content)))
+                return false;
+        }
+        if (::chmod(QFile::encodeName(path).constData(), mode_t(entry.mode)) != 0)
+            return false;
+    }
+    return true;
+}
+
+QStringList UsersFolder::look(const QString &folder)
+{
+    QStringList seen;
+    for (const Planted &entry : Entries) {
+        const QString path = folder + QLatin1Char('/') + QLatin1String(entry.path);
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            seen << QLatin1String(entry.path) + QStringLiteral(" missing");
+            continue;
+        }
+        QString line = QLatin1String(entry.path) + QLatin1Char(' ') + QString::number(st.st_mode, 8);
+        if (S_ISREG(st.st_mode)) {
+            QFile file(path);
+            line +=
+                QLatin1Char(' ') +
+                QString::fromLatin1(file.open(QIODevice::ReadOnly)
+                                        ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
+                                        : QByteArray("unreadable"));
+        } else if (S_ISDIR(st.st_mode)) {
+            // What the user's folder holds, by name.
+            QStringList names =
+                QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            line += QLatin1Char(' ') + names.join(QLatin1Char('|'));
+        }
+        seen << line;
+    }
+    return seen;
+}
+
+bool UsersFolder::linkTo(const QString &name, const QString &folder)
+{
+    return QDir().mkpath(QFileInfo(name).path()) && QFile::link(folder, name);
+}

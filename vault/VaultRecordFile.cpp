@@ -1,0 +1,87 @@
+#include "VaultRecordFile.h"
+
+#include "platform/DriveFile.h"
+#include "platform/FileUtils.h"
+#include "platform/ZORLogger.h"
+#include "platform/ZORStickManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace VaultRecordFile
+{
+const QByteArray NoFile("-");
+
+QByteArray identityOf(const QString &path)
+{
+    const QByteArray identity = DriveFile::contentIdentity(path);
+    return identity.isEmpty() ? NoFile : identity;
+}
+
+bool isIdentity(const QByteArray &field)
+{
+    static const QRegularExpression form(QStringLiteral("^(?:-|(?:0|[1-9][0-9]{0,18}):[0-9a-f]{64})$"));
+    return form.match(QString::fromLatin1(field)).hasMatch();
+}
+
+QString mountOf(const QString &systemFolder)
+{
+    return ZORStickManager::getInstance()->mountOf(systemFolder);
+}
+
+QString relativeTo(const QString &mount, const QString &index, bool (*valid)(const QString &))
+{
+    const QString clean = QDir::cleanPath(index);
+    const QString root = QDir::cleanPath(mount);
+    if (root.isEmpty() || !clean.startsWith(root + QLatin1Char('/')))
+        return QString();
+    const QString relative = clean.mid(root.size() + 1);
+    return valid(relative) ? relative : QString();
+}
+
+QByteArray encoded(const QString &text)
+{
+    return QUrl::toPercentEncoding(text, "/ ");
+}
+
+State readLines(const QString &target, const QList<QByteArray> &headers, qint64 maxBytes, const char *what,
+                QByteArray *header, QList<QByteArray> &lines)
+{
+    lines.clear();
+    if (!DriveFile::isPresent(target))
+        return State::Missing;
+    QFile file;
+    QString refused;
+    if (!DriveFile::openRead(file, target, &refused) || file.size() > maxBytes) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << what << ZORLogger::detail(target) << "left as it is:" << ZORLogger::detail(refused);
+        return State::Unreadable;
+    }
+    const QByteArray text = file.read(maxBytes + 1);
+    lines = text.split('\n');
+    if (text.size() != file.size() || lines.size() < 2 || !headers.contains(lines.first()) || !lines.last().isEmpty()) {
+        lines.clear();
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << what << ZORLogger::detail(target) << "damaged, left as it is";
+        return State::Unreadable;
+    }
+    *header = lines.takeFirst();
+    lines.removeLast();
+    return State::Read;
+}
+
+bool write(const QString &target, const QString &systemFolder, const QByteArray &text, qint64 maxBytes,
+           const char *what)
+{
+    DriveSaveFile file(target);
+    file.setRoot(mountOf(systemFolder));
+    file.setMaxSize(maxBytes);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && FileUtils::commitSaveFile(file))
+        return true;
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << what << ZORLogger::detail(target) << "not written:" << file.errorString();
+    return false;
+}
+} // namespace VaultRecordFile
