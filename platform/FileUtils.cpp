@@ -737,9 +737,16 @@ QString FileUtils::genTempFileName()
 
 QString FileUtils::makeUniqueTempPath()
 {
-    const QString path = getTempPath() + QLatin1Char('/') + QUuid::createUuid().toString();
+    const QString path = getTempPath() + QStringLiteral("/drag-") + QUuid::createUuid().toString();
     AppPaths::makePrivateFolder(path);
     return path;
+}
+
+bool FileUtils::isDragFolderName(const QString &name)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^drag-\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"));
+    return pattern.match(name).hasMatch();
 }
 
 qint64 FileUtils::size(const QString &path)

@@ -154,8 +154,12 @@ public:
     static void setTempPath(const QString &path);
     // getTempPath() + "/{uuid}.tmp"; creates nothing.
     static QString genTempFileName();
-    // Creates getTempPath() + "/{uuid}" with mode 0700 and returns it.
+    // Creates getTempPath() + "/drag-{uuid}" with mode 0700 and returns it:
+    // a folder for plain copies that no note describes, of a form of its
+    // own, so that a start tells a killed run's leftover from a folder of
+    // the user's.
     static QString makeUniqueTempPath();
+    static bool isDragFolderName(const QString &name);
 
     static qint64 size(const QString &path);
     static QDateTime created(const QString &path);

@@ -454,6 +454,14 @@ QStringList WorkingCopyNote::removeUnproven(const QString &privateFolder)
             FileUtils::wipeAway(entry.absoluteFilePath());
             continue;
         }
+        // A drag's plain copies a killed run left: nothing describes them.
+        if (FileUtils::isDragFolderName(name)) {
+            if (entry.isDir() && !entry.isSymLink()) {
+                FileUtils::wipeAway(entry.absoluteFilePath());
+                wiped << name;
+            }
+            continue;
+        }
         if (!isCopyFolderName(name)) {
             // A note whose folder is gone holds no plain text and tells nothing.
             const QString folderName = name.endsWith(QLatin1String(Suffix)) ? copyFolderOf(name) : QString();
@@ -465,6 +473,15 @@ QStringList WorkingCopyNote::removeUnproven(const QString &privateFolder)
         if (entry.isSymLink() || !entry.isDir())
             continue;
         const QString notePath = pathFor(entry.absoluteFilePath());
+        // The note is written before anything goes into a copy's folder (a
+        // drag's copies have folders of their own form): a folder of that
+        // form holding something, with no note beside it, is not the
+        // program's.
+        const bool noted = QFileInfo(notePath).exists() || QFileInfo(notePath).isSymLink();
+        if (!noted && !QDir(entry.absoluteFilePath())
+                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                            .isEmpty())
+            continue;
         if (keptAtStart(entry)) {
             // A kill inside a wipe there left the file under its wiping
             // name: the rest of its bytes go now, before any login looks.

@@ -350,6 +350,8 @@ public:
     QString read(const QString &path, Sha256 *digest = nullptr, Sha256 *plainDigest = nullptr);
     // The vault's name as the last archive read holds it.
     QString storedName() const { return m_storedName; }
+    // The vault's folder where it was when the archive was written.
+    QString storedFolder() const { return m_storedFolder; }
     // Whether the last read failed because the file could not be opened or
     // read, rather than because of what it holds.
     bool ioFailed() const { return m_ioFailed; }
@@ -389,6 +391,7 @@ private:
     // The vault's name as the archive holds it: the first part of every
     // record's parent path.
     QString m_storedName;
+    QString m_storedFolder;
     QByteArray m_lastParentRaw;
     QByteArray m_lastSerialRaw;
     QString m_lastSerial;
@@ -401,6 +404,7 @@ void IndexReader::startRead(std::optional<bool> plainArchive)
     m_headerRead = false;
     m_tag.clear();
     m_storedName = m_vault->GetName();
+    m_storedFolder.clear();
     m_lastParentRaw.clear();
     m_lastSerialRaw.clear();
     m_lastSerial.clear();
@@ -496,6 +500,7 @@ bool IndexReader::readHeader(RecordCursor &records)
         // name no vault could have marks the archive as damaged.
         ZORItem::checkName(name);
         m_storedName = name;
+        m_storedFolder = physicalName;
         m_vault->SetCreatedDate(created);
         m_vault->SetModifiedDate(modified);
     }
@@ -1712,7 +1717,7 @@ QString ZORVault::readArchive(const QByteArray &plain, bool plainArchive)
     return tag;
 }
 
-QString ZORVault::checkIndexFile(const QString &path, QDateTime *created)
+QString ZORVault::checkIndexFile(const QString &path, QDateTime *created, QString *writtenIn)
 {
     ZORVault probe(nullptr, QStringLiteral("probe"), QFileInfo(path).path(), QString());
     // Only a head that records it gives a creation time.
@@ -1727,6 +1732,8 @@ QString ZORVault::checkIndexFile(const QString &path, QDateTime *created)
     reader.rollback();
     if (created)
         *created = probe.GetCreatedDate();
+    if (writtenIn)
+        *writtenIn = reader.storedFolder();
     return reader.storedName();
 }
 

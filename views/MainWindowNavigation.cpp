@@ -24,6 +24,8 @@
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
@@ -447,10 +449,17 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
     bool shownGone = false;
     bool reread = false;
+    // A folder that is no longer the vault's own is never read either.
+    const auto kept = [](ZORVault *vault) {
+        return vault->GetClassName() == QLatin1String("ZORVault") &&
+               (vault->owesSave() || !vault->folderIsItsOwn() || !vault->driveIndexStandsFor());
+    };
+    // Where one vault of the command stays as it is, the others do too: an
+    // item it moved between them, read again from the one and kept out of
+    // the other, would be in neither.
+    const bool keepAll = std::any_of(unwritten.cbegin(), unwritten.cend(), kept);
     for (ZORVault *vault : qAsConst(unwritten)) {
-        // A folder that is no longer the vault's own is never read either.
-        if (vault->GetClassName() == QLatin1String("ZORVault") &&
-            (vault->owesSave() || !vault->folderIsItsOwn() || !vault->driveIndexStandsFor())) {
+        if (vault->GetClassName() == QLatin1String("ZORVault") && (keepAll || kept(vault))) {
             vault->setOwesSave(true);
             PayloadOwners::awaitSave(vault->getVaultIdxFileName());
             if (vault == failedVault) {

@@ -1020,6 +1020,9 @@ private slots:
 
         const QString unique = FileUtils::makeUniqueTempPath();
         QCOMPARE(QFileInfo(unique).path(), FileUtils::getTempPath());
+        QVERIFY2(FileUtils::isDragFolderName(QFileInfo(unique).fileName()), qPrintable(unique));
+        QVERIFY(!FileUtils::isDragFolderName(QFileInfo(unique).fileName().mid(5)));
+        QVERIFY(!FileUtils::isDragFolderName(QFileInfo(unique).fileName() + QStringLiteral(" 2")));
         QCOMPARE(modeOf(unique), 0700);
         QVERIFY(QDir(unique).removeRecursively());
 

@@ -325,7 +325,9 @@ private slots:
     // damaged and one without a note, both beside a saved document. Every
     // call of the set-up, the later ones of a first run too, keeps what a
     // note proves for its drive's next login and wipes only unproven copies,
-    // as the first call does.
+    // as the first call does. A folder of that form with no note at all was
+    // never the program's (its note comes before anything goes in): the
+    // user's, it stays.
     void temporaryFolderKeepsNotedCopies()
     {
         StartUpEnvironment env;
@@ -372,10 +374,10 @@ private slots:
             for (int n : {1, 2, 3})
                 QVERIFY(WorkingCopyNote().read(WorkingCopyNote::pathFor(copyFolder(n))));
             QVERIFY(!QFileInfo::exists(halfWiped));
-            for (int n : {4, 5}) {
-                QVERIFY(!QFileInfo::exists(copyFolder(n)));
-                QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(copyFolder(n))));
-            }
+            QVERIFY(!QFileInfo::exists(copyFolder(4)));
+            QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(copyFolder(4))));
+            QCOMPARE(readAll(copyFolder(5) + QStringLiteral("/saved.txt")), QByteArray("no proof"));
+            QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(copyFolder(5))));
             // A file of no form of the program's is left at every call.
             QCOMPARE(readAll(folder + QStringLiteral("/earlier.tmp")), QByteArray("plain"));
         }

@@ -896,9 +896,11 @@ private slots:
     }
 
     // What a killed run left in the private folder, at the next start: copy
-    // folders without a readable note, or with the note of a copy still being
-    // made, are wiped; a copy with its note waits for the login; nothing else
-    // is touched, and no link is followed.
+    // folders with a note that does not read, or with the note of a copy
+    // still being made, and a drag's folder are wiped; a copy with its note
+    // waits for the login; nothing else is touched (a folder named like a
+    // copy's holding files, with no note, is the user's), and no link is
+    // followed.
     void leftAtStart()
     {
         LoginSession s;
@@ -913,9 +915,12 @@ private slots:
         const QString linked = folder(QUuid::createUuid().toString());
         const QString strayNote = WorkingCopyNote::pathFor(folder(QUuid::createUuid().toString()));
         const QString other = folder("not a copy folder");
-        for (const QString &f : {noNote, beingMade, damaged, complete, other})
+        const QString drag = folder("drag-" + QUuid::createUuid().toString());
+        const QString emptyNoNote = folder(QUuid::createUuid().toString());
+        for (const QString &f : {noNote, beingMade, damaged, complete, other, drag, emptyNoNote})
             QVERIFY(QDir().mkpath(f));
-        writeFixture(noNote + "/plain.txt", "secret");
+        writeFixture(noNote + "/plain.txt", "mine");
+        writeFixture(drag + "/dragged.txt", "secret");
         writeFixture(beingMade + "/.{half}.tmp", "sec");
         writeFixture(damaged + "/doc.txt", "secret");
         writeFixture(complete + "/doc.txt", "secret");
@@ -948,10 +953,11 @@ private slots:
         }
 
         QVERIFY(s.start());
-        for (const QString &gone : {noNote, beingMade, damaged, hugeCount}) {
+        for (const QString &gone : {beingMade, damaged, hugeCount, drag, emptyNoNote}) {
             QVERIFY2(!QFileInfo::exists(gone), qPrintable(gone));
             QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(gone)));
         }
+        QCOMPARE(readAll(noNote + "/plain.txt"), QByteArray("mine"));
         QVERIFY(!QFileInfo::exists(strayNote));
         QCOMPARE(readAll(complete + "/doc.txt"), QByteArray("secret"));
         QVERIFY(QFileInfo(WorkingCopyNote::pathFor(complete)).isFile());

@@ -83,13 +83,13 @@ private:
     }
     // File > Locate Existing Vault(s), the drive's folder chosen in the
     // folder dialog `driver` answers.
-    void locateByMenu(ModalDriver &driver)
+    void locateByMenu(ModalDriver &driver, const QString &below = QString())
     {
-        const QString mount = m_session->mount;
-        driver.expectClass("QFileDialog").run([mount](QWidget *window) {
+        const QString folder = below.isEmpty() ? m_session->mount : m_session->mount + QLatin1Char('/') + below;
+        driver.expectClass("QFileDialog").run([folder](QWidget *window) {
             auto *dialog = qobject_cast<QFileDialog *>(window);
             QVERIFY(dialog);
-            dialog->setDirectory(mount);
+            dialog->setDirectory(folder);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionAdd_Existing_Vault));
@@ -723,7 +723,9 @@ private slots:
         open(item(Name));
         const QString copy = copyPathOf(item(Name));
         const QString from = m_session->mount + QStringLiteral("/Projects");
-        const QString to = m_session->mount + QStringLiteral("/Renamed");
+        // Where Locate looks for a vault in the folder it is given.
+        const QString to = m_session->mount + QStringLiteral("/Renamed/VennoxVeltrane Vault");
+        QVERIFY(QDir().mkpath(QFileInfo(to).path()));
         if (when == "running") {
             // No box: the folder it was read from is not there, and the
             // edit waits in its copy.
@@ -752,15 +754,46 @@ private slots:
         QVERIFY2(told.contains(QStringLiteral("Docs/letter.txt: its vault is not open.")), qPrintable(told));
         QCOMPARE(readAll(copy), QByteArray("kept words"));
 
-        ZORVault *back = nullptr;
-        const QString written =
-            boxesUntil([](const QString &texts) { return texts.contains(QStringLiteral("An edit of [letter.txt]")); },
-                       [&] { back = loadFrom(QStringLiteral("Renamed"), index); });
-        QVERIFY(back && back->isLoaded());
-        QCOMPARE(written, QStringLiteral("An edit of [letter.txt] kept while its vault was not open is now written "
-                                         "back into it."));
+        // As the login's words say: File > Locate Existing Vault(s) on the
+        // renamed folder. The entry that was not found takes it, in its
+        // place in the list, and the edit goes into its item.
+        ZORVault *entry = LoginSession::vault(QStringLiteral("Private"));
+        QVERIFY(entry && !entry->isLoaded());
+        const int vaults = root()->getItemCount();
+        {
+            ModalDriver driver;
+            locateByMenu(driver, QStringLiteral("Renamed"));
+            driver.expectClass("QMessageBox").click("OK");
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
+            QCOMPARE(driver.texts().last(), QStringLiteral("An edit of [letter.txt] kept while its vault was not "
+                                                           "open is now written back into it."));
+        }
+        ZORVault *back = LoginSession::vault(QStringLiteral("Private"));
+        QCOMPARE(back, entry);
+        QCOMPARE(root()->getItemCount(), vaults);
+        QCOMPARE(QDir::cleanPath(back->GetFullPhysicalPath()), QDir::cleanPath(to));
+        QCOMPARE(QFileInfo(back->getVaultIdxFileName()).fileName(), index);
         QCOMPARE(plainOf(fileIn(back, QStringLiteral("Docs/") + Name)), QByteArray("kept words"));
         QTRY_COMPARE(plainCopies(), QStringList());
+
+        // The next start opens it there, nothing told of it.
+        {
+            ModalDriver driver(false);
+            endAndStartAgain("exit");
+        }
+        m_loaded.clear();
+        {
+            ModalDriver driver(false);
+            QVERIFY(login());
+            QTest::qWait(2 * ZORFileWatcher::RetryMs);
+            for (const ModalDriver::Seen &seen : driver.seen())
+                QVERIFY2(!seen.text.contains(QStringLiteral("Private")) && !seen.text.contains(QStringLiteral("letter")),
+                         qPrintable(seen.text));
+        }
+        back = LoginSession::vault(QStringLiteral("Private"));
+        QVERIFY(back && back->isLoaded());
+        QCOMPARE(QDir::cleanPath(back->GetFullPhysicalPath()), QDir::cleanPath(to));
+        QCOMPARE(plainOf(fileIn(back, QStringLiteral("Docs/") + Name)), QByteArray("kept words"));
     }
 
     // Bad input: the vault's folder was copied on the drive ("Backup") and
@@ -813,24 +846,42 @@ private slots:
     }
 
     // The document of "Private" is open; the user cuts its item and pastes
-    // it into "Other" (Edit > Cut, Edit > Paste). "Other" is read again
-    // from the drive, as after a save of it the drive refused, or it is not;
-    // then the user saves in the editor: the edit goes into the moved item
-    // in "Other", and nothing is added to "Private".
+    // it into "Other" (Edit > Cut, Edit > Paste), then saves in the editor.
+    // The edit goes into the item where it is now, and nothing is added as
+    // "(recovered ...)":
+    // - saved: both vaults saved, the item in "Other";
+    // - targetReadAgain: "Other" read again from the drive later (as after a
+    //   later save of it the drive refused), the item still in "Other";
+    // - pasteRefused: the drive refuses the paste's save of "Other"; both
+    //   vaults are read again and the item is back in "Private";
+    // - pasteRefusedSourceKept: the same while "Private" owes the drive a
+    //   save (its index file was removed on the drive): both vaults stay as
+    //   they are, the item in "Other", and both are saved once the drive
+    //   takes saves again.
     void movedToOtherVaultThenSaved_data()
     {
-        QTest::addColumn<bool>("reread");
-        QTest::newRow("saved") << false;
-        QTest::newRow("targetReadAgain") << true;
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("endsIn");
+        QTest::newRow("saved") << QString() << "Other";
+        QTest::newRow("targetReadAgain") << "later" << "Other";
+        QTest::newRow("pasteRefused") << "paste" << "Private/Docs";
+        QTest::newRow("pasteRefusedSourceKept") << "pasteSourceKept" << "Other";
     }
     void movedToOtherVaultThenSaved()
     {
-        QFETCH(bool, reread);
+        QFETCH(QString, refusal);
+        QFETCH(QString, endsIn);
         QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
                                  {{"Private", "Private"}, {"Other", "Other"}}));
         QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
         open(item(Name));
         const QString copy = copyPathOf(item(Name));
+        ZORVault *privateVault = LoginSession::vault(QStringLiteral("Private"));
+        const QString otherIndex = LoginSession::vault(QStringLiteral("Other"))->getVaultIdxFileName();
+        if (refusal == "pasteSourceKept")
+            QVERIFY(QFile::remove(privateVault->getVaultIdxFileName()));
+        if (refusal.startsWith("paste"))
+            DriveFile::setWriteSeam([otherIndex](const QString &target) { return target == otherIndex ? ENOSPC : 0; });
         clickRow(QStringLiteral("Private/Docs"), Name);
         QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionCutItem));
         clickRow(QString(), QStringLiteral("Other"));
@@ -838,33 +889,45 @@ private slots:
             ModalDriver driver(false);
             driver.ignoreClass("QProgressDialog");
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionPasteItem));
-            QCOMPARE(driver.seen().size(), 0);
+            // A refused save is told.
+            QCOMPARE(driver.seen().isEmpty(), !refusal.startsWith("paste"));
         }
-        const auto moved = [] {
-            return dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Other/") + Name));
+        DriveFile::setWriteSeam(nullptr);
+        const auto where = [endsIn] {
+            return dynamic_cast<ZORFile *>(root()->findItemByPath(endsIn + QLatin1Char('/') + Name));
         };
-        QVERIFY(moved());
-        QVERIFY(!item(Name));
-        if (reread) {
-            // As after a save of "Other" the drive refused: the vault read
-            // again from its index on the drive, its items new, and every
-            // copy open on it tied to its item again.
+        QVERIFY(where());
+        QCOMPARE(endsIn == "Other", !item(Name));
+        if (refusal == "later") {
+            // "Other" read again from its index on the drive, its items new,
+            // and every copy open on it tied to its item again.
             ZORVault *other = LoginSession::vault(QStringLiteral("Other"));
-            const QPointer<ZORFile> before = moved();
+            const QPointer<ZORFile> before = where();
             other->reread();
             watcher()->findItemsAgain();
             // A new item, the one the index names.
-            QVERIFY(moved());
-            QVERIFY(moved() != before.data());
+            QVERIFY(where());
+            QVERIFY(where() != before.data());
         }
 
         ModalDriver driver(false);
         save(copy, "moved words");
-        QTRY_COMPARE_WITH_TIMEOUT(plainOf(moved()), QByteArray("moved words"), 30000);
-        QCOMPARE(itemNames(), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(plainOf(where()), QByteArray("moved words"), 30000);
+        QCOMPARE(itemNames(), endsIn == "Other" ? QStringList() : QStringList{Name});
         for (const ModalDriver::Seen &seen : driver.seen())
             QVERIFY2(!seen.text.contains(QStringLiteral("recovered")), qPrintable(seen.text));
         QTRY_COMPARE(watcher()->unsavedCopies(), QStringList());
+        // What the drive holds: every owed save paid, the item in one vault,
+        // as the session shows it.
+        QTRY_VERIFY_WITH_TIMEOUT(!privateVault->owesSave() &&
+                                     !LoginSession::vault(QStringLiteral("Other"))->owesSave(),
+                                 60000);
+        for (const QString &name : {QStringLiteral("Private"), QStringLiteral("Other")})
+            LoginSession::vault(name)->reread();
+        watcher()->findItemsAgain();
+        QVERIFY(where());
+        QCOMPARE(plainOf(where()), QByteArray("moved words"));
+        QCOMPARE(endsIn == "Other", !item(Name));
     }
 
     // A vault kept on the computer has no drive: its copies are the session's

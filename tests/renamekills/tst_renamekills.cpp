@@ -428,6 +428,11 @@ private slots:
                                            << "index" << false << true;
         QTest::newRow("vault-notes-moved") << "vault"
                                            << "notes" << true << true;
+        // Renamed once whole, then killed in the second rename.
+        QTest::newRow("vault-twice-bak") << "vault-twice"
+                                         << "bak" << false << false;
+        QTest::newRow("vault-twice-backup") << "vault-twice"
+                                            << "backup" << true << false;
         // A folder or an item: only the vault's index changes, then the notes
         // follow ("backup": the moment before they do).
         const QList<QPair<const char *, bool>> itemSteps{

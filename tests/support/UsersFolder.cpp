@@ -29,6 +29,9 @@ const Planted Entries[] = {
     {"crash-course.txt", "lesson one", 0644},
     {"left.note", "a note of mine", 0644},
     {"running.lock.old", "kept", 0644},
+    // Named like a copy's folder, with no note beside it.
+    {"{0b6c2f5e-8d1a-4c3b-9e7f-2a4d6c8e0f13}", nullptr, 0755},
+    {"{0b6c2f5e-8d1a-4c3b-9e7f-2a4d6c8e0f13}/draft.txt", "a draft of mine", 0644},
     {"empty", nullptr, 0755},
     {"run.sh", "#!/bin/sh\necho hello\n", 0755},
     // What a start set aside from the lock's name is kept for the user.

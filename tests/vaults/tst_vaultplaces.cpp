@@ -352,24 +352,34 @@ private slots:
     // entry: no refusal, Work opens whole, keeps its place in the list, and
     // the next start opens it there. What is not proven to be Work (another
     // vault of that name, or a copy of Work while Work itself was found) is
-    // refused as before and the list stays as it was.
+    // refused as before and the list stays as it was. With `addedLast`, the
+    // file goes into Work after the list was last written: the file's dates
+    // become Work's, in its index and not in the list.
     void locateAfterNotFound_data()
     {
         QTest::addColumn<QString>("mount");  // the next start's mount path: "first" is the drive's own
         QTest::addColumn<QString>("chosen"); // what Locate is given
+        QTest::addColumn<bool>("addedLast");
         QTest::newRow("renamed:sameMount") << "first"
-                                           << "renamed";
+                                           << "renamed" << false;
         QTest::newRow("renamed:anotherMount") << "second"
-                                              << "renamed";
+                                              << "renamed" << false;
+        QTest::newRow("renamed:addedLast") << "first"
+                                           << "renamed" << true;
+        QTest::newRow("renamed:addedLast:anotherMount") << "second"
+                                                        << "renamed" << true;
         QTest::newRow("otherVaultOfName") << "first"
-                                          << "otherVaultOfName";
+                                          << "otherVaultOfName" << false;
+        QTest::newRow("otherVaultOfName:addedLast") << "first"
+                                                    << "otherVaultOfName" << true;
         QTest::newRow("copyOfFoundVault") << "first"
-                                          << "copyOfFoundVault";
+                                          << "copyOfFoundVault" << false;
     }
     void locateAfterNotFound()
     {
         QFETCH(QString, mount);
         QFETCH(QString, chosen);
+        QFETCH(bool, addedLast);
         VaultSession s;
         QVERIFY(s.shownLoggedIn());
         QTemporaryDir elsewhere;
@@ -381,8 +391,11 @@ private slots:
         const QByteArray otherWork = indexFileOf("Work", s.serial, "Other's");
         QTest::qWait(5);
         newVaultFromMenu(s, "Work", s.mount + "/Projects");
-        addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
+        if (!addedLast)
+            addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
         newVaultFromMenu(s, "Zoo", s.mount + "/Later");
+        if (addedLast)
+            addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
         QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
 
         startAgain(s, mount == "first" ? QString() : elsewhere.filePath(mount), [&] {

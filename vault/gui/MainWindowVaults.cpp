@@ -29,6 +29,7 @@
 #include "ZORMessageConnection.h"
 #include "ZORPlugin.h"
 #include "ZORPluginManager.h"
+#include "ZORStick.h"
 #include "ZORStickManager.h"
 #include "ZORVault.h"
 #include "ZorMessage.h"
@@ -202,23 +203,36 @@ ZORVault *MainWindow::notFoundEntryOf(const QString &indexFile) const
     }
     if (entries.isEmpty())
         return nullptr;
-    // The file is that vault when its head records the vault's creation, as
-    // the list keeps it: read as a load reads it, the ".bak" standing in.
+    // The file is that vault when its head records the entry's folder as
+    // the place it was written in (on this drive, at whatever mount path),
+    // or the vault's creation as the list keeps it: read as a load reads
+    // it, the ".bak" standing in. The creation alone does not stay: adding
+    // a file gives the vault the file's dates, and the list is written only
+    // when the list changes.
     QDateTime created;
+    QString writtenIn;
+    bool read = false;
     for (const QString &file : {indexFile, indexFile + QStringLiteral(".bak")}) {
-        if (created.isValid() || !DriveFile::isPresent(file))
+        if (read || !DriveFile::isPresent(file))
             continue;
         try {
-            ZORVault::checkIndexFile(file, &created);
+            ZORVault::checkIndexFile(file, &created, &writtenIn);
+            read = true;
         } catch (const ZORException &) {
             created = QDateTime();
+            writtenIn.clear();
         }
     }
-    if (!created.isValid())
+    if (!read)
         return nullptr;
+    const ZORStick *drive = ZORStickManager::getInstance()->getStick(workingDeviceID);
+    const auto writtenInItsFolder = [drive, &writtenIn](const ZORVault *vault) {
+        const QString place = drive ? drive->placeOf(vault->GetFullPhysicalPath()) : QString();
+        return !place.isEmpty() && QDir::cleanPath(writtenIn).endsWith(QLatin1Char('/') + place);
+    };
     ZORVault *found = nullptr;
     for (ZORVault *vault : qAsConst(entries)) {
-        if (vault->GetCreatedDate() != created)
+        if (!(created.isValid() && vault->GetCreatedDate() == created) && !writtenInItsFolder(vault))
             continue;
         // Two entries it could be: neither is chosen.
         if (found)

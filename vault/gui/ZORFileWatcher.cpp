@@ -1264,6 +1264,7 @@ void ZORFileWatcher::indexRenamed(const QString &oldIndex, const QString &newInd
 
 void ZORFileWatcher::followMovedItems()
 {
+    m_movedFrom.clear();
     for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it) {
         const QPointer<ZORFile> file = it.value();
         const QString note = m_notes.value(it.key());
@@ -1275,9 +1276,28 @@ void ZORFileWatcher::followMovedItems()
         if (!WorkingCopyNote::followMove(note, file, vault))
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "note of a moved item's copy not written";
+        m_movedFrom.insert(it.key(), m_ties.value(it.key()));
         tie(it.key(), file);
     }
 }
+
+namespace
+{
+// The loaded drive or computer vault read from this index file, if any.
+const ZORVault *loadedVaultOfIndex(const QString &indexFile)
+{
+    if (indexFile.isEmpty())
+        return nullptr;
+    ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        const auto *loaded = qobject_cast<const ZORVault *>(root->getItemAt(i));
+        if (loaded && loaded->GetClassName() == QLatin1String("ZORVault") && loaded->isLoaded() &&
+            loaded->getVaultIdxFileName() == indexFile)
+            return loaded;
+    }
+    return nullptr;
+}
+} // namespace
 
 bool ZORFileWatcher::findItemAgain(const QString &path)
 {
@@ -1295,15 +1315,20 @@ bool ZORFileWatcher::findItemAgain(const QString &path)
         // the one of its drive holding the payload as recorded; two are none.
         vault = EditHome::of(note).vault;
     } else {
-        ZORFileSystem *root = ZORFileSystem::getInstance();
-        for (int i = 0; !vault && !tied.indexFile.isEmpty() && i < root->getItemCount(); ++i) {
-            const auto *loaded = qobject_cast<const ZORVault *>(root->getItemAt(i));
-            if (loaded && loaded->GetClassName() == QLatin1String("ZORVault") && loaded->isLoaded() &&
-                loaded->getVaultIdxFileName() == tied.indexFile)
-                vault = loaded;
-        }
+        vault = loadedVaultOfIndex(tied.indexFile);
     }
     ZORFile *found = vault && !tied.payload.isEmpty() ? fileWithPayload(vault, tied.payload) : nullptr;
+    // The command that moved the item into another vault had a save refused,
+    // and the vault it left, read again, holds it under its old payload: the
+    // move did not happen, and the note names that vault again.
+    const Tie from = m_movedFrom.value(path);
+    const ZORVault *left = found ? nullptr : loadedVaultOfIndex(from.indexFile);
+    if (left && !from.payload.isEmpty()) {
+        found = fileWithPayload(left, from.payload);
+        if (found && !notePath.isEmpty() && !WorkingCopyNote::followMove(notePath, found, attachedVault(found)))
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "note of a copy whose item stayed in its vault not written";
+    }
     if (!found) {
         m_untied.insert(path);
         return false;

@@ -104,6 +104,9 @@ public:
     // another vault (a cut and paste, a drop) names that vault and the item's
     // path there, so that a save refused and the vaults read again, a kill or
     // an ending leave the edit on its way to the item where it is now.
+    // Where the save is refused and the vault the item left, read again,
+    // holds it once more, the next findItemsAgain ties the copy and its note
+    // back to it there.
     void followMovedItems();
 
     // Edits kept in their copies (known by the copy's note) while an
@@ -281,6 +284,10 @@ private:
         QString payload;
     };
     QHash<QString, Tie> m_ties;
+    // Where the items of the running command's moves were before it, for
+    // copies whose item moved into another vault: valid until the next
+    // command's saves.
+    QHash<QString, Tie> m_movedFrom;
     // Copies whose item was freed and not found again: kept, never dropped.
     QSet<QString> m_untied;
     // Copies whose edit waits for a running command's saves.
