@@ -9,11 +9,14 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +53,15 @@ int runChild(const char *role)
             box->accept();
         }
     });
-    return SingleInstance::acquire() ? 4 : 0;
+    const bool acquired = SingleInstance::acquire();
+    // One of several starts at once: the one that runs holds on a while.
+    if (acquired && std::strcmp(role, "--race") == 0) {
+        std::printf("held\n");
+        std::fflush(stdout);
+        QThread::sleep(3);
+        return 0;
+    }
+    return acquired ? 4 : 0;
 }
 } // namespace
 
@@ -374,6 +385,65 @@ private slots:
         QCOMPARE(QDir(tmpBeside(cache)).entryList({"tarnwell*"}, QDir::AllEntries), QStringList());
     }
 
+    // "~/.cache" left to root by a program once run with sudo, the private
+    // folder not made yet: a start of the user (here the user nobody) cannot
+    // make it. The box names that folder, its owner and the step that mends
+    // it, and nothing is made there.
+    void cacheFolderLeftToRoot()
+    {
+        if (::geteuid() != 0)
+            QSKIP("starts a run as another user");
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+        const QString home = dir.filePath("home");
+        const QString cache = home + "/.cache";
+        const QString tmp = dir.filePath("tmp");
+        QVERIFY(QDir().mkpath(cache));
+        QVERIFY(QDir().mkpath(tmp));
+        for (const QString &own : {home, tmp})
+            QCOMPARE(::chown(QFile::encodeName(own).constData(), OtherUser, OtherUser), 0);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TW_SINGLE_INSTANCE_CACHE", "-");
+        env.insert("HOME", home);
+        env.insert("TMPDIR", tmp);
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(tmp);
+        child.start("setpriv", {"--reuid=" + QString::number(OtherUser), "--regid=" + QString::number(OtherUser),
+                                "--clear-groups", "--", QCoreApplication::applicationFilePath(), "--second"});
+        QVERIFY(child.waitForFinished(30000));
+        const QByteArray said = child.readAllStandardOutput();
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(said.contains("box: ") && said.contains("\"" + cache.toUtf8() + "\" belongs to the user root") &&
+                     said.contains(("sudo chown -R " + userName(OtherUser) + ": \"" + cache + "\"").toUtf8()),
+                 said.constData());
+        QVERIFY(!QFileInfo::exists(cache + "/tarnwell"));
+    }
+
+    // Starts within the same moment, one from a shell whose profile sets
+    // XDG_CACHE_HOME: exactly one runs, every other says it is running.
+    void startsAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("home/cache");
+        QVERIFY(QDir().mkpath(cache));
+        std::vector<std::unique_ptr<Start>> starts;
+        for (int i = 0; i < 4; ++i)
+            starts.push_back(std::make_unique<Start>(cache, "--race", i % 2 ? QString() : dir.filePath("other")));
+        int held = 0;
+        for (const auto &start : starts) {
+            const QByteArray said = start->ended();
+            QVERIFY2(said.endsWith("exit 0"), said.constData());
+            if (said.startsWith("held\n"))
+                ++held;
+            else
+                QVERIFY2(said.contains("is already running."), said.constData());
+        }
+        QCOMPARE(held, 1);
+    }
+
     // XDG_CACHE_HOME naming a file: the start stops, naming the file in the
     // way, and the file stays as it was.
     void cacheVariableNamesAFile()
@@ -534,7 +604,8 @@ int main(int argc, char *argv[])
     useTestUserLock();
     QApplication app(argc, argv);
     if (argc > 1 && (std::strcmp(argv[1], "--hold") == 0 || std::strcmp(argv[1], "--second") == 0 ||
-                     std::strcmp(argv[1], "--return") == 0 || std::strcmp(argv[1], "--exit") == 0))
+                     std::strcmp(argv[1], "--return") == 0 || std::strcmp(argv[1], "--exit") == 0 ||
+                     std::strcmp(argv[1], "--race") == 0))
         return runChild(argv[1]);
     TstSingleInstance test;
     const int status = QTest::qExec(&test, argc, argv);
