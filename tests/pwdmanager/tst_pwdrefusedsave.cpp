@@ -1625,6 +1625,72 @@ private slots:
         verifyAside(kept + ".unreadable", oldKey, {"The new account \"bank\""}, {"bank"});
     }
 
+    // Both forms for one drive: a change kept at File > Exit, and an earlier
+    // one already set aside. With the same key the login writes the kept
+    // change and tells the one aside; with the drive's key replaced the kept
+    // change goes aside beside the earlier one, under a name of its own, and
+    // one word tells both. Read once, told no more; nothing aside is lost.
+    void keptAndAsideBoth_data()
+    {
+        QTest::addColumn<bool>("keyReplaced");
+        QTest::newRow("sameKey") << false;
+        QTest::newRow("keyReplaced") << true;
+    }
+    void keptAndAsideBoth()
+    {
+        QFETCH(bool, keyReplaced);
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        const QByteArray oldKey = keyOf(r.s);
+        QVERIFY(r.exitKept());
+        DriveFile::setWriteSeam(nullptr);
+        const QString kept = r.kept();
+        const QString earlier = kept + ".unreadable";
+        QVERIFY(QFile::copy(kept, earlier));
+        const QByteArray earlierBytes = bytesOf(earlier);
+        const QByteArray store = bytesOf(r.store());
+        if (keyReplaced)
+            QVERIFY(writeBytes(r.s.stick()->getKeyFileName(), otherKeyFile(r.s.options.password)));
+
+        r.startAgain();
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            if (!keyReplaced)
+                driver.expectClass("QMessageBox").click("OK");
+            r.s.login(r.s.options.password);
+            QTRY_COMPARE(driver.pending(), 0);
+            QTest::qWait(50);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QStringList told = driver.texts();
+            told.sort();
+            QStringList expected{keptUnreadableWord};
+            if (!keyReplaced)
+                expected << savedAtLogin + "\n- The new account \"bank\"";
+            expected.sort();
+            QCOMPARE(told, expected);
+        }
+        QVERIFY(!DriveFile::isPresent(kept));
+        QCOMPARE(bytesOf(earlier), earlierBytes);
+        if (keyReplaced) {
+            QCOMPARE(bytesOf(r.store()), store);
+            verifyAside(kept + ".unreadable.2", oldKey, {"The new account \"bank\""}, {"bank"});
+        } else {
+            QCOMPARE(r.accounts(), QStringList{"bank"});
+            QVERIFY(!QFileInfo::exists(kept + ".unreadable.2"));
+        }
+
+        r.lock();
+        {
+            ModalDriver driver;
+            r.s.login(r.s.options.password);
+            QTest::qWait(100);
+            QCOMPARE(driver.seen().size(), 0);
+        }
+        QCOMPARE(bytesOf(earlier), earlierBytes);
+    }
+
     // Run by killedAtKeepAside: the logins on the drive and data folder it
     // prepared, killed at the step named.
     void killedKeepAsideChild()
