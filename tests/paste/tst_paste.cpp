@@ -42,6 +42,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 // Paste (copy and move roads) and Select All through the real window after a
 // login on a prepared simulated drive. Each test function runs in a process of
@@ -1131,6 +1132,10 @@ private slots:
         QTest::newRow("cutIOErrorAtOpen") << "Third" << false << "ioAtOpen" << "context";
         QTest::newRow("moveRefusedAtOpen") << "Third" << false << "refused" << "move";
         QTest::newRow("folderRefusedAtOpen") << "Private/Other" << true << "refused" << "menu";
+        // The file's modes refuse the user (a drive formatted on another
+        // machine): run as a user whom modes hold, as CTest does.
+        QTest::newRow("copyModeRefused") << "Private/Other" << false << "mode" << "context";
+        QTest::newRow("cutModeRefused") << "Third" << false << "mode" << "menu";
         QTest::newRow("copyFolderInPlace") << "Private/Other" << false << "folder" << "menu";
         QTest::newRow("cutDanglingLink") << "Third" << false << "link" << "menu";
         QTest::newRow("copyGone") << "Private/Other" << false << "gone" << "context";
@@ -1150,6 +1155,8 @@ private slots:
         QFETCH(bool, inFolder);
         QFETCH(QString, cause);
         QFETCH(QString, via);
+        if (cause == "mode" && ::geteuid() == 0)
+            QSKIP("file modes do not hold root; CTest runs this row as another user");
         QVERIFY(session());
         const QString tag = QTest::currentDataTag();
         const QString from = "Private/Docs/" + tag;
@@ -1213,6 +1220,8 @@ private slots:
         if (cause == "read") {
             DriveFile::setReadSeam(
                 [unreadable](const QString &source) { return QFileInfo(source).fileName() == unreadable ? EIO : 0; });
+        } else if (cause == "mode") {
+            QVERIFY(QFile::setPermissions(payload, QFileDevice::Permissions()));
         } else if (cause == "refused" || cause == "ioAtOpen") {
             const int error = cause == "refused" ? EACCES : EIO;
             DriveFile::setOpenSeam([unreadable, error](const QString &source) {
@@ -1227,7 +1236,7 @@ private slots:
                 QVERIFY(QFile::link(payload + ".nowhere", payload));
         }
         const QString left = inFolder ? from + "/Sub" : badPath;
-        const QString cause2 = cause == "refused" ? "Access to it was refused."
+        const QString cause2 = cause == "refused" || cause == "mode" ? "Access to it was refused."
                                : cause == "folder" || cause == "link"
                                    ? "In its place on the drive is a folder, a link or something else that is not a file."
                                : cause == "gone" ? "It is no longer on the drive."
@@ -1289,6 +1298,8 @@ private slots:
         QVERIFY(root()->findItemByPath(left));
         DriveFile::setReadSeam({});
         DriveFile::setOpenSeam({});
+        if (cause == "mode")
+            QVERIFY(QFile::setPermissions(payload, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         if (QFileInfo::exists(aside)) {
             QVERIFY(QFile::remove(payload) || QDir().rmdir(payload) || !DriveFile::isPresent(payload));
             QVERIFY(QFile::rename(aside, payload));
