@@ -234,9 +234,7 @@ public:
     // Bytes gathered before they go to the cipher.
     static const int Window = 1 << 20;
 
-    // Without a cipher the records go only into `plainDigest`.
-    RecordWriter(QByteArray &out, ArchiveCipher::Writer *cipher, Sha256 *plainDigest = nullptr)
-        : m_out(out), m_cipher(cipher), m_plainDigest(plainDigest)
+    RecordWriter(QByteArray &out, ArchiveCipher::Writer *cipher) : m_out(out), m_cipher(cipher)
     {
         m_out.reserve(Window + (64 << 10));
         m_out.resize(0);
@@ -245,10 +243,7 @@ public:
     // Hands what is gathered to the cipher.
     void flush()
     {
-        if (m_plainDigest)
-            m_plainDigest->addData(m_out.constData(), m_out.size());
-        if (m_cipher)
-            m_cipher->write(m_out.constData(), m_out.size());
+        m_cipher->write(m_out.constData(), m_out.size());
         m_out.resize(0);
     }
 
@@ -335,7 +330,6 @@ private:
 
     QByteArray &m_out;
     ArchiveCipher::Writer *m_cipher;
-    Sha256 *m_plainDigest;
 };
 
 // Reads index archives into one vault and can take back what it attached.
@@ -345,9 +339,8 @@ public:
     explicit IndexReader(ZORVault *vault) : m_vault(vault) {}
 
     // The archive's tag; throws on any failure, leaving what it attached.
-    // Every byte read from the file goes into `digest` too, when given, and
-    // every plain byte of the archive into `plainDigest`.
-    QString read(const QString &path, Sha256 *digest = nullptr, Sha256 *plainDigest = nullptr);
+    // Every byte read from the file goes into `digest` too, when given.
+    QString read(const QString &path, Sha256 *digest = nullptr);
     // The vault's name as the last archive read holds it.
     QString storedName() const { return m_storedName; }
     // The vault's folder where it was when the archive was written.
@@ -417,19 +410,16 @@ void IndexReader::readArchive(const QByteArray &plain, bool plainArchive, QStrin
     tag = m_tag;
 }
 
-QString IndexReader::read(const QString &path, Sha256 *digest, Sha256 *plainDigest)
+QString IndexReader::read(const QString &path, Sha256 *digest)
 {
     // Whether the file was enciphered is known at its end only.
     startRead(std::nullopt);
     // Only the two oldest versions are plain.
     bool consuming = false;
-    const auto consume = [this, &consuming, plainDigest](const char *data, qint64 length, bool atEnd) {
+    const auto consume = [this, &consuming](const char *data, qint64 length, bool atEnd) {
         consuming = true;
         const qint64 used = this->consume(data, length, atEnd);
         consuming = false;
-        // What is not used now comes again at the head of the next window.
-        if (plainDigest)
-            plainDigest->addData(data, used);
         return used;
     };
     ArchiveCipher::FileRead found = ArchiveCipher::CannotOpen;
@@ -1164,7 +1154,7 @@ QByteArray ZORVault::indexContentNow(bool inOwnRewrite) const
 void ZORVault::noteIndex(const QByteArray &content, bool reads, const QByteArray &stamp, bool lasting)
 {
     // Known again only where the caller knows the archive of this content.
-    m_archiveSeen.clear();
+    m_archiveKnown = false;
     m_indexSeen = content;
     m_indexSeenReads = reads && provesContent(content);
     m_indexStamp = provesContent(content) ? stamp : QByteArray();
@@ -1255,20 +1245,16 @@ void ZORVault::write(bool keepPrevious)
     });
     const auto records = [&](RecordWriter &out) { writeIndexRecords(out, *this, tag); };
     // What was written, noted as it is written (the enciphered bytes' count
-    // and digest, where the index is not known by its stamp), and the digest
-    // of the plain archive that was enciphered.
+    // and digest, where the index is not known by its stamp).
     Sha256 digest;
     QByteArray written;
-    QByteArray archive;
     const auto encipher = [&](ArchiveCipher::Writer &cipher) {
         digest.reset();
         cipher.setDigest(byStamp ? nullptr : &digest);
-        Sha256 plainDigest;
-        RecordWriter out(plain, &cipher, &plainDigest);
+        RecordWriter out(plain, &cipher);
         records(out);
         cipher.finish();
         written = byStamp ? QByteArray() : QByteArray::number(cipher.written()) + ':' + digest.result().toHex();
-        archive = plainDigest.result();
     };
     // A save that would change nothing writes nothing: where the index is
     // the one the vault last read whole or wrote, the archive the tree makes
@@ -1279,7 +1265,7 @@ void ZORVault::write(bool keepPrevious)
     // keeps its ".bak", and a write-protected one says nothing. Not the
     // load's own rewrite: where the file system keeps no lasting numbers,
     // the index it has just read is noted there as written.
-    const bool compareFirst = !ownRewrite && indexKnownGood && !m_archiveSeen.isEmpty();
+    const bool compareFirst = !ownRewrite && indexKnownGood && m_archiveKnown;
     // The payloads written since the last save reach the disk before an
     // index that names them; when they cannot, the index stays as it was.
     if (!compareFirst && !SyncBatch::syncAll())
@@ -1395,7 +1381,7 @@ void ZORVault::write(bool keepPrevious)
         else
             noteIndex(written, true, ours ? now.text : QByteArray(), now.lasting);
         if (!byStamp || (ours && now.lasting))
-            m_archiveSeen = archive;
+            m_archiveKnown = true;
         saveStep("renamed");
     };
     try {
@@ -1440,7 +1426,7 @@ void ZORVault::write(bool keepPrevious)
     } catch (const Unchanged &) {
         m_owesSave = false;
         noteIndex(indexNow, true, stampBefore.text, stampBefore.lasting);
-        m_archiveSeen = archive;
+        m_archiveKnown = true;
         noteFolderContent();
         return;
     } catch (const ZORException &) {
@@ -1524,15 +1510,14 @@ void ZORVault::load()
                 // below and every later save know it without reading it again.
                 const bool byStamp = stampsLast(systemFolder);
                 Sha256 digest;
-                Sha256 plainDigest;
                 const Stamp before = stampOf(source);
-                tag = reader.read(source, byStamp ? nullptr : &digest, &plainDigest);
+                tag = reader.read(source, byStamp ? nullptr : &digest);
                 const Stamp after = stampOf(source);
                 if (before.text == after.text && (!byStamp || after.lasting)) {
                     noteIndex(byStamp ? byStampContent(after.text)
                                       : QByteArray::number(digest.size()) + ':' + digest.result().toHex(),
                               true, after.text, after.lasting);
-                    m_archiveSeen = plainDigest.result();
+                    m_archiveKnown = true;
                 }
             } catch (const ZORException &e) {
                 reader.rollback();

@@ -281,10 +281,10 @@ private:
     QByteArray m_bakSeen;
     // The index noted reads whole: the vault read it or wrote it.
     bool m_indexSeenReads = false;
-    // SHA-256 of the plain archive the index noted holds, where the vault
-    // read or wrote it: a save whose archive has this digest would write
-    // the same bytes, and writes nothing. Empty when not known.
-    QByteArray m_archiveSeen;
+    // Whether the vault read or wrote the index noted itself: a save may
+    // then compare the archive it makes with the index's bytes, and write
+    // nothing where they are the same.
+    bool m_archiveKnown = false;
     // The index's size, times (and, where kept, inode number and birth time)
     // when m_indexSeen was noted; empty when not known.
     QByteArray m_indexStamp;
