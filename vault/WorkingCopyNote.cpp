@@ -604,9 +604,7 @@ bool WorkingCopyNote::followMove(const QString &notePath, const ZORFile *file, c
     return true;
 }
 
-namespace
-{
-ZORFile *fileWithPayload(const ZORItemContainer *container, const QString &payload)
+ZORFile *EditHome::fileWithPayload(const ZORItemContainer *container, const QString &payload)
 {
     for (int i = 0; i < container->getItemCount(); ++i) {
         ZORItem *child = container->getItemAt(i);
@@ -619,7 +617,6 @@ ZORFile *fileWithPayload(const ZORItemContainer *container, const QString &paylo
     }
     return nullptr;
 }
-} // namespace
 
 EditHome EditHome::of(const WorkingCopyNote &note)
 {

@@ -8,6 +8,7 @@
 
 class QFileInfo;
 class ZORFile;
+class ZORItemContainer;
 class ZORVault;
 struct WorkingCopyNote;
 
@@ -30,6 +31,8 @@ struct EditHome {
     bool found() const { return vault != nullptr; }
     bool ambiguous() const { return !twoFound.isEmpty(); }
     static EditHome of(const WorkingCopyNote &note);
+    // The file item below `container`, at any depth, whose payload is `payload`.
+    static ZORFile *fileWithPayload(const ZORItemContainer *container, const QString &payload);
 };
 
 // What a plain copy holds: its size, its modification time to the nanosecond

@@ -150,16 +150,7 @@ QString ZORFileWatcher::refusalText(int error)
 
 ZORFile *ZORFileWatcher::fileWithPayload(const ZORItemContainer *container, const QString &payload)
 {
-    for (int i = 0; i < container->getItemCount(); ++i) {
-        ZORItem *child = container->getItemAt(i);
-        if (const auto *inner = dynamic_cast<const ZORItemContainer *>(child)) {
-            if (ZORFile *found = fileWithPayload(inner, payload))
-                return found;
-        } else if (child->GetClassName() == QLatin1String("ZORFile") && child->GetPhysicalName() == payload) {
-            return static_cast<ZORFile *>(child);
-        }
-    }
-    return nullptr;
+    return EditHome::fileWithPayload(container, payload);
 }
 
 ZORFileWatcher::ZORFileWatcher() : QObject(nullptr), m_watcher(new QFileSystemWatcher)
