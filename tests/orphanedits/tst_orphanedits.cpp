@@ -796,6 +796,31 @@ private slots:
         QCOMPARE(plainOf(fileIn(back, QStringLiteral("Docs/") + Name)), QByteArray("kept words"));
     }
 
+    // Bad input: the vault's folder renamed in the file manager while one of
+    // its documents is open, the document saved meanwhile (the edit waits in
+    // its copy), then the folder renamed back to its old name: the edit goes
+    // into its item, and no word says anything was lost or recovered.
+    void keptEditFolderRenamedBack()
+    {
+        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}}, {{"Private", "Projects"}}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
+        open(item(Name));
+        const QString copy = copyPathOf(item(Name));
+        const QString from = m_session->mount + QStringLiteral("/Projects");
+        const QString away = m_session->mount + QStringLiteral("/Renamed");
+        ModalDriver driver(false);
+        QVERIFY(QDir().rename(from, away));
+        save(copy, "kept words");
+        QTRY_VERIFY(watcher()->unsavedCopies().contains(copy));
+        QVERIFY(QDir().rename(away, from));
+        QTRY_COMPARE_WITH_TIMEOUT(plainOf(item(Name)), QByteArray("kept words"), 60000);
+        QTRY_COMPARE(watcher()->unsavedCopies(), QStringList());
+        QCOMPARE(itemNames(), QStringList{Name});
+        for (const ModalDriver::Seen &seen : driver.seen())
+            QVERIFY2(!seen.text.contains(QStringLiteral("recovered")) && !seen.text.contains(QStringLiteral("lost")),
+                     qPrintable(seen.text));
+    }
+
     // Bad input: the vault's folder was copied on the drive ("Backup") and
     // renamed ("Renamed") between the runs, and both are located: two vaults
     // hold the item of the kept edit. It is written into neither, kept, and
