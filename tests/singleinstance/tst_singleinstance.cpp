@@ -422,6 +422,33 @@ private slots:
         QVERIFY(!QFileInfo::exists(cache + "/tarnwell"));
     }
 
+    // No HOME, and a user the user database does not know (a service's
+    // number): nothing tells where the private folder belongs. The start
+    // stops, saying so and what mends it.
+    void noHomeKnown()
+    {
+        if (::geteuid() != 0)
+            QSKIP("starts a run as a user the user database does not know");
+        constexpr uid_t Unknown = 54321;
+        QVERIFY(!::getpwuid(Unknown));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("HOME");
+        env.insert("TW_SINGLE_INSTANCE_CACHE", "-");
+        env.insert("TMPDIR", QDir::tempPath());
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(QDir::tempPath());
+        child.start("setpriv", {"--reuid=" + QString::number(Unknown), "--regid=" + QString::number(Unknown),
+                                "--clear-groups", "--", QCoreApplication::applicationFilePath(), "--second"});
+        QVERIFY(child.waitForFinished(30000));
+        const QByteArray said = child.readAllStandardOutput();
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(said.contains("box: ") && said.contains("Your home folder is not known") &&
+                     said.contains("set HOME to your home folder"),
+                 said.constData());
+    }
+
     // Starts within the same moment, one from a shell whose profile sets
     // XDG_CACHE_HOME: exactly one runs, every other says it is running.
     void startsAtOnce()
