@@ -721,6 +721,9 @@ private slots:
                                              leftAsItWas;
         QTest::newRow("noSpace") << "noSpace"
                                  << "There is not enough free space on your USB flash drive to restore this backup.";
+        // The drive pulled once the backup was chosen: its room reads as gone.
+        QTest::newRow("driveGone") << "driveGone"
+                                   << "The drive is gone or cannot be reached.";
         QTest::newRow("copyFails") << "copyFails"
                                    << "The restore could not be completed: '%V/zzzz.dat' could not be written." +
                                           leftAsItWas;
@@ -774,10 +777,10 @@ private slots:
             QVERIFY(QFile::link(outside.path() + "/secret", backup.path() + "/l.dat"));
         }
         QString askedFor;
-        if (row == "noSpace")
-            MacUtils::setAvailableDiskQuery([&askedFor](const QString &path) {
+        if (row == "noSpace" || row == "driveGone")
+            MacUtils::setAvailableDiskQuery([&askedFor, row](const QString &path) {
                 askedFor = path;
-                return qint64(10);
+                return row == "driveGone" ? MacUtils::Gone : qint64(10);
             });
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
@@ -806,7 +809,7 @@ private slots:
         QCOMPARE(driver.unexpectedCount(), 0);
         message.replace("%B", backup.path()).replace("%V", s.vaultArea()).replace("%Y", s.systemFolder());
         QCOMPARE(driver.texts().last(), message);
-        if (row == "noSpace")
+        if (row == "noSpace" || row == "driveGone")
             QCOMPARE(askedFor, s.vaultArea());
         QCOMPARE(snapshot(s.mount), drive);
         QCOMPARE(snapshot(backup.path()), backupBefore);
