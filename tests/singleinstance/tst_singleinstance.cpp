@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -54,11 +53,13 @@ int runChild(const char *role)
         }
     });
     const bool acquired = SingleInstance::acquire();
-    // One of several starts at once: the one that runs holds on a while.
+    // One of several starts at once: the one that runs holds on until the
+    // test closes its input, once every other start has ended.
     if (acquired && std::strcmp(role, "--race") == 0) {
         std::printf("held\n");
         std::fflush(stdout);
-        QThread::sleep(3);
+        while (std::fgetc(stdin) != EOF) {
+        }
         return 0;
     }
     return acquired ? 4 : 0;
@@ -459,16 +460,28 @@ private slots:
         std::vector<std::unique_ptr<Start>> starts;
         for (int i = 0; i < 4; ++i)
             starts.push_back(std::make_unique<Start>(cache, "--race", i % 2 ? QString() : dir.filePath("other")));
+        // Each start either runs (and holds on) or ends refused.
+        std::vector<QByteArray> said(starts.size());
         int held = 0;
-        for (const auto &start : starts) {
-            const QByteArray said = start->ended();
-            QVERIFY2(said.endsWith("exit 0"), said.constData());
-            if (said.startsWith("held\n"))
+        for (size_t i = 0; i < starts.size(); ++i) {
+            QProcess &process = starts[i]->process;
+            while (!said[i].contains("held\n") && process.state() != QProcess::NotRunning &&
+                   process.waitForReadyRead(60000))
+                said[i] += process.readAllStandardOutput();
+            if (said[i].contains("held\n")) {
                 ++held;
-            else
-                QVERIFY2(said.contains("is already running."), said.constData());
+                continue;
+            }
+            QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(60000));
+            said[i] += process.readAllStandardOutput();
+            QVERIFY2(process.exitCode() == 0 && said[i].contains("is already running."), said[i].constData());
         }
         QCOMPARE(held, 1);
+        for (const auto &start : starts) {
+            start->process.closeWriteChannel();
+            QVERIFY(start->process.state() == QProcess::NotRunning || start->process.waitForFinished(60000));
+            QCOMPARE(start->process.exitCode(), 0);
+        }
     }
 
     // XDG_CACHE_HOME naming a file: the start stops, naming the file in the
