@@ -386,12 +386,20 @@ private slots:
         QCOMPARE(QDir(tmpBeside(cache)).entryList({"tarnwell*"}, QDir::AllEntries), QStringList());
     }
 
-    // "~/.cache" left to root by a program once run with sudo, the private
-    // folder not made yet: a start of the user (here the user nobody) cannot
-    // make it. The box names that folder, its owner and the step that mends
-    // it, and nothing is made there.
-    void cacheFolderLeftToRoot()
+    // "~/.cache", or the home folder itself with no "~/.cache" in it, left to
+    // root by a program once run with sudo, the private folder not made yet:
+    // a start of the user (here the user nobody) cannot make it. The box
+    // names the folder at fault, its owner and the step that mends it, and
+    // nothing is made there.
+    void folderLeftToRoot_data()
     {
+        QTest::addColumn<bool>("homeItself");
+        QTest::newRow("cache folder") << false;
+        QTest::newRow("home folder") << true;
+    }
+    void folderLeftToRoot()
+    {
+        QFETCH(bool, homeItself);
         if (::geteuid() != 0)
             QSKIP("starts a run as another user");
         QTemporaryDir dir;
@@ -400,10 +408,11 @@ private slots:
         const QString home = dir.filePath("home");
         const QString cache = home + "/.cache";
         const QString tmp = dir.filePath("tmp");
-        QVERIFY(QDir().mkpath(cache));
+        QVERIFY(QDir().mkpath(homeItself ? home : cache));
         QVERIFY(QDir().mkpath(tmp));
-        for (const QString &own : {home, tmp})
+        for (const QString &own : homeItself ? QStringList{tmp} : QStringList{home, tmp})
             QCOMPARE(::chown(QFile::encodeName(own).constData(), OtherUser, OtherUser), 0);
+        const QString atFault = homeItself ? home : cache;
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TW_SINGLE_INSTANCE_CACHE", "-");
@@ -417,10 +426,11 @@ private slots:
         QVERIFY(child.waitForFinished(30000));
         const QByteArray said = child.readAllStandardOutput();
         QCOMPARE(child.exitCode(), 0);
-        QVERIFY2(said.contains("box: ") && said.contains("\"" + cache.toUtf8() + "\" belongs to the user root") &&
-                     said.contains(("sudo chown -R " + userName(OtherUser) + ": \"" + cache + "\"").toUtf8()),
+        QVERIFY2(said.contains("box: ") && said.contains("\"" + atFault.toUtf8() + "\" belongs to the user root") &&
+                     said.contains(("sudo chown -R " + userName(OtherUser) + ": \"" + atFault + "\"").toUtf8()),
                  said.constData());
         QVERIFY(!QFileInfo::exists(cache + "/tarnwell"));
+        QCOMPARE(QFileInfo::exists(cache), !homeItself);
     }
 
     // No HOME, and a user the user database does not know (a service's
