@@ -1156,7 +1156,9 @@ private slots:
         QFETCH(QString, cause);
         QFETCH(QString, via);
         if (cause == "mode" && ::geteuid() == 0)
-            QSKIP("file modes do not hold root; CTest runs this row as another user");
+            QSKIP(qEnvironmentVariableIsSet("TW_NO_OTHER_USER")
+                      ? "no other user can reach this build"
+                      : "file modes do not hold root: needs another user (its own CTest entry)");
         QVERIFY(session());
         const QString tag = QTest::currentDataTag();
         const QString from = "Private/Docs/" + tag;

@@ -75,6 +75,16 @@ QString userName(uid_t uid)
     return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(uid);
 }
 
+// Whether a start run as `uid` can reach this test's executable: a build
+// folder may be closed to other users.
+bool reachableAs(uid_t uid)
+{
+    QProcess check;
+    check.start("setpriv", {"--reuid=" + QString::number(uid), "--regid=" + QString::number(uid), "--clear-groups",
+                            "--", "test", "-x", QCoreApplication::applicationFilePath()});
+    return check.waitForFinished(30000) && check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0;
+}
+
 int modeOf(const QString &path)
 {
     struct stat st;
@@ -402,7 +412,12 @@ private slots:
         QFETCH(bool, homeItself);
         if (::geteuid() != 0)
             QSKIP("starts a run as another user");
-        QTemporaryDir dir;
+        if (!reachableAs(OtherUser))
+            QSKIP("no other user can reach this build");
+        // In the system's shared temporary folder: the test's own may be
+        // closed to other users.
+        QTemporaryDir dir("/tmp/tw-other-user-XXXXXX");
+        QVERIFY(dir.isValid());
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                       QFile::ReadOther | QFile::ExeOther));
         const QString home = dir.filePath("home");
@@ -442,14 +457,16 @@ private slots:
             QSKIP("starts a run as a user the user database does not know");
         constexpr uid_t Unknown = 54321;
         QVERIFY(!::getpwuid(Unknown));
+        if (!reachableAs(Unknown))
+            QSKIP("no other user can reach this build");
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("HOME");
         env.insert("TW_SINGLE_INSTANCE_CACHE", "-");
-        env.insert("TMPDIR", QDir::tempPath());
+        env.insert("TMPDIR", "/tmp");
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         child.setProcessEnvironment(env);
-        child.setWorkingDirectory(QDir::tempPath());
+        child.setWorkingDirectory("/tmp");
         child.start("setpriv", {"--reuid=" + QString::number(Unknown), "--regid=" + QString::number(Unknown),
                                 "--clear-groups", "--", QCoreApplication::applicationFilePath(), "--second"});
         QVERIFY(child.waitForFinished(30000));
