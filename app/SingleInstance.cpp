@@ -2,6 +2,7 @@
 
 #include "AppExit.h"
 #include "AppPaths.h"
+#include "DriveFile.h"
 #include "ProductInfo.h"
 #include "ZORLogger.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
@@ -205,11 +205,8 @@ bool liesIn(const QString &path, const QString &folder)
 // of it is lost, and the name is free for the lock. 0, or the errno.
 int setAside(const QByteArray &path)
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 16; ++attempt) {
-        QByteArray aside = path + ".set-aside-";
-        for (int i = 0; i < 6; ++i)
-            aside += letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)];
+        const QByteArray aside = path + ".set-aside-" + DriveFile::randomPart().toLatin1();
         // Never over a name that is there.
         if (::renameat2(AT_FDCWD, path.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) != 0) {
             if (errno == EEXIST)

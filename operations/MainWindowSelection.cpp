@@ -252,17 +252,8 @@ QList<ZORItem *> MainWindow::clipboardItems(bool *cut)
 
 bool MainWindow::sameStore(const ZORItem *a, const ZORItem *b)
 {
-    // The vaults at the top of each item's branch.
-    const auto topOf = [](const ZORItem *item) -> const ZORVault * {
-        const ZORItem *at = item;
-        while (at && at->GetParent() && at->GetParent()->GetClassName() != QLatin1String("ZORFileSystem"))
-            at = at->GetParent();
-        return dynamic_cast<const ZORVault *>(at);
-    };
-    const ZORVault *va = topOf(a);
-    const ZORVault *vb = topOf(b);
-    return va && vb && va->GetClassName() == vb->GetClassName() && va->GetVaultType() == vb->GetVaultType() &&
-           va->GetStickSerialNo() == vb->GetStickSerialNo();
+    // Vaults of one kind, cipher and drive at the top of both branches.
+    return otherStoreWords(a, b).isEmpty();
 }
 
 bool MainWindow::canPasteItems()

@@ -210,8 +210,13 @@ QString resolved(const QString &folder, bool missingTail = false, bool *throughD
 // a user gives a file by chance.
 const char TemporaryMark[] = ".tarnwell-tmp-";
 
-// Six letters and digits, drawn afresh for each new file.
-QString randomPart()
+QString temporaryName(const QByteArray &name)
+{
+    return DriveFile::temporaryName(QFile::decodeName(name));
+}
+} // namespace
+
+QString DriveFile::randomPart()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString part;
@@ -219,12 +224,6 @@ QString randomPart()
         part += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
     return part;
 }
-
-QString temporaryName(const QByteArray &name)
-{
-    return DriveFile::temporaryName(QFile::decodeName(name));
-}
-} // namespace
 
 QString DriveFile::temporaryName(const QString &name)
 {

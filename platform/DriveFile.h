@@ -63,6 +63,9 @@ bool makeFolder(const QString &folder, mode_t mode = 0755);
 // kill before the rename leaves that file, and the clean-ups know it by its
 // exact form, which no file of the user's carries by chance.
 QString temporaryName(const QString &name);
+// Six letters and digits, drawn afresh at each call: the random part of the
+// names the program's writers make new.
+QString randomPart();
 // That suffix as a regular expression.
 QString temporarySuffixPattern();
 // The suffix earlier versions used, "." and six letters or digits: a user's

@@ -1,9 +1,10 @@
 #include "UpdateDownload.h"
 
+#include "DriveFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -35,12 +36,8 @@ const char UnpackName[] = "liteUpdater";
 
 QString UpdateDownload::makeFolder(const QString &parent)
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 64; ++attempt) {
-        QString name = QLatin1String(Prefix);
-        for (int i = 0; i < 6; ++i)
-            name += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)]);
-        const QString path = parent + QLatin1Char('/') + name;
+        const QString path = parent + QLatin1Char('/') + QLatin1String(Prefix) + DriveFile::randomPart();
         // Never a folder that is there already: made new, the user's alone.
         if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0)
             return path;

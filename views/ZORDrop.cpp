@@ -108,6 +108,16 @@ void warn(MainWindow *window, QWidget *parent, const QString &text)
     box.exec();
 }
 
+// An item a drop could not bring to `target`, and why when it is known.
+QString failedText(bool move, const QString &path, const QString &target, const QString &why)
+{
+    return QStringLiteral("%1 '%2' to '%3'!")
+               .arg(move ? QCoreApplication::translate("MainWindowClass", "Failed to move")
+                         : QCoreApplication::translate("MainWindowClass", "Failed to copy"),
+                    path, target) +
+           (why.isEmpty() ? QString() : QLatin1Char('\n') + why);
+}
+
 // Brings what a drop extracted into `folder` to disk, together, before any
 // item it came from may go; says so when it cannot.
 bool syncExtracted(MainWindow *window, const QString &folder)
@@ -250,11 +260,7 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
                 continue;
             const QPair<QString, QString> named = MainWindow::goneEntry(entries.at(i));
             if (!named.first.isEmpty())
-                gone << QStringLiteral("%1 '%2' to '%3'!")
-                                .arg(move ? QCoreApplication::translate("MainWindowClass", "Failed to move")
-                                          : QCoreApplication::translate("MainWindowClass", "Failed to copy"),
-                                     named.first, target->GetFullDisplayPath()) +
-                            QLatin1Char('\n') + named.second;
+                gone << failedText(move, named.first, target->GetFullDisplayPath(), named.second);
         }
     }
     transferInto(view, window, target, items, paths, dragged, move, sync);
@@ -469,12 +475,7 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
         QPointer<ZORItem> item = items.at(i);
         if (!item) {
             if (!path.isEmpty())
-                warn(window, view,
-                     QStringLiteral("%1 '%2' to '%3'!")
-                             .arg(move ? QCoreApplication::translate("MainWindowClass", "Failed to move")
-                                       : QCoreApplication::translate("MainWindowClass", "Failed to copy"),
-                                  path, targetPath) +
-                         QLatin1Char('\n') + MainWindow::goneWords());
+                warn(window, view, failedText(move, path, targetPath, MainWindow::goneWords()));
             continue;
         }
         if (MainWindow::isInside(target, item)) {
@@ -520,12 +521,7 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
         if (window->transferItem(item, target, move, sources, leftPayloads, &why)) {
             window->updateView(shown ? shown.data() : target);
         } else {
-            warn(window, view,
-                 QStringLiteral("%1 '%2' to '%3'!")
-                         .arg(move ? QCoreApplication::translate("MainWindowClass", "Failed to move")
-                                   : QCoreApplication::translate("MainWindowClass", "Failed to copy"),
-                              path, targetPath) +
-                     (why.isEmpty() ? QString() : QLatin1Char('\n') + why));
+            warn(window, view, failedText(move, path, targetPath, why));
         }
     }
     dialog.setValue(count);

@@ -1,6 +1,7 @@
 #include "AppExit.h"
 #include "AppPaths.h"
 #include "ChildReport.h"
+#include "ChildSession.h"
 #include "DisplayRelease.h"
 #include "DriveFile.h"
 #include "FakeDocumentLauncher.h"
@@ -429,25 +430,7 @@ QByteArray editAfter()
 // folder below `home`, started and logged in; null when a step failed.
 std::unique_ptr<MainWindow> loggedInOn(const QString &home, const QString &serial = EditSerial)
 {
-    qputenv("HOME", QFile::encodeName(home));
-    const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + serial;
-    MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
-    auto w = std::make_unique<MainWindow>();
-    if (!PreparedDrive::appendVaultList(mount, serial))
-        return nullptr;
-    MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
-    auto *field = w->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
-    if (!field)
-        return nullptr;
-    field->setText(PreparedDrive::Options().password);
-    QTest::keyClick(field, Qt::Key_Return);
-    ZORVault *vault = LoginSession::vault(Vault);
-    if (w->isScreenLocked() || !vault)
-        return nullptr;
-    if (!vault->isLoaded())
-        vault->load();
-    w->show();
-    return w;
+    return ChildSession::loggedInOn(home, serial, Vault);
 }
 
 ZORItemContainer *documents()
@@ -458,14 +441,7 @@ ZORItemContainer *documents()
 
 QByteArray plainOfItem(const ZORFile *file)
 {
-    QTemporaryDir out;
-    try {
-        file->decrypt(out.filePath(QStringLiteral("plain")),
-                      ZOREncryptionTypes(LoginSession::vault(Vault)->GetVaultType()));
-    } catch (...) {
-        return QByteArray();
-    }
-    return readAll(out.filePath(QStringLiteral("plain")));
+    return ChildSession::plainOfItem(file, LoginSession::vault(Vault));
 }
 
 // A double click on the row of `name` in the vault pane's details view.

@@ -1,6 +1,7 @@
 #include "AppExit.h"
 #include "AppPaths.h"
 #include "ChildReport.h"
+#include "ChildSession.h"
 #include "DriveFile.h"
 #include "FakeDocumentLauncher.h"
 #include "FileFixtures.h"
@@ -72,37 +73,12 @@ bool recoveredInTree()
 
 std::unique_ptr<MainWindow> loggedInOn(const QString &home)
 {
-    qputenv("HOME", QFile::encodeName(home));
-    const QString mount = qEnvironmentVariable("TARNWELL_SIMULATED_DRIVES") + QLatin1Char('/') + Serial;
-    MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
-    auto w = std::make_unique<MainWindow>();
-    if (!PreparedDrive::appendVaultList(mount, Serial))
-        return nullptr;
-    MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
-    auto *field = w->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
-    if (!field)
-        return nullptr;
-    field->setText(PreparedDrive::Options().password);
-    QTest::keyClick(field, Qt::Key_Return);
-    ZORVault *vault = LoginSession::vault(Vault);
-    if (w->isScreenLocked() || !vault)
-        return nullptr;
-    if (!vault->isLoaded())
-        vault->load();
-    w->show();
-    return w;
+    return ChildSession::loggedInOn(home, Serial, Vault);
 }
 
 QByteArray plainOfItem(const ZORFile *file)
 {
-    QTemporaryDir out;
-    try {
-        file->decrypt(out.filePath(QStringLiteral("plain")),
-                      ZOREncryptionTypes(LoginSession::vault(Vault)->GetVaultType()));
-    } catch (...) {
-        return QByteArray();
-    }
-    return readAll(out.filePath(QStringLiteral("plain")));
+    return ChildSession::plainOfItem(file, LoginSession::vault(Vault));
 }
 
 // Every box is told and answered; one whose text holds `killAt` is left

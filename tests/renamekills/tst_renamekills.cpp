@@ -1,6 +1,7 @@
 #include "AppExit.h"
 #include "AppPaths.h"
 #include "ChildReport.h"
+#include "ChildSession.h"
 #include "DriveFile.h"
 #include "FakeDocumentLauncher.h"
 #include "FileFixtures.h"
@@ -72,35 +73,13 @@ ZORVault *onlyVault()
     return root->getItemCount() == 1 ? dynamic_cast<ZORVault *>(root->getItemAt(0)) : nullptr;
 }
 
+// The vault may be under either name after the kill: none is asked for.
 std::unique_ptr<MainWindow> loggedInOn(const QString &home)
 {
-    qputenv("HOME", QFile::encodeName(home));
-    MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
-    auto w = std::make_unique<MainWindow>();
-    if (!PreparedDrive::appendVaultList(mount(), Serial))
-        return nullptr;
-    MainWindowTestAccess::setDoNotShowHowTo(w.get(), true);
-    auto *field = w->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
-    if (!field)
-        return nullptr;
-    field->setText(PreparedDrive::Options().password);
-    QTest::keyClick(field, Qt::Key_Return);
-    if (w->isScreenLocked())
-        return nullptr;
-    w->show();
-    QApplication::setActiveWindow(w.get());
+    std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial);
+    if (w)
+        QApplication::setActiveWindow(w.get());
     return w;
-}
-
-QByteArray plainOfItem(const ZORVault *vault, const ZORFile *file)
-{
-    QTemporaryDir out;
-    try {
-        file->decrypt(out.filePath(QStringLiteral("plain")), ZOREncryptionTypes(vault->GetVaultType()));
-    } catch (...) {
-        return QByteArray("(unreadable)");
-    }
-    return readAll(out.filePath(QStringLiteral("plain")));
 }
 
 // Every box is told and answered.
@@ -263,7 +242,7 @@ int runCheck(const QString &home)
         for (int j = 0; folder && j < folder->getItemCount(); ++j)
             if (auto *file = dynamic_cast<ZORFile *>(folder->getItemAt(j)))
                 items << folder->GetDisplayName() + QLatin1Char('/') + file->GetDisplayName() + QLatin1Char('=') +
-                             QString::fromUtf8(plainOfItem(vault, file));
+                             QString::fromUtf8(ChildSession::plainOfItem(file, vault));
     }
     items.sort();
     say("items: " + items.join(QLatin1Char('|')).toUtf8());
