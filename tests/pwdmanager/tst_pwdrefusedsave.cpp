@@ -1689,6 +1689,21 @@ private slots:
             QCOMPARE(driver.seen().size(), 0);
         }
         QCOMPARE(bytesOf(earlier), earlierBytes);
+
+        // The note that it was read, damaged: it proves nothing, and the
+        // next login tells it again; nothing aside changes.
+        QVERIFY(writeBytes(earlier + ".told", "damaged"));
+        r.lock();
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            r.s.login(r.s.options.password);
+            QTRY_COMPARE(driver.pending(), 0);
+            QTest::qWait(50);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts(), QStringList{keptUnreadableWord});
+        }
+        QCOMPARE(bytesOf(earlier), earlierBytes);
     }
 
     // Run by killedAtKeepAside: the logins on the drive and data folder it
