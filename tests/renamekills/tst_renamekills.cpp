@@ -416,10 +416,11 @@ private slots:
         QTest::addColumn<QString>("point");
         // Whether the rename is in by the kill: the vault or item under its new name.
         QTest::addColumn<bool>("taken");
-        // Before the next start: "moved", the drive comes back at another
-        // mount path; "gone", the computer's folder of the vault is away
-        // (its disk taken out) for one start, then back for the next.
-        QTest::addColumn<QString>("meanwhile");
+        // "moved": the drive comes back at another mount path for the next
+        // start; "gone": the computer's folder of the vault is away (its disk
+        // taken out) for one start, then back for the next; "link": that
+        // folder lies behind a link the user made.
+        QTest::addColumn<QString>("variant");
         // A vault: noted, its index and ".bak" renamed, the list's new file
         // complete, each step of the index's save, its ".bak" copied, the notes.
         // The same for a vault kept in a folder on the computer.
@@ -441,6 +442,10 @@ private slots:
                                               << "index" << false << "moved";
         QTest::newRow("computer-save-start-moved") << "computer"
                                                    << "save-start" << true << "moved";
+        QTest::newRow("computer-bak-link") << "computer"
+                                           << "bak" << false << "link";
+        QTest::newRow("computer-save-start-link") << "computer"
+                                                  << "save-start" << true << "link";
         QTest::newRow("computer-bak-gone") << "computer"
                                            << "bak" << false << "gone";
         QTest::newRow("computer-save-start-gone") << "computer"
@@ -464,12 +469,17 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, point);
         QFETCH(bool, taken);
-        QFETCH(QString, meanwhile);
+        QFETCH(QString, variant);
         StartUpEnvironment env;
         SimulatedDrives drives;
         QTemporaryDir computer;
         PreparedDrive::Options options;
-        const QString computerFolder = computer.filePath(QStringLiteral("VennoxVeltrane Vault"));
+        const bool linked = variant == QLatin1String("link");
+        QVERIFY(!linked ||
+                (QDir().mkpath(computer.filePath(QStringLiteral("Real"))) &&
+                 QFile::link(computer.filePath(QStringLiteral("Real")), computer.filePath(QStringLiteral("Linked")))));
+        const QString computerFolder =
+            computer.filePath(QLatin1String(linked ? "Linked/" : "") + QStringLiteral("VennoxVeltrane Vault"));
         if (what == QLatin1String("computer"))
             options.vaultFolders.insert(Vault, computerFolder);
         QVERIFY(PreparedDrive::prepare(drives, Serial, options));
@@ -497,14 +507,14 @@ private slots:
 
         // The editor, still open, saves the letter.
         WorkingCopies::edit(copies.first(), Edit);
-        if (meanwhile == QLatin1String("moved")) {
+        if (variant == QLatin1String("moved")) {
             QVERIFY(QDir().rename(drives.mountPath(Serial), elsewhere.filePath(Serial)));
             childEnv.insert(QStringLiteral("TARNWELL_SIMULATED_DRIVES"), elsewhere.path());
         }
         const bool vault = what.startsWith(QLatin1String("vault")) || what == QLatin1String("computer");
         const QString before = what == QLatin1String("vault-twice") ? "Private" : "USB Flash Drive";
         const QString vaultName = vault && taken ? QStringLiteral("Work") : before;
-        if (meanwhile == QLatin1String("gone")) {
+        if (variant == QLatin1String("gone")) {
             // The folder's disk is out: the vault is not found, nothing is
             // written in its place, and the note of the rename waits for it.
             const QString away = elsewhere.filePath(QStringLiteral("away"));
@@ -529,7 +539,7 @@ private slots:
         for (const QString &box : said(output, "box")) {
             // The edit the start without the folder kept is written back now,
             // and the word owed since says so.
-            if (meanwhile == QLatin1String("gone") && box.contains(QStringLiteral("this login has written it back")))
+            if (variant == QLatin1String("gone") && box.contains(QStringLiteral("this login has written it back")))
                 continue;
             QVERIFY2(!box.contains(QStringLiteral("not open")) && !box.contains(QStringLiteral("recovered")) &&
                          !box.contains(QStringLiteral("could not")),
@@ -540,7 +550,7 @@ private slots:
         const QString index = vaultName + QStringLiteral("-") + Serial;
         QCOMPARE(said(output, "indexes"), QStringList{index + ".idx|" + index + ".idx.bak"});
         QCOMPARE(said(output, "left"), QStringList{QString()});
-        if (meanwhile == QLatin1String("moved"))
+        if (variant == QLatin1String("moved"))
             QVERIFY(QDir().rename(elsewhere.filePath(Serial), drives.mountPath(Serial)));
     }
 };
