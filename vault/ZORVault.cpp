@@ -1539,8 +1539,8 @@ void ZORVault::load()
             if (source.isEmpty() && VaultRenames::cutShort(idx)) {
                 if (liesOnItsDrive())
                     throw ZORException(renameCutShortText());
-                // Kept on the computer, on a disk that is not there now:
-                // the next start with it there finishes the rename.
+                // Kept on the computer: a folder not there now (its disk
+                // taken out) is said so; the start that finds it settles it.
                 throw ZORException(QFileInfo(GetFullPhysicalPath()).isDir() ? renameCutShortOnComputerText()
                                                                             : folderGoneText());
             }
