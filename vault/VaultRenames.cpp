@@ -41,8 +41,10 @@ QSet<QString> &cutShortIndexes()
 }
 
 struct Entry {
-    QString relative; // the old index, below the drive's mount point
-    QString newName;  // the new index's file name, in the same folder
+    // The old index: below the drive's mount point, or for a vault kept on
+    // the computer its absolute path as the list spells its folder.
+    QString place;
+    QString newName; // the new index's file name, in the same folder
     QString listedFolder;
     QByteArray index = NoFile;
     QByteArray bak = NoFile;
@@ -66,15 +68,44 @@ bool isPlace(const QString &relative)
     return parts.size() >= 2 && parts.at(parts.size() - 2) == SystemFiles && isIndexName(parts.last());
 }
 
+// The absolute path of an index kept on the computer, as cleaned.
+bool isComputerPlace(const QString &path)
+{
+    return path.startsWith(QLatin1Char('/')) && QDir::cleanPath(path) == path && isPlace(path.mid(1));
+}
+
+bool isEntryPlace(const QString &place)
+{
+    return isPlace(place) || isComputerPlace(place);
+}
+
 using VaultRecordFile::encoded;
 using VaultRecordFile::identityOf;
 using VaultRecordFile::isIdentity;
 using VaultRecordFile::mountOf;
 using VaultRecordFile::State;
 
-QString relativeTo(const QString &mount, const QString &index)
+// Where the entry places `index`: below `mount` relative to it, so that the
+// drive is found again at any mount path; off the drive by its absolute
+// path. Empty when the drive's mount is not known, or for a path below it
+// that is no vault's index in its folder.
+QString placeOf(const QString &mount, const QString &index)
 {
-    return VaultRecordFile::relativeTo(mount, index, isPlace);
+    const QString root = QDir::cleanPath(mount);
+    if (mount.isEmpty() || root == QLatin1String("."))
+        return QString();
+    const QString clean = QDir::cleanPath(QFileInfo(index).absoluteFilePath());
+    if (FileUtils::liesUnder(clean, root))
+        return VaultRecordFile::relativeTo(mount, index, isPlace);
+    return isComputerPlace(clean) ? clean : QString();
+}
+
+// A folder of the computer is the user's and is followed as the user's links
+// lead; where they lead onto a drive, the drive's rules hold from its mount.
+bool isComputerFolder(const QString &folder)
+{
+    const QString root = DriveFile::driveRootOf(folder);
+    return root.isEmpty() ? QFileInfo(folder).isDir() : DriveFile::isRealFolder(root, folder);
 }
 
 bool parseLine(const QByteArray &line, Entry &entry)
@@ -82,19 +113,19 @@ bool parseLine(const QByteArray &line, Entry &entry)
     const QList<QByteArray> fields = line.split('\t');
     if (fields.size() != 5)
         return false;
-    entry.relative = QUrl::fromPercentEncoding(fields.at(0));
+    entry.place = QUrl::fromPercentEncoding(fields.at(0));
     entry.newName = QUrl::fromPercentEncoding(fields.at(1));
     entry.listedFolder = QUrl::fromPercentEncoding(fields.at(2));
     entry.index = fields.at(3);
     entry.bak = fields.at(4);
-    return isPlace(entry.relative) && encoded(entry.relative) == fields.at(0) && isIndexName(entry.newName) &&
+    return isEntryPlace(entry.place) && encoded(entry.place) == fields.at(0) && isIndexName(entry.newName) &&
            encoded(entry.newName) == fields.at(1) && !entry.listedFolder.isEmpty() &&
            encoded(entry.listedFolder) == fields.at(2) && isIdentity(entry.index) && isIdentity(entry.bak);
 }
 
 QByteArray lineOf(const Entry &entry)
 {
-    return encoded(entry.relative) + '\t' + encoded(entry.newName) + '\t' + encoded(entry.listedFolder) + '\t' +
+    return encoded(entry.place) + '\t' + encoded(entry.newName) + '\t' + encoded(entry.listedFolder) + '\t' +
            entry.index + '\t' + entry.bak + '\n';
 }
 
@@ -167,10 +198,8 @@ bool VaultRenames::record(const QString &systemFolder, const QString &index, con
                           const QString &listedFolder)
 {
     Entry entry;
-    entry.relative = relativeTo(mountOf(systemFolder), index);
-    // A vault kept on the computer: the drive's record never names a path
-    // outside the drive.
-    if (entry.relative.isEmpty())
+    entry.place = placeOf(mountOf(systemFolder), index);
+    if (entry.place.isEmpty())
         return true;
     entry.newName = newName;
     entry.listedFolder = listedFolder;
@@ -185,8 +214,8 @@ bool VaultRenames::record(const QString &systemFolder, const QString &index, con
     // now; one that led to that place is over, the vault being read there.
     for (int i = entries.size() - 1; i >= 0; --i) {
         const Entry &earlier = entries.at(i);
-        const QString led = QFileInfo(earlier.relative).path() + QLatin1Char('/') + earlier.newName;
-        if (earlier.relative == entry.relative || led == entry.relative)
+        const QString led = QFileInfo(earlier.place).path() + QLatin1Char('/') + earlier.newName;
+        if (earlier.place == entry.place || led == entry.place)
             entries.removeAt(i);
     }
     entries.append(entry);
@@ -201,13 +230,13 @@ bool VaultRenames::done(const QString &systemFolder, const QStringList &indexes)
     const QString mount = mountOf(systemFolder);
     QSet<QString> settled;
     for (const QString &index : indexes)
-        settled.insert(relativeTo(mount, index));
+        settled.insert(placeOf(mount, index));
     QList<Entry> entries;
     if (settled.isEmpty() || read(systemFolder, entries) != State::Read)
         return true;
     QList<Entry> kept;
     for (const Entry &entry : qAsConst(entries))
-        if (!settled.contains(entry.relative))
+        if (!settled.contains(entry.place))
             kept.append(entry);
     return kept.size() == entries.size() || write(systemFolder, kept);
 }
@@ -218,6 +247,7 @@ QList<QPair<QString, QString>> VaultRenames::settle(const QString &systemFolder)
     QList<Entry> entries;
     if (systemFolder.isEmpty() || read(systemFolder, entries) != State::Read)
         return taken;
+    // The record is the drive's: read and rewritten only under its rules.
     const QString mount = QDir::cleanPath(mountOf(systemFolder));
     if (mount.isEmpty() || mount == QLatin1String("."))
         return taken;
@@ -227,25 +257,40 @@ QList<QPair<QString, QString>> VaultRenames::settle(const QString &systemFolder)
         ZORFileSystem::vaultsListedIn(systemFolder + QStringLiteral("/filesys.zor"));
     QList<Entry> kept;
     for (const Entry &entry : qAsConst(entries)) {
-        const QString oldIndex = mount + QLatin1Char('/') + entry.relative;
+        // A vault kept on the computer is where its absolute path says,
+        // whatever the drive's mount path is now.
+        const bool computer = isComputerPlace(entry.place);
+        const QString oldIndex = computer ? entry.place : mount + QLatin1Char('/') + entry.place;
         const QString folder = QFileInfo(oldIndex).path();
         const QString newIndex = folder + QLatin1Char('/') + entry.newName;
         // The vault's folder as the list names it then, or at whatever mount
-        // path the list was written since (a start rewrites it).
-        const QString place = QFileInfo(QFileInfo(entry.relative).path()).path();
+        // path the list was written since (a start rewrites it). A folder on
+        // the computer is named by its absolute path only.
+        const QString place = computer ? QString() : QFileInfo(QFileInfo(entry.place).path()).path();
         const auto names = [&](const QString &index) {
             const QString name = VaultIndexFiles::vaultName(index);
             for (const auto &vault : listed)
                 if (vault.first == name &&
                     (vault.second == entry.listedFolder || QDir::cleanPath(vault.second) == QFileInfo(folder).path() ||
-                     (place != QLatin1String(".") && QDir::cleanPath(vault.second).endsWith(QLatin1Char('/') + place))))
+                     (!computer && place != QLatin1String(".") &&
+                      QDir::cleanPath(vault.second).endsWith(QLatin1Char('/') + place))))
                     return true;
             return false;
         };
         const bool oldListed = names(oldIndex);
         const bool newListed = names(newIndex);
         bool settled = false;
-        if (!DriveFile::isRealFolder(mount, folder)) {
+        if (computer && !isComputerFolder(folder)) {
+            // Its disk not there now: the entry waits for it.
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << ZORLogger::detail(folder) << "is not there; the rename there is left until it is";
+        } else if (computer && VaultIndexFiles::vaultSerial(oldIndex) != VaultIndexFiles::vaultSerial(newIndex)) {
+            // A rename keeps the drive's serial in the name: anything else
+            // is no entry this program wrote, and nothing on the computer moves.
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "The rename of" << ZORLogger::detail(oldIndex) << "to" << ZORLogger::detail(newIndex)
+                << "changes the drive's serial; it is left as it is";
+        } else if (!computer && !DriveFile::isRealFolder(mount, folder)) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << ZORLogger::detail(folder) << "is not a real folder of the drive; the rename there is left";
         } else if (oldListed == newListed) {

@@ -10,10 +10,12 @@
 // saves the drive's list naming it so, then the index holding the new name,
 // then the notes of its open copies. Before the first of these steps the
 // rename is noted in "vaults.renaming" in the drive's "System Files" and
-// brought to disk: the index's place below the drive's mount point, the new
-// index file's name, the vault's folder as the list names it, and what
-// identifies the index and its ".bak" as the rename found them (size and a
-// digest of their bytes). The entry is dropped once every step is done.
+// brought to disk: the index's place (below the drive's mount point; for a
+// vault kept on the computer its absolute path, the computer's folders being
+// the user's and followed as the user's links lead), the new index file's
+// name, the vault's folder as the list names it, and what identifies the
+// index and its ".bak" as the rename found them (size and a digest of their
+// bytes). The entry is dropped once every step is done.
 //
 // A run killed in between leaves the entry. The drive's list decides which
 // way it goes, as the last step of the rename it saved: where the list still
@@ -25,17 +27,19 @@
 // vault taken off it), nothing is moved; where a file under the other name
 // is left that the rename did not move (changed since), it stays. Either
 // way the entry stays, and a load of the vault does not read an older
-// ".bak" in place of an index the entry names.
+// ".bak" in place of an index the entry names. A vault's folder on the
+// computer that is not there (its disk taken away) keeps the entry for the
+// start that finds it again.
 class VaultRenames
 {
 public:
     static QString path(const QString &systemFolder);
 
     // Notes the rename of the vault whose index is `index` (in the folder
-    // `listedFolder` as the list names it) to the index file name `newName`,
-    // when the index lies on the drive whose "System Files" is
-    // `systemFolder`. False when it lies there and the entry could not be
-    // brought to disk: the rename must not begin.
+    // `listedFolder` as the list names it) to the index file name `newName`
+    // on the drive whose "System Files" is `systemFolder`, whether the index
+    // lies on that drive or on the computer. False when the entry could not
+    // be brought to disk: the rename must not begin.
     static bool record(const QString &systemFolder, const QString &index, const QString &newName,
                        const QString &listedFolder);
     // Drops the entries of `indexes` (the old index paths); the file goes

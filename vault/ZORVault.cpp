@@ -774,6 +774,12 @@ QString ZORVault::renameCutShortText()
               "Nothing older was opened in its place; its files stay on the drive as they are.");
 }
 
+QString ZORVault::renameCutShortOnComputerText()
+{
+    return tr("A rename of this vault was cut short, and which of its index files is the newer one cannot be told. "
+              "Nothing older was opened in its place; its files stay on the computer as they are.");
+}
+
 QString ZORVault::notFoundOnDriveText()
 {
     return tr("Its folder was not found on this drive. If it was moved or renamed, add it again with File > Locate "
@@ -1530,8 +1536,14 @@ void ZORVault::load()
                 throw *failure;
             // A rename cut short may have left the newer index under the
             // other name: no older copy is read in its place.
-            if (source.isEmpty() && VaultRenames::cutShort(idx))
-                throw ZORException(renameCutShortText());
+            if (source.isEmpty() && VaultRenames::cutShort(idx)) {
+                if (liesOnItsDrive())
+                    throw ZORException(renameCutShortText());
+                // Kept on the computer: a folder not there now (its disk
+                // taken out) is said so; the start that finds it settles it.
+                throw ZORException(QFileInfo(GetFullPhysicalPath()).isDir() ? renameCutShortOnComputerText()
+                                                                            : folderGoneText());
+            }
             // A missing index is missing, as a damaged one is: the vault's
             // own backup stands in for it.
             bool read = false;

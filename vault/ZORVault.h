@@ -149,6 +149,8 @@ public:
     // Why a load read nothing for a vault whose rename a kill cut short,
     // where it cannot be told which of its index files is newer.
     static QString renameCutShortText();
+    // The same for a vault kept on the computer.
+    static QString renameCutShortOnComputerText();
     // Takes the content out of the tree and marks the vault unloaded.
     void unload();
 

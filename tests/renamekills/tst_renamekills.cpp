@@ -182,7 +182,8 @@ int runRename(const QString &home, const QString &what, const QString &point)
     });
 
     // "twice": the vault renamed once whole, then again with the kill.
-    const bool vaultRow = what.startsWith(QLatin1String("vault"));
+    // "computer": the vault kept in a folder on the computer.
+    const bool vaultRow = what.startsWith(QLatin1String("vault")) || what == QLatin1String("computer");
     ZORItemContainer *shown = vaultRow                          ? ZORFileSystem::getInstance()
                               : what == QLatin1String("folder") ? static_cast<ZORItemContainer *>(vault)
                                                                 : docs;
@@ -250,7 +251,7 @@ int runCheck(const QString &home)
         QByteArray(DriveFile::isPresent(VaultRenames::path(PreparedDrive::systemFolder(mount()))) ? "left" : "gone"));
     // A kill inside a save leaves its new file, which a start removes.
     const QStringList indexes =
-        QDir(PreparedDrive::systemFolder(mount()))
+        QDir(vault->GetFullPhysicalPath() + QStringLiteral("/System Files"))
             .entryList({QStringLiteral("*.idx"), QStringLiteral("*.idx.bak")}, QDir::Files | QDir::Hidden, QDir::Name);
     say("indexes: " + indexes.join(QLatin1Char('|')).toUtf8());
     ChildReport::sayLeftInPrivateFolder();
@@ -290,34 +291,43 @@ private slots:
 
     // Bad input: the drive refuses the note of the rename (full,
     // write-protected) or the list naming the new name, or the new name's
-    // index file lies on it already (another vault's, not listed). Nothing is renamed, the box says why,
-    // and no note of a rename is left for the next start.
+    // index file lies on it already (another vault's, not listed). Nothing
+    // is renamed, the box says why, and no note of a rename is left for the
+    // next start. The same for a vault kept on the computer, whose rename is
+    // noted on its drive too.
     void refusedRename_data()
     {
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<bool>("computer");
         QTest::addColumn<QString>("told");
-        QTest::newRow("full") << "full"
-                              << "The vault was not renamed.\nThe drive is full.";
-        QTest::newRow("protected") << "protected"
+        QTest::newRow("full") << "full" << false << "The vault was not renamed.\nThe drive is full.";
+        QTest::newRow("protected") << "protected" << false
                                    << "The vault was not renamed.\nThe drive is write-protected.";
         // The list refused after the index files moved: they move back.
-        QTest::newRow("list") << "list"
-                              << "Unable to write file filesys.zor";
-        QTest::newRow("taken") << "taken"
+        QTest::newRow("list") << "list" << false << "Unable to write file filesys.zor";
+        QTest::newRow("taken") << "taken" << false
                                << "A Vault with the name you specified already exists. Specify a different vault "
                                   "name and try again.";
+        QTest::newRow("computer-full") << "full" << true << "The vault was not renamed.\nThe drive is full.";
+        QTest::newRow("computer-list") << "list" << true << "Unable to write file filesys.zor";
     }
     void refusedRename()
     {
         QFETCH(QString, refusal);
+        QFETCH(bool, computer);
         QFETCH(QString, told);
+        QTemporaryDir computerFolder;
         LoginSession s;
+        if (computer)
+            s.options.vaultFolders.insert(Vault, computerFolder.filePath(QStringLiteral("VennoxVeltrane Vault")));
         QVERIFY(s.shownLoggedIn());
         const QString system = s.systemFolder();
-        const QString index = system + QLatin1Char('/') + Vault + QLatin1Char('-') + s.serial + ".idx";
+        const QString indexes =
+            computer ? computerFolder.filePath(QStringLiteral("VennoxVeltrane Vault/System Files")) : system;
+        const QString index = indexes + QLatin1Char('/') + Vault + QLatin1Char('-') + s.serial + ".idx";
         const QByteArray before = readAll(index);
         QVERIFY(!before.isEmpty());
-        const QString taken = system + QStringLiteral("/Work-") + s.serial + ".idx";
+        const QString taken = indexes + QStringLiteral("/Work-") + s.serial + ".idx";
         if (refusal == "taken") {
             QVERIFY(writeFile(taken, "another vault's index"));
         } else {
@@ -347,14 +357,27 @@ private slots:
     // Bad input: the note of a rename cut short names an index that was
     // changed since under the new name, while the list still names the old
     // one. Which index is newer cannot be told: the login opens nothing in
-    // its place (not the older ".bak"), says so, and moves no file.
+    // its place (not the older ".bak"), says so, and moves no file; on the
+    // drive or on the computer.
+    void cutShortOpensNothing_data()
+    {
+        QTest::addColumn<bool>("computer");
+        QTest::newRow("drive") << false;
+        QTest::newRow("computer") << true;
+    }
     void cutShortOpensNothing()
     {
+        QFETCH(bool, computer);
+        QTemporaryDir computerFolder;
         LoginSession s;
+        if (computer)
+            s.options.vaultFolders.insert(Vault, computerFolder.filePath(QStringLiteral("VennoxVeltrane Vault")));
         QVERIFY(s.start(Serial));
         const QString system = s.systemFolder();
-        const QString index = system + QLatin1Char('/') + Vault + QLatin1Char('-') + Serial + ".idx";
-        const QString renamed = system + QStringLiteral("/Work-") + Serial + ".idx";
+        const QString indexes =
+            computer ? computerFolder.filePath(QStringLiteral("VennoxVeltrane Vault/System Files")) : system;
+        const QString index = indexes + QLatin1Char('/') + Vault + QLatin1Char('-') + Serial + ".idx";
+        const QString renamed = indexes + QStringLiteral("/Work-") + Serial + ".idx";
         ZORVault *vault = LoginSession::vault(Vault);
         QVERIFY(vault);
         QVERIFY(QFile::copy(index, index + ".bak"));
@@ -378,7 +401,8 @@ private slots:
             .click("OK");
         s.login(s.options.password);
         QTRY_COMPARE(driver.pending(), 0);
-        QCOMPARE(unread, Vault + QStringLiteral(": ") + ZORVault::renameCutShortText());
+        QCOMPARE(unread, Vault + QStringLiteral(": ") +
+                             (computer ? ZORVault::renameCutShortOnComputerText() : ZORVault::renameCutShortText()));
         QVERIFY(!vault->isLoaded());
         QVERIFY(!DriveFile::isPresent(index));
         QCOMPARE(readAll(renamed), newer);
@@ -392,26 +416,45 @@ private slots:
         QTest::addColumn<QString>("point");
         // Whether the rename is in by the kill: the vault or item under its new name.
         QTest::addColumn<bool>("taken");
-        // The drive comes back at another mount path for the next start.
-        QTest::addColumn<bool>("moved");
+        // "moved": the drive comes back at another mount path for the next
+        // start; "gone": the computer's folder of the vault is away (its disk
+        // taken out) for one start, then back for the next; "link": that
+        // folder lies behind a link the user made.
+        QTest::addColumn<QString>("variant");
         // A vault: noted, its index and ".bak" renamed, the list's new file
         // complete, each step of the index's save, its ".bak" copied, the notes.
+        // The same for a vault kept in a folder on the computer.
         const QList<QPair<const char *, bool>> vaultSteps{
             {"recorded", false},  {"index", false},       {"bak", false},         {"list-written", false},
             {"save-start", true}, {"save-written", true}, {"save-renamed", true}, {"save-synced", true},
             {"backup", true},     {"notes", true}};
-        for (const auto &step : vaultSteps)
-            QTest::newRow(qPrintable(QStringLiteral("vault-") + QLatin1String(step.first)))
-                << "vault" << step.first << step.second << false;
+        for (const char *what : {"vault", "computer"})
+            for (const auto &step : vaultSteps)
+                QTest::newRow(qPrintable(QLatin1String(what) + QLatin1Char('-') + QLatin1String(step.first)))
+                    << what << step.first << step.second << QString();
         QTest::newRow("vault-index-moved") << "vault"
-                                           << "index" << false << true;
+                                           << "index" << false << "moved";
         QTest::newRow("vault-notes-moved") << "vault"
-                                           << "notes" << true << true;
+                                           << "notes" << true << "moved";
+        // The computer's folder is where its absolute path says, wherever
+        // the drive is mounted.
+        QTest::newRow("computer-index-moved") << "computer"
+                                              << "index" << false << "moved";
+        QTest::newRow("computer-save-start-moved") << "computer"
+                                                   << "save-start" << true << "moved";
+        QTest::newRow("computer-bak-link") << "computer"
+                                           << "bak" << false << "link";
+        QTest::newRow("computer-save-start-link") << "computer"
+                                                  << "save-start" << true << "link";
+        QTest::newRow("computer-bak-gone") << "computer"
+                                           << "bak" << false << "gone";
+        QTest::newRow("computer-save-start-gone") << "computer"
+                                                  << "save-start" << true << "gone";
         // Renamed once whole, then killed in the second rename.
         QTest::newRow("vault-twice-bak") << "vault-twice"
-                                         << "bak" << false << false;
+                                         << "bak" << false << QString();
         QTest::newRow("vault-twice-backup") << "vault-twice"
-                                            << "backup" << true << false;
+                                            << "backup" << true << QString();
         // A folder or an item: only the vault's index changes, then the notes
         // follow ("backup": the moment before they do).
         const QList<QPair<const char *, bool>> itemSteps{
@@ -419,17 +462,27 @@ private slots:
         for (const char *what : {"folder", "item"})
             for (const auto &step : itemSteps)
                 QTest::newRow(qPrintable(QLatin1String(what) + QLatin1Char('-') + QLatin1String(step.first)))
-                    << what << step.first << step.second << false;
+                    << what << step.first << step.second << QString();
     }
     void killedRename()
     {
         QFETCH(QString, what);
         QFETCH(QString, point);
         QFETCH(bool, taken);
-        QFETCH(bool, moved);
+        QFETCH(QString, variant);
         StartUpEnvironment env;
         SimulatedDrives drives;
-        QVERIFY(PreparedDrive::prepare(drives, Serial));
+        QTemporaryDir computer;
+        PreparedDrive::Options options;
+        const bool linked = variant == QLatin1String("link");
+        QVERIFY(!linked ||
+                (QDir().mkpath(computer.filePath(QStringLiteral("Real"))) &&
+                 QFile::link(computer.filePath(QStringLiteral("Real")), computer.filePath(QStringLiteral("Linked")))));
+        const QString computerFolder =
+            computer.filePath(QLatin1String(linked ? "Linked/" : "") + QStringLiteral("VennoxVeltrane Vault"));
+        if (what == QLatin1String("computer"))
+            options.vaultFolders.insert(Vault, computerFolder);
+        QVERIFY(PreparedDrive::prepare(drives, Serial, options));
         QTemporaryDir folder;
         QTemporaryDir elsewhere;
         QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
@@ -454,15 +507,28 @@ private slots:
 
         // The editor, still open, saves the letter.
         WorkingCopies::edit(copies.first(), Edit);
-        if (moved) {
+        if (variant == QLatin1String("moved")) {
             QVERIFY(QDir().rename(drives.mountPath(Serial), elsewhere.filePath(Serial)));
             childEnv.insert(QStringLiteral("TARNWELL_SIMULATED_DRIVES"), elsewhere.path());
         }
-
-        QCOMPARE(run({QStringLiteral("--check"), env.home()}, &output), QProcess::NormalExit);
-        const bool vault = what.startsWith(QLatin1String("vault"));
+        const bool vault = what.startsWith(QLatin1String("vault")) || what == QLatin1String("computer");
         const QString before = what == QLatin1String("vault-twice") ? "Private" : "USB Flash Drive";
         const QString vaultName = vault && taken ? QStringLiteral("Work") : before;
+        if (variant == QLatin1String("gone")) {
+            // The folder's disk is out: the vault is not found, nothing is
+            // written in its place, and the note of the rename waits for it.
+            const QString away = elsewhere.filePath(QStringLiteral("away"));
+            QVERIFY(QDir().rename(computerFolder, away));
+            QCOMPARE(run({QStringLiteral("--check"), env.home()}, &output), QProcess::NormalExit);
+            QCOMPARE(said(output, "vault"), QStringList{vaultName + QStringLiteral(" not loaded")});
+            const QStringList boxes = said(output, "box");
+            QVERIFY2(boxes.join(' ').contains(ZORVault::folderGoneText()), qPrintable(boxes.join('\n')));
+            QCOMPARE(said(output, "record"), QStringList{"left"});
+            QVERIFY(!DriveFile::isPresent(computerFolder));
+            QVERIFY(QDir().rename(away, computerFolder));
+        }
+
+        QCOMPARE(run({QStringLiteral("--check"), env.home()}, &output), QProcess::NormalExit);
         QCOMPARE(said(output, "vault"), QStringList{vaultName + QStringLiteral(" loaded")});
         const QString folderName = what == QLatin1String("folder") && taken ? "Letters" : "Documents";
         const QString letter = what == QLatin1String("item") && taken ? "note.txt" : "letter.txt";
@@ -470,16 +536,21 @@ private slots:
                              folderName + QLatin1Char('/') + letter + QLatin1Char('=') + QString::fromUtf8(Edit)};
         expected.sort();
         QCOMPARE(said(output, "items"), QStringList{expected.join(QLatin1Char('|'))});
-        for (const QString &box : said(output, "box"))
+        for (const QString &box : said(output, "box")) {
+            // The edit the start without the folder kept is written back now,
+            // and the word owed since says so.
+            if (variant == QLatin1String("gone") && box.contains(QStringLiteral("this login has written it back")))
+                continue;
             QVERIFY2(!box.contains(QStringLiteral("not open")) && !box.contains(QStringLiteral("recovered")) &&
                          !box.contains(QStringLiteral("could not")),
                      qPrintable(box));
+        }
         QCOMPARE(said(output, "record"), QStringList{"gone"});
         // The index and its ".bak" under the vault's one name, nothing else.
         const QString index = vaultName + QStringLiteral("-") + Serial;
         QCOMPARE(said(output, "indexes"), QStringList{index + ".idx|" + index + ".idx.bak"});
         QCOMPARE(said(output, "left"), QStringList{QString()});
-        if (moved)
+        if (variant == QLatin1String("moved"))
             QVERIFY(QDir().rename(elsewhere.filePath(Serial), drives.mountPath(Serial)));
     }
 };
