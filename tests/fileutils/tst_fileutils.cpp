@@ -1021,9 +1021,21 @@ private slots:
         const QString unique = FileUtils::makeUniqueTempPath();
         QCOMPARE(QFileInfo(unique).path(), FileUtils::getTempPath());
         QVERIFY2(FileUtils::isDragFolderName(QFileInfo(unique).fileName()), qPrintable(unique));
-        QVERIFY(!FileUtils::isDragFolderName(QFileInfo(unique).fileName().mid(5)));
-        QVERIFY(!FileUtils::isDragFolderName(QFileInfo(unique).fileName() + QStringLiteral(" 2")));
+        // Marked as the program's; earlier versions' "drag-{uuid}" is of a form
+        // only they made, in exact case.
+        const QString name = QFileInfo(unique).fileName();
+        QVERIFY2(name.startsWith(QLatin1String("tarnwell-drag-{")), qPrintable(name));
+        QVERIFY(FileUtils::isDragFolderName(name.mid(9)));
+        QVERIFY(!FileUtils::isDragFolderName(name.mid(9).toUpper()));
+        QVERIFY(!FileUtils::isDragFolderName(name.left(15) + name.mid(15).toUpper()));
+        QVERIFY(!FileUtils::isDragFolderName(name.mid(5)));
+        QVERIFY(!FileUtils::isDragFolderName(name + QStringLiteral(" 2")));
+        QVERIFY(!FileUtils::isDragFolderName(QStringLiteral("drag-photos")));
         QCOMPARE(modeOf(unique), 0700);
+        QVERIFY(FileUtils::isLeftDragFolder(unique));
+        QVERIFY(QFile::setPermissions(unique, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther));
+        QVERIFY(!FileUtils::isLeftDragFolder(unique));
         QVERIFY(QDir(unique).removeRecursively());
 
         QTemporaryDir tmp;
