@@ -96,8 +96,8 @@ void handler(int sig)
 bool CrashHandler::install()
 {
     const QString folder = AppPaths::privateFolder();
-    const QString file =
-        folder + QLatin1Char('/') + QLatin1String(AppPaths::CrashFilePrefix) + QString::number(qint64(::getpid())) + QStringLiteral(".txt");
+    const QString file = folder + QLatin1Char('/') + QLatin1String(AppPaths::CrashFilePrefix) +
+                         QString::number(qint64(::getpid())) + QStringLiteral(".txt");
     QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
     if (program.isEmpty())
         program = "VennoxVeltrane";

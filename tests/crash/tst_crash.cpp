@@ -73,7 +73,8 @@ class TstCrash : public QObject
 
     QStringList crashFiles() const
     {
-        return QDir(privateDir()).entryList({QStringLiteral("tarnwell-crash-*")}, QDir::Files | QDir::System | QDir::Hidden);
+        return QDir(privateDir())
+            .entryList({QStringLiteral("tarnwell-crash-*")}, QDir::Files | QDir::System | QDir::Hidden);
     }
 
 private slots:

@@ -800,7 +800,10 @@ private slots:
             ".payloads.pending.tarnwell-tmp-Qw12Er",
             // Earlier versions' suffix: a user's name may have it.
             "payloads.pending.Qw12Er", "filesys.zor.backup", "movie.idx.backup", ".stickauth.zor.q1w2e3",
-            "SER1.zok.zZ9zZ9"};
+            "SER1.zok.zZ9zZ9",
+            // A temporary's form in another case: no writer of the program's
+            // makes it.
+            "{0F8FAD5B-D9CB-469F-A165-70867728950E}.tmp", "{0f8fad5bd9cb-469f-a165-70867728950e-}.tmp"};
         for (const QString &name : ours + theirs)
             QVERIFY(makeFile(folder + "/" + name, QByteArray(10, kOld)));
         QVERIFY(QFile::link(outside, folder + "/favicons.zor.tarnwell-tmp-L1nk00"));
