@@ -841,8 +841,9 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
     // that cannot be read (the next start deals with that).
     const bool oneItem = !payloadName.isEmpty();
     const QDir folder(tempPath);
+    // Name filters ignore case unless told: "{...}.NOTE" is no note.
     const QStringList notes = folder.entryList({QLatin1Char('*') + QLatin1String(WorkingCopyNote::Suffix)},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+                                               QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
     // Every payload written below carries a recorded name: a kill before
     // the save leaves nothing the next login's sweep does not know.
     const PayloadRecord::Scope command;
@@ -1027,7 +1028,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         const QString copyFolder = WorkingCopyNote::copyFolderOf(notePath);
         const QFileInfo folderInfo(copyFolder);
         // Only the program's own copy folders, never through a link.
-        if (QFileInfo(notePath).isSymLink() || !WorkingCopyNote::isCopyFolderName(folderInfo.fileName()) ||
+        if (QFileInfo(notePath).isSymLink() || !WorkingCopyNote::isOwnCopyFolder(copyFolder) ||
             folderInfo.isSymLink() || (folderInfo.exists() && !folderInfo.isDir()))
             return false;
         // Copies of this session (a lock still waiting for work to end) are

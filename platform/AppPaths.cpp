@@ -14,11 +14,15 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+const char *const AppPaths::CrashFilePrefix = "tarnwell-crash-";
+const char *const AppPaths::CrashFileStart = "language ";
 
 namespace
 {
@@ -36,6 +40,14 @@ bool isOwnedPrivateDir(const QString &path)
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+bool startsAsCrashReport(int fd)
+{
+    const size_t size = std::strlen(AppPaths::CrashFileStart);
+    char start[16];
+    return size <= sizeof start && ::pread(fd, start, size, 0) == ssize_t(size) &&
+           std::memcmp(start, AppPaths::CrashFileStart, size) == 0;
 }
 
 // The program's own files directly in the folder open as `folder` made the
@@ -58,9 +70,11 @@ void makeFilesPrivate(int folder)
         if (fd < 0)
             continue;
         struct stat st;
-        // A file with a second name is another file's too.
+        // A file with a second name is another file's too; one of a crash
+        // report's name that does not hold one is the user's.
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
-            (st.st_mode & 077) != 0)
+            (st.st_mode & 077) != 0 &&
+            (!AppPaths::isCrashFileName(QFile::decodeName(entry->d_name)) || startsAsCrashReport(fd)))
             ::fchmod(fd, S_IRUSR | S_IWUSR);
         ::close(fd);
     }
@@ -278,16 +292,23 @@ QString AppPaths::privateFolderName()
 bool AppPaths::isOwnFileName(const QString &name)
 {
     // The start lock, the copies' notes and their writers' new files, the
-    // temporary files, the settings checks with what QSettings leaves beside
-    // them, a killed wipe's file and the crash report: the forms the
-    // program's writers make directly in the private folder.
+    // temporary files, a killed wipe's file and the crash report: the forms
+    // the program's writers make directly in the private folder, in the case
+    // they make them. The settings checks are made mode 0600 and stay so;
+    // a file of their name open to others is not one.
     static const QRegularExpression own(
         QStringLiteral("^(?:running\\.lock|"
-                       "\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\\}"
-                       "(?:\\.note(?:%1)?|\\.tmp)|"
-                       "settings-[A-Za-z0-9]{6}\\.ini(?:\\.lock|\\.[A-Za-z0-9]{6})?|crash-[0-9]+\\.txt)$")
+                       "\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}"
+                       "(?:\\.note(?:%1)?|\\.tmp))$")
             .arg(DriveFile::temporarySuffixPattern()));
-    return own.match(name).hasMatch() || FileUtils::isWipeLeftover(name);
+    return own.match(name).hasMatch() || isCrashFileName(name) || FileUtils::isWipeLeftover(name);
+}
+
+bool AppPaths::isCrashFileName(const QString &name)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^%1[0-9]+\\.txt$").arg(QRegularExpression::escape(QLatin1String(CrashFilePrefix))));
+    return form.match(name).hasMatch();
 }
 
 namespace

@@ -48,9 +48,16 @@ public:
     // cacheFolder() + "/tarnwell", as the user sees it.
     static QString privateFolderName();
     // True for a name of the forms the program's writers make directly in
-    // the private folder (its lock, the copies' notes, its temporary files):
-    // the only files whose modes it changes there.
+    // the private folder (its lock, the copies' notes, its temporary files,
+    // its crash report), in exact case: the only files whose modes it
+    // changes there, a crash report only with a crash report's content.
     static bool isOwnFileName(const QString &name);
+    // The crash report's name: CrashFilePrefix, a process id and ".txt"; the
+    // program's mark tells it from a user's "crash-2026.txt".
+    static bool isCrashFileName(const QString &name);
+    static const char *const CrashFilePrefix;
+    // What a crash report starts with: its language line.
+    static const char *const CrashFileStart;
     // Takes the private folder at privateFolderName(): made when missing; a
     // folder there, or the folder a link there leads to when every link on
     // the way and the folder are the user's, is checked through the folder

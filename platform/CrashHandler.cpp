@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cxxabi.h>
 #include <execinfo.h>
@@ -80,7 +79,7 @@ void handler(int sig)
     ::unlink(g_crashPath);
     const int fd = ::open(g_crashPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd >= 0) {
-        writeAll(fd, "language ", 9);
+        writeAll(fd, AppPaths::CrashFileStart, std::strlen(AppPaths::CrashFileStart));
         writeAll(fd, language, length);
         writeAll(fd, "\n", 1);
         ::backtrace_symbols_fd(frames, count, fd);
@@ -97,8 +96,8 @@ void handler(int sig)
 bool CrashHandler::install()
 {
     const QString folder = AppPaths::privateFolder();
-    const QString file =
-        folder + QStringLiteral("/crash-") + QString::number(qint64(::getpid())) + QStringLiteral(".txt");
+    const QString file = folder + QLatin1Char('/') + QLatin1String(AppPaths::CrashFilePrefix) +
+                         QString::number(qint64(::getpid())) + QStringLiteral(".txt");
     QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
     if (program.isEmpty())
         program = "VennoxVeltrane";
@@ -126,9 +125,8 @@ bool CrashHandler::install()
 
 bool CrashHandler::readCrashFile(const QString &path, Saved *saved)
 {
-    static const QRegularExpression name(QStringLiteral("^crash-[0-9]+\\.txt$"));
     const QFileInfo info(path);
-    if (!name.match(info.fileName()).hasMatch())
+    if (!AppPaths::isCrashFileName(info.fileName()))
         return false;
 
     struct stat dir;
@@ -146,9 +144,9 @@ bool CrashHandler::readCrashFile(const QString &path, Saved *saved)
         return false;
     }
     const QList<QByteArray> lines = file.read(MaxCrashFileSize).split('\n');
-    if (lines.isEmpty() || !lines.first().startsWith("language "))
+    if (lines.isEmpty() || !lines.first().startsWith(AppPaths::CrashFileStart))
         return false;
-    saved->language = QString::fromLatin1(lines.first().mid(9));
+    saved->language = QString::fromLatin1(lines.first().mid(int(qstrlen(AppPaths::CrashFileStart))));
     saved->frames.clear();
     for (int i = 1; i < lines.size() && saved->frames.size() < MaxFrames; ++i) {
         if (!lines[i].isEmpty())

@@ -27,9 +27,10 @@ public:
         // The system's description of each frame, frame 0 (the handler) first.
         QList<QByteArray> frames;
     };
-    // Reads a crash file this program wrote: a regular file "crash-<pid>.txt"
-    // owned by this user, readable by nobody else, in a folder likewise
-    // private. False for anything else.
+    // Reads a crash file this program wrote: a regular file of
+    // AppPaths::isCrashFileName()'s form owned by this user, readable by
+    // nobody else, in a folder likewise private, starting with
+    // AppPaths::CrashFileStart. False for anything else.
     static bool readCrashFile(const QString &path, Saved *saved);
 
     // The report's trace: one line per frame from frame 1 on (at most 127).

@@ -29,6 +29,7 @@
 #include <cerrno>
 #include <limits>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -42,8 +43,10 @@ bool isIniFile(const QString &path)
     return probe.status() != QSettings::FormatError;
 }
 
-// The files the settings are checked in: "settings-XXXXXX.ini".
-const char *const CheckPrefix = "settings-";
+// The files the settings are checked in: "tarnwell-settings-XXXXXX.ini". The
+// private folder may be a folder of the user's, where "settings-backup.ini"
+// is the user's own: the program's mark tells its files.
+const char *const CheckPrefix = "tarnwell-settings-";
 const char *const CheckSuffix = ".ini";
 
 // QSettings reads only files: the plain text is checked in a file of the
@@ -579,15 +582,36 @@ bool DriveSettings::removeWorkCopy() const
 int DriveSettings::removeLeftChecks()
 {
     // The checks and the private copies of work copies, with what QSettings
-    // leaves beside them (its lock, its new file) when killed; never another
-    // file whose name merely starts alike.
+    // leaves beside them (its lock, its new file) when killed, by their exact
+    // names; never another file whose name merely starts alike, nor the
+    // "settings-XXXXXX.ini" of earlier versions, which may be the user's
+    // "settings-backup.ini". The checks are made mode 0600 with one name: a
+    // file of their name open to others, or with a second name, is not one.
     static const QRegularExpression left(QStringLiteral("^%1[A-Za-z0-9]{6}\\%2(\\.lock|\\.[A-Za-z0-9]{6})?$")
                                              .arg(QLatin1String(CheckPrefix), QLatin1String(CheckSuffix)));
-    const QDir folder(AppPaths::privateFolder());
+    const QString folder = AppPaths::privateFolder();
     int removed = 0;
-    for (const QString &name :
-         folder.entryList({QLatin1String(CheckPrefix) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (left.match(name).hasMatch() && FileUtils::removeFile(folder.filePath(name), true))
+    const QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = left.match(name);
+        if (!match.hasMatch())
+            continue;
+        const QString path = folder + QLatin1Char('/') + name;
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
+            st.st_uid != ::geteuid())
+            continue;
+        // QLockFile makes its lock with the usual modes; it holds a process
+        // id, never settings.
+        const bool lock = match.captured(1) == QLatin1String(".lock");
+        if (!lock && (st.st_mode & 077) != 0)
+            continue;
+        FileUtils::Judged judged;
+        if (!FileUtils::judge(path, &judged) || judged.inode != quint64(st.st_ino) ||
+            judged.device != quint64(st.st_dev))
+            continue;
+        if (FileUtils::wipeAway(path, judged))
             ++removed;
     }
     return removed;

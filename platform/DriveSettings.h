@@ -111,7 +111,7 @@ public:
     bool removeWorkCopy() const;
 
     // Wipes the plain settings a killed run left in the private folder while
-    // it checked or held them ("settings-*"); call it while no other run can
+    // it checked or held them ("tarnwell-settings-*"); call it while no other run can
     // be using them. The number removed.
     static int removeLeftChecks();
 

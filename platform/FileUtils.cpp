@@ -737,16 +737,28 @@ QString FileUtils::genTempFileName()
 
 QString FileUtils::makeUniqueTempPath()
 {
-    const QString path = getTempPath() + QStringLiteral("/drag-") + QUuid::createUuid().toString();
+    const QString path = getTempPath() + QStringLiteral("/tarnwell-drag-") + QUuid::createUuid().toString();
     AppPaths::makePrivateFolder(path);
     return path;
 }
 
 bool FileUtils::isDragFolderName(const QString &name)
 {
+    // Earlier versions made "drag-{uuid}", braces and lower case exactly as
+    // QUuid writes them: no person types that either.
     static const QRegularExpression pattern(
-        QStringLiteral("^drag-\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"));
+        QStringLiteral("^(?:tarnwell-)?drag-\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"));
     return pattern.match(name).hasMatch();
+}
+
+bool FileUtils::isLeftDragFolder(const QString &path)
+{
+    if (!isDragFolderName(QFileInfo(path).fileName()))
+        return false;
+    // Made mode 0700 by makeUniqueTempPath(): a folder of the name with other
+    // modes, another owner or behind a link was not made there by the program.
+    struct stat st;
+    return lstatPath(path, &st) && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == S_IRWXU;
 }
 
 qint64 FileUtils::size(const QString &path)

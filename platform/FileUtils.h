@@ -154,12 +154,16 @@ public:
     static void setTempPath(const QString &path);
     // getTempPath() + "/{uuid}.tmp"; creates nothing.
     static QString genTempFileName();
-    // Creates getTempPath() + "/drag-{uuid}" with mode 0700 and returns it:
-    // a folder for plain copies that no note describes, of a form of its
-    // own, so that a start tells a killed run's leftover from a folder of
-    // the user's.
+    // Creates getTempPath() + "/tarnwell-drag-{uuid}" with mode 0700 and
+    // returns it: a folder for plain copies that no note describes, of a
+    // form of its own, so that a start tells a killed run's leftover from a
+    // folder of the user's.
     static QString makeUniqueTempPath();
+    // That form, or the "drag-{uuid}" of earlier versions, in exact case.
     static bool isDragFolderName(const QString &name);
+    // Whether `path` is a drag's folder as the program left it: of
+    // isDragFolderName()'s form, a real folder of this user's, mode 0700.
+    static bool isLeftDragFolder(const QString &path);
 
     static qint64 size(const QString &path);
     static QDateTime created(const QString &path);

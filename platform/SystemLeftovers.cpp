@@ -82,8 +82,9 @@ bool SystemLeftovers::isLeftover(const QString &fileName)
 
 bool SystemLeftovers::isRemovableLeftover(const QString &fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(?:%1%2|\\.?\\{[0-9a-fA-F-]{36}\\}\\.tmp)$")
-                                                .arg(OwnNames, DriveFile::temporarySuffixPattern()));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:%1%2|\\.?\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}\\.tmp)$")
+            .arg(OwnNames, DriveFile::temporarySuffixPattern()));
     return pattern.match(fileName).hasMatch() || isWorkCopyName(fileName);
 }
 

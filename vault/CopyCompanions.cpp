@@ -129,9 +129,9 @@ bool CopyCompanions::isOwnTemporary(const QString &name)
 {
     // A copy being deciphered (".{uuid}.tmp"), the item's content deciphered
     // to compare (". and 32 hexadecimal digits"), a drive writer's new file.
-    static const QRegularExpression forms(QStringLiteral("^(\\.\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-"
-                                                         "fA-F]{4}-[0-9a-fA-F]{12}\\}\\.tmp|\\.[0-9a-fA-F]{32}|"
-                                                         ".+%1)$")
+    // In lower case, as QUuid writes them.
+    static const QRegularExpression forms(QStringLiteral("^(\\.\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-"
+                                                         "[0-9a-f]{12}\\}\\.tmp|\\.[0-9a-f]{32}|.+%1)$")
                                               .arg(DriveFile::temporarySuffixPattern()));
     return forms.match(name).hasMatch();
 }
@@ -153,7 +153,7 @@ bool CopyCompanions::isCompanionAmong(const QString &name, const QSet<QString> &
 
 bool CopyCompanions::isOwnFolder(const QString &name)
 {
-    static const QRegularExpression form(QStringLiteral("^\\.[0-9a-fA-F]{32}$"));
+    static const QRegularExpression form(QStringLiteral("^\\.[0-9a-f]{32}$"));
     return form.match(name).hasMatch();
 }
 

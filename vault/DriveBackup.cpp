@@ -578,7 +578,8 @@ void DriveBackup::removeLeftovers(const QString &folderIn)
     const QFileInfo where(folder);
     for (const QString &prefix : InsidePrefixes)
         for (const QString &name :
-             QDir(folder).entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+             QDir(folder).entryList({prefix + QLatin1Char('*')},
+                                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::CaseSensitive))
             FileUtils::removeDir(folder + QLatin1Char('/') + name);
     if (where.fileName().isEmpty())
         return;

@@ -439,7 +439,8 @@ void DriveRestore::recoverInterrupted(const QString &stagingParent)
     }
     const QStringList names = QDir(stagingParent)
                                   .entryList({StagingPrefix + QLatin1Char('*')},
-                                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot |
+                                                 QDir::CaseSensitive);
     for (const QString &name : names) {
         const QString staging = stagingParent + QLatin1Char('/') + name;
         const QString unsafe = unsafeStaging(root, stagingParent, staging, {});

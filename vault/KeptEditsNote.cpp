@@ -68,7 +68,9 @@ bool readLines(const QString &path, Lines *lines)
         if (fields.size() != 2 && fields.size() != 3)
             continue;
         const QString key = QString::fromUtf8(fields.at(0));
-        if (!WorkingCopyNote::isCopyFolderName(key))
+        // The note is the program's own: a copy folder an earlier version
+        // named in upper case is one too.
+        if (!WorkingCopyNote::isCopyFolderName(key) && !WorkingCopyNote::isEarlierCopyFolderName(key))
             continue;
         Line line{QUrl::fromPercentEncoding(fields.at(1)), QString()};
         if (fields.size() == 3) {

@@ -200,9 +200,25 @@ QString WorkingCopyNote::copyFolderOf(const QString &notePath)
 bool WorkingCopyNote::isCopyFolderName(const QString &name)
 {
     static const QRegularExpression pattern(
+        QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"));
+    return pattern.match(name).hasMatch();
+}
+
+bool WorkingCopyNote::isEarlierCopyFolderName(const QString &name)
+{
+    static const QRegularExpression pattern(
         QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"),
         QRegularExpression::CaseInsensitiveOption);
-    return pattern.match(name).hasMatch();
+    return !isCopyFolderName(name) && pattern.match(name).hasMatch();
+}
+
+bool WorkingCopyNote::isOwnCopyFolder(const QString &copyFolder)
+{
+    const QString name = QFileInfo(copyFolder).fileName();
+    if (isCopyFolderName(name))
+        return true;
+    WorkingCopyNote note;
+    return isEarlierCopyFolderName(name) && note.read(pathFor(copyFolder));
 }
 
 QString WorkingCopyNote::copyFolderNameFor(const QString &payloadName)
@@ -428,12 +444,13 @@ bool WorkingCopyNote::keptAtStart(const QFileInfo &entry)
     const QString name = entry.fileName();
     if (entry.isSymLink())
         return false;
-    if (isCopyFolderName(name)) {
+    // Both read the note: one of an earlier form is proven by it.
+    if (isCopyFolderName(name) || isEarlierCopyFolderName(name)) {
         WorkingCopyNote note;
         return entry.isDir() && note.read(pathFor(entry.absoluteFilePath())) && note.copyComplete();
     }
     const QString folderName = name.endsWith(QLatin1String(Suffix)) ? copyFolderOf(name) : QString();
-    if (!isCopyFolderName(folderName) || !entry.isFile())
+    if ((!isCopyFolderName(folderName) && !isEarlierCopyFolderName(folderName)) || !entry.isFile())
         return false;
     const QFileInfo folder(entry.absolutePath() + QLatin1Char('/') + folderName);
     return !folder.isSymLink() && keptAtStart(folder);
@@ -456,16 +473,16 @@ QStringList WorkingCopyNote::removeUnproven(const QString &privateFolder)
         }
         // A drag's plain copies a killed run left: nothing describes them.
         if (FileUtils::isDragFolderName(name)) {
-            if (entry.isDir() && !entry.isSymLink()) {
+            if (FileUtils::isLeftDragFolder(entry.absoluteFilePath())) {
                 FileUtils::wipeAway(entry.absoluteFilePath());
                 wiped << name;
             }
             continue;
         }
-        if (!isCopyFolderName(name)) {
+        if (!isOwnCopyFolder(entry.absoluteFilePath())) {
             // A note whose folder is gone holds no plain text and tells nothing.
             const QString folderName = name.endsWith(QLatin1String(Suffix)) ? copyFolderOf(name) : QString();
-            if (isCopyFolderName(folderName) && entry.isFile() && !entry.isSymLink() &&
+            if (isOwnCopyFolder(folder.filePath(folderName)) && entry.isFile() && !entry.isSymLink() &&
                 !QFileInfo(folder.filePath(folderName)).isSymLink() && !QFileInfo::exists(folder.filePath(folderName)))
                 FileUtils::remove(entry.absoluteFilePath(), false);
             continue;
@@ -527,10 +544,13 @@ QStringList WorkingCopyNote::namingVault(const QString &privateFolder, const ZOR
         return notes;
     const QDir folder(privateFolder);
     for (const QString &name :
-         folder.entryList({QLatin1Char('*') + QLatin1String(Suffix)}, QDir::Files | QDir::Hidden | QDir::System)) {
+         folder.entryList({QLatin1Char('*') + QLatin1String(Suffix)},
+                          QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive)) {
         const QString notePath = folder.filePath(name);
         WorkingCopyNote note;
-        if (isCopyFolderName(copyFolderOf(name)) && note.read(notePath) && note.names(vault))
+        const QString folderName = QFileInfo(copyFolderOf(name)).fileName();
+        if ((isCopyFolderName(folderName) || isEarlierCopyFolderName(folderName)) && note.read(notePath) &&
+            note.names(vault))
             notes << notePath;
     }
     return notes;

@@ -139,11 +139,22 @@ struct WorkingCopyNote {
     static QString pathFor(const QString &copyFolder);
     static QString copyFolderOf(const QString &notePath);
     static constexpr const char *Suffix = ".note";
-    // Copy folders are named like payloads, a braced UUID: nothing else the
-    // program keeps in the private folder looks so at start.
+    // Copy folders are named like payloads, a braced UUID in lower case as
+    // QUuid writes it: nothing else the program keeps in the private folder
+    // looks so at start. The private folder may be a folder of the user's:
+    // a "{0B6C2F5E-...}" there is the user's.
     static bool isCopyFolderName(const QString &name);
+    // A braced UUID with upper-case digits: earlier versions named the copies
+    // of payloads named so after them. The program's only where its note
+    // reads (isOwnCopyFolder()).
+    static bool isEarlierCopyFolderName(const QString &name);
+    // Whether the folder at `copyFolder` (it need not exist) is one of the
+    // program's copy folders by its name: of isCopyFolderName()'s form, or of
+    // an earlier one with a note beside it that reads.
+    static bool isOwnCopyFolder(const QString &copyFolder);
     // The copy folder's name for a payload: its own name without ".dat" when
-    // that is a braced UUID, else a UUID made from the payload's name.
+    // that is a braced UUID in lower case, else a UUID made from the
+    // payload's name.
     static QString copyFolderNameFor(const QString &payloadName);
 
     // The note of a copy of `file`, a file of `vault`, about to be made at

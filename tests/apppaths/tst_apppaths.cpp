@@ -69,9 +69,13 @@ private slots:
                                                       QFileDevice::ExeOther));
             // The program's own note, and the user's files: a note of the
             // user's of a name the program never makes, and a script.
-            for (const char *file : {"/{0f8fad5b-d9cb-469f-a165-70867728950e}.note", "/left.note", "/run.sh"}) {
+            // A crash report, and a file of its name that holds none.
+            for (const char *file : {"/{0f8fad5b-d9cb-469f-a165-70867728950e}.note", "/left.note", "/run.sh",
+                                     "/tarnwell-crash-12.txt", "/tarnwell-crash-13.txt"}) {
                 QFile note(target + file);
                 QVERIFY(note.open(QIODevice::WriteOnly));
+                if (QByteArray(file) == "/tarnwell-crash-12.txt")
+                    QVERIFY(note.write("language en\n") > 0);
                 QVERIFY(note.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
             }
             QCOMPARE(::chmod(QFile::encodeName(target + "/run.sh").constData(), 0755), 0);
@@ -94,6 +98,8 @@ private slots:
         if (disk < 0) {
             QCOMPARE(modeOf(real + "/{0f8fad5b-d9cb-469f-a165-70867728950e}.note"), 0600);
             QCOMPARE(modeOf(real + "/left.note"), 0604);
+            QCOMPARE(modeOf(real + "/tarnwell-crash-12.txt"), 0600);
+            QCOMPARE(modeOf(real + "/tarnwell-crash-13.txt"), 0604);
             QCOMPARE(modeOf(real + "/run.sh"), 0755);
             QCOMPARE(modeOf(dir.filePath("outside")), 0604);
         }
@@ -163,9 +169,15 @@ private slots:
         QTest::newRow("note's new file") << "{0f8fad5b-d9cb-469f-a165-70867728950e}.note.tarnwell-tmp-a1B2c3" << true;
         QTest::newRow("temporary file") << "{0f8fad5b-d9cb-469f-a165-70867728950e}.tmp" << true;
         QTest::newRow("killed wipe") << ".{0f8fad5b-d9cb-469f-a165-70867728950e}.wiping" << true;
-        QTest::newRow("settings check") << "settings-a1B2c3.ini" << true;
-        QTest::newRow("settings check's lock") << "settings-a1B2c3.ini.lock" << true;
-        QTest::newRow("crash report") << "crash-1234.txt" << true;
+        QTest::newRow("crash report") << "tarnwell-crash-1234.txt" << true;
+        // Made mode 0600 by their writer, and left so.
+        QTest::newRow("settings check") << "tarnwell-settings-a1B2c3.ini" << false;
+        // Earlier versions' forms, which a person's names take too.
+        QTest::newRow("earlier settings check") << "settings-a1B2c3.ini" << false;
+        QTest::newRow("earlier crash report") << "crash-2026.txt" << false;
+        QTest::newRow("note in upper case") << "{0F8FAD5B-D9CB-469F-A165-70867728950E}.note" << false;
+        QTest::newRow("temporary file in upper case") << "{0F8FAD5B-D9CB-469F-A165-70867728950E}.tmp" << false;
+        QTest::newRow("crash report in upper case") << "TARNWELL-CRASH-1234.txt" << false;
         QTest::newRow("set aside from the lock's name") << "running.lock.set-aside-a1B2c3" << false;
         QTest::newRow("user's note") << "left.note" << false;
         QTest::newRow("user's script") << "run.sh" << false;

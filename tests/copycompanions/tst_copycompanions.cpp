@@ -117,6 +117,9 @@ private slots:
         QTest::newRow("user's hidden") << ".hidden" << false;
         QTest::newRow("short hex") << ".0b7f2c8e" << false;
         QTest::newRow("writer mark alone") << ".tarnwell-tmp-a1B2c3" << false;
+        // QUuid writes lower case: a person's names in upper case are theirs.
+        QTest::newRow("copy being deciphered, upper case") << ".{0B7F2C8E-1D3A-4C5B-9E6F-7A8B9C0D1E2F}.tmp" << false;
+        QTest::newRow("content compared, upper case") << ".0B7F2C8E1D3A4C5B9E6F7A8B9C0D1E2F" << false;
     }
     void ownTemporary()
     {

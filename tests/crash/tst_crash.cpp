@@ -73,7 +73,8 @@ class TstCrash : public QObject
 
     QStringList crashFiles() const
     {
-        return QDir(privateDir()).entryList({QStringLiteral("crash-*")}, QDir::Files | QDir::System | QDir::Hidden);
+        return QDir(privateDir())
+            .entryList({QStringLiteral("tarnwell-crash-*")}, QDir::Files | QDir::System | QDir::Hidden);
     }
 
 private slots:
@@ -166,8 +167,11 @@ private slots:
         QTest::addColumn<bool>("link");
 
         QTest::newRow("not a crash file name") << "notes.txt" << 0600 << false;
-        QTest::newRow("readable by others") << "crash-1.txt" << 0644 << false;
-        QTest::newRow("symbolic link") << "crash-2.txt" << 0600 << true;
+        // A person's name, of the form earlier versions gave crash files.
+        QTest::newRow("earlier crash file name") << "crash-2026.txt" << 0600 << false;
+        QTest::newRow("name in other case") << "TARNWELL-CRASH-3.txt" << 0600 << false;
+        QTest::newRow("readable by others") << "tarnwell-crash-1.txt" << 0644 << false;
+        QTest::newRow("symbolic link") << "tarnwell-crash-2.txt" << 0600 << true;
     }
 
     void refusedCrashFile()

@@ -44,6 +44,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <QUuid>
 #include <QtTest>
 
 #include <algorithm>
@@ -139,6 +140,10 @@ int runDragEnding(const QString &how, int files, int mib, int endAt)
     // folder among them, stay as the ending leaves them.
     LoginSession &s = *new LoginSession;
     {
+        // The private folder a link to the user's folder the test looks at.
+        const QString users = QFile::decodeName(qgetenv("TW_USERS_FOLDER"));
+        if (!users.isEmpty() && !UsersFolder::linkTo(AppPaths::privateFolderName(), users))
+            return 92;
         if (!SingleInstance::acquire())
             return 3;
         if (!s.shownLoggedIn())
@@ -861,7 +866,10 @@ class TstEndings : public QObject
 private slots:
     // The private folder is a link to a folder of the user's holding the
     // user's files and folders: a start, a login and File > Exit leave every
-    // one of them byte for byte and mode for mode, the empty folder too.
+    // one of them byte for byte and mode for mode, the empty folder too. So
+    // does the next start after a kill, which still takes what the killed run
+    // left of the program's own there, of this version's forms or an
+    // earlier one's.
     void usersFolderKept()
     {
         LoginSession s;
@@ -880,13 +888,42 @@ private slots:
         SingleInstance::release();
         QCOMPARE(UsersFolder::look(data), before);
         QVERIFY(!QFileInfo::exists(data + QStringLiteral("/running.lock")));
+
+        // What a killed run leaves: a settings check (private, with the lock
+        // QSettings keeps beside it), drags' copies and an empty copy folder,
+        // and the note of a copy folder gone.
+        const QString check = data + QStringLiteral("/tarnwell-settings-Qx12ab.ini");
+        QVERIFY(writeFile(check, "[Settings]\npasswordhint=plain\n"));
+        QVERIFY(QFile::setPermissions(check, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(writeFile(check + QStringLiteral(".lock"), "4242\nVennoxVeltrane\nhost\n"));
+        QStringList left{check, check + QStringLiteral(".lock")};
+        for (const QString &form : {QStringLiteral("/tarnwell-drag-"), QStringLiteral("/drag-")}) {
+            const QString drag = data + form + QUuid::createUuid().toString();
+            QVERIFY(AppPaths::makePrivateFolder(drag));
+            QVERIFY(writeFile(drag + QStringLiteral("/dragged.txt"), "plain"));
+            left << drag;
+        }
+        left << data + QLatin1Char('/') + QUuid::createUuid().toString();
+        QVERIFY(QDir().mkpath(left.last()));
+        left << WorkingCopyNote::pathFor(data + QLatin1Char('/') + QUuid::createUuid().toString());
+        QVERIFY(writeFile(left.last(), "a note"));
+
+        QVERIFY(SingleInstance::acquire());
+        s.w = std::make_unique<MainWindow>();
+        QCOMPARE(UsersFolder::look(data), before);
+        for (const QString &path : qAsConst(left))
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        s.w.reset();
+        SingleInstance::release();
+        QCOMPARE(UsersFolder::look(data), before);
     }
 
     // Vault files dragged out of the vault pane leave plain copies in the
     // private folder, wiped shortly after on a thread of their own. Whatever
     // moment of that wipe the ending comes at, no plain byte of them is left
     // once the process has ended; what a killed process left is wiped by the
-    // next start.
+    // next start. The private folder is a link to a folder of the user's,
+    // whose files all of it leaves as they were.
     void dragCopiesWiped_data()
     {
         QTest::addColumn<QString>("how");
@@ -914,8 +951,13 @@ private slots:
         QFETCH(int, mib);
         QFETCH(int, endAt);
         QTemporaryDir folder;
+        const QString users = folder.filePath(QStringLiteral("data/cache"));
+        QVERIFY(UsersFolder::plant(users));
+        const QStringList before = UsersFolder::look(users);
         QProcess child;
-        child.setProcessEnvironment(childEnvironment(folder.path()));
+        QProcessEnvironment env = childEnvironment(folder.path());
+        env.insert(QStringLiteral("TW_USERS_FOLDER"), users);
+        child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--drag-ending"), how, QString::number(files), QString::number(mib),
@@ -934,7 +976,8 @@ private slots:
         const QStringList copies = said(output, "copy");
         QCOMPARE(copies.size(), files);
         const QString privateFolder = said(output, "private").value(0);
-        QVERIFY(privateFolder.startsWith(said(output, "home").value(0) + QLatin1Char('/')));
+        QCOMPARE(privateFolder, QFileInfo(users).canonicalFilePath());
+        QCOMPARE(UsersFolder::look(users), before);
         QList<QByteArray> plains;
         for (int n = 1; n <= files; ++n)
             plains << plainOf(n, mib);
@@ -954,6 +997,7 @@ private slots:
         for (const QString &copy : copies)
             QVERIFY2(!QFileInfo::exists(QFileInfo(copy).absolutePath()), qPrintable(copy));
         QCOMPARE(plainBytesLeft(privateFolder, plains), 0);
+        QCOMPARE(UsersFolder::look(users), before);
     }
 
     // An edited document's copy is wiped after its edit went into the item:

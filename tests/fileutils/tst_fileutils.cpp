@@ -800,7 +800,10 @@ private slots:
             ".payloads.pending.tarnwell-tmp-Qw12Er",
             // Earlier versions' suffix: a user's name may have it.
             "payloads.pending.Qw12Er", "filesys.zor.backup", "movie.idx.backup", ".stickauth.zor.q1w2e3",
-            "SER1.zok.zZ9zZ9"};
+            "SER1.zok.zZ9zZ9",
+            // A temporary's form in another case: no writer of the program's
+            // makes it.
+            "{0F8FAD5B-D9CB-469F-A165-70867728950E}.tmp", "{0f8fad5bd9cb-469f-a165-70867728950e-}.tmp"};
         for (const QString &name : ours + theirs)
             QVERIFY(makeFile(folder + "/" + name, QByteArray(10, kOld)));
         QVERIFY(QFile::link(outside, folder + "/favicons.zor.tarnwell-tmp-L1nk00"));
@@ -1021,9 +1024,21 @@ private slots:
         const QString unique = FileUtils::makeUniqueTempPath();
         QCOMPARE(QFileInfo(unique).path(), FileUtils::getTempPath());
         QVERIFY2(FileUtils::isDragFolderName(QFileInfo(unique).fileName()), qPrintable(unique));
-        QVERIFY(!FileUtils::isDragFolderName(QFileInfo(unique).fileName().mid(5)));
-        QVERIFY(!FileUtils::isDragFolderName(QFileInfo(unique).fileName() + QStringLiteral(" 2")));
+        // Marked as the program's; earlier versions' "drag-{uuid}" is of a form
+        // only they made, in exact case.
+        const QString name = QFileInfo(unique).fileName();
+        QVERIFY2(name.startsWith(QLatin1String("tarnwell-drag-{")), qPrintable(name));
+        QVERIFY(FileUtils::isDragFolderName(name.mid(9)));
+        QVERIFY(!FileUtils::isDragFolderName(name.mid(9).toUpper()));
+        QVERIFY(!FileUtils::isDragFolderName(name.left(15) + name.mid(15).toUpper()));
+        QVERIFY(!FileUtils::isDragFolderName(name.mid(5)));
+        QVERIFY(!FileUtils::isDragFolderName(name + QStringLiteral(" 2")));
+        QVERIFY(!FileUtils::isDragFolderName(QStringLiteral("drag-photos")));
         QCOMPARE(modeOf(unique), 0700);
+        QVERIFY(FileUtils::isLeftDragFolder(unique));
+        QVERIFY(QFile::setPermissions(unique, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther));
+        QVERIFY(!FileUtils::isLeftDragFolder(unique));
         QVERIFY(QDir(unique).removeRecursively());
 
         QTemporaryDir tmp;

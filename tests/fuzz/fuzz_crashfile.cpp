@@ -14,7 +14,7 @@ TW_FUZZ_TARGET(setup)
     const QString folder = Fuzz::path(QStringLiteral("crash"));
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString file = folder + QStringLiteral("/crash-1234.txt");
+    const QString file = folder + QStringLiteral("/tarnwell-crash-1234.txt");
     Fuzz::writeFile(file, input.bytes);
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 

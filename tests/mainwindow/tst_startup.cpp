@@ -277,14 +277,19 @@ private slots:
         // unlinked (a second name would be spared the wipe).
         QFile outside(leftover);
         QVERIFY(outside.open(QIODevice::ReadOnly));
-        // The drive's settings as a run killed while it checked them left them:
-        // they go, wiped, already at the first start.
-        const QString check = expected + QStringLiteral("/settings-a1B2c3.ini");
+        // The drive's settings as a run killed while it checked them left them
+        // (private to the user): they go, wiped, already at the first start.
+        // The name earlier versions checked them under is a person's too.
+        const QString check = expected + QStringLiteral("/tarnwell-settings-a1B2c3.ini");
         const QByteArray settings = "[Settings]\npasswordhint=plain hint\n";
         QVERIFY(writeFile(check, settings));
+        QVERIFY(QFile::setPermissions(check, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QFile checkOutside(check);
         QVERIFY(checkOutside.open(QIODevice::ReadOnly));
         QVERIFY(writeFile(expected + QStringLiteral("/settings-notes.txt"), "a working copy"));
+        QVERIFY(writeFile(expected + QStringLiteral("/settings-backup.ini"), settings));
+        QVERIFY(QFile::setPermissions(expected + QStringLiteral("/settings-backup.ini"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
         const auto w = start(MainWindow::StartUpPhase::C);
         QVERIFY(MainWindow::tempPath.isEmpty());
@@ -295,6 +300,7 @@ private slots:
         QVERIFY(checkOutside.seek(0));
         QVERIFY(!checkOutside.readAll().contains("plain hint"));
         QVERIFY(QFile::exists(expected + QStringLiteral("/settings-notes.txt")));
+        QCOMPARE(readAll(expected + QStringLiteral("/settings-backup.ini")), settings);
         w->handOverTempPath();
         QCOMPARE(modeOf(expected), 0700);
 

@@ -897,10 +897,12 @@ private slots:
 
     // What a killed run left in the private folder, at the next start: copy
     // folders with a note that does not read, or with the note of a copy
-    // still being made, and a drag's folder are wiped; a copy with its note
-    // waits for the login; nothing else is touched (a folder named like a
-    // copy's holding files, with no note, is the user's), and no link is
-    // followed.
+    // still being made, and a drag's folder (of this version's form or an
+    // earlier one's) are wiped; a copy with its note waits for the login;
+    // nothing else is touched (a folder named like a copy's holding files,
+    // with no note, is the user's; so is a copy folder's name in upper case,
+    // unless the note of an earlier version proves it the program's), and no
+    // link is followed.
     void leftAtStart()
     {
         LoginSession s;
@@ -915,12 +917,33 @@ private slots:
         const QString linked = folder(QUuid::createUuid().toString());
         const QString strayNote = WorkingCopyNote::pathFor(folder(QUuid::createUuid().toString()));
         const QString other = folder("not a copy folder");
-        const QString drag = folder("drag-" + QUuid::createUuid().toString());
+        const QString drag = FileUtils::makeUniqueTempPath();
+        QCOMPARE(QFileInfo(drag).path(), own);
+        const QString earlierDrag = folder("drag-" + QUuid::createUuid().toString());
+        const QString usersDrag = folder("drag-" + QUuid::createUuid().toString());
         const QString emptyNoNote = folder(QUuid::createUuid().toString());
-        for (const QString &f : {noNote, beingMade, damaged, complete, other, drag, emptyNoNote})
+        const auto upper = [&] { return folder(QUuid::createUuid().toString().toUpper()); };
+        const QString usersEmpty = upper();
+        const QString usersNote = WorkingCopyNote::pathFor(upper());
+        const QString earlierBeingMade = upper();
+        const QString earlierComplete = upper();
+        for (const QString &f : {noNote, beingMade, damaged, complete, other, drag, earlierDrag, usersDrag, emptyNoNote,
+                                 usersEmpty, earlierBeingMade, earlierComplete})
             QVERIFY(QDir().mkpath(f));
+        // An earlier version made its drag folders private too; a folder of
+        // that name open to others was not made there by the program.
+        QVERIFY(QFile::setPermissions(earlierDrag, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(usersDrag, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                     QFileDevice::ExeOther));
         writeFixture(noNote + "/plain.txt", "mine");
         writeFixture(drag + "/dragged.txt", "secret");
+        writeFixture(earlierDrag + "/dragged.txt", "secret");
+        writeFixture(usersDrag + "/mine.txt", "mine");
+        writeFixture(usersNote, "my note");
+        writeFixture(earlierBeingMade + "/.{half}.tmp", "sec");
+        writeFixture(earlierComplete + "/doc.txt", "secret");
         writeFixture(beingMade + "/.{half}.tmp", "sec");
         writeFixture(damaged + "/doc.txt", "secret");
         writeFixture(complete + "/doc.txt", "secret");
@@ -936,8 +959,11 @@ private slots:
         note.write(strayNote);
         note.write(WorkingCopyNote::pathFor(damaged));
         QVERIFY(writeFile(WorkingCopyNote::pathFor(damaged), readAll(WorkingCopyNote::pathFor(damaged)).left(20)));
+        note.write(WorkingCopyNote::pathFor(earlierBeingMade));
         note.setCopy(complete + "/doc.txt");
         note.write(WorkingCopyNote::pathFor(complete));
+        note.setCopy(earlierComplete + "/doc.txt");
+        note.write(WorkingCopyNote::pathFor(earlierComplete));
         // A note whose item path announces more names than it holds.
         const QString hugeCount = folder(QUuid::createUuid().toString());
         QVERIFY(QDir().mkpath(hugeCount));
@@ -953,11 +979,16 @@ private slots:
         }
 
         QVERIFY(s.start());
-        for (const QString &gone : {beingMade, damaged, hugeCount, drag, emptyNoNote}) {
+        for (const QString &gone : {beingMade, damaged, hugeCount, drag, earlierDrag, emptyNoNote, earlierBeingMade}) {
             QVERIFY2(!QFileInfo::exists(gone), qPrintable(gone));
             QVERIFY(!QFileInfo::exists(WorkingCopyNote::pathFor(gone)));
         }
         QCOMPARE(readAll(noNote + "/plain.txt"), QByteArray("mine"));
+        QCOMPARE(readAll(usersDrag + "/mine.txt"), QByteArray("mine"));
+        QVERIFY(QFileInfo(usersEmpty).isDir());
+        QCOMPARE(readAll(usersNote), QByteArray("my note"));
+        QCOMPARE(readAll(earlierComplete + "/doc.txt"), QByteArray("secret"));
+        QVERIFY(QFileInfo(WorkingCopyNote::pathFor(earlierComplete)).isFile());
         QVERIFY(!QFileInfo::exists(strayNote));
         QCOMPARE(readAll(complete + "/doc.txt"), QByteArray("secret"));
         QVERIFY(QFileInfo(WorkingCopyNote::pathFor(complete)).isFile());

@@ -499,7 +499,7 @@ private slots:
             SystemLeftovers::clean(systemFolder());
             // What the next start clears of the private folder.
             DriveSettings::removeLeftChecks();
-            QCOMPARE(QDir(AppPaths::privateFolder()).entryList({QStringLiteral("settings-*")}, QDir::Files),
+            QCOMPARE(QDir(AppPaths::privateFolder()).entryList({QStringLiteral("tarnwell-settings-*")}, QDir::Files),
                      QStringList());
             const QStringList left = QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden);
             // A stale lock of the settings' writer may stay: it holds no

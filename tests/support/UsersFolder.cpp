@@ -13,6 +13,7 @@ struct Planted {
     const char *path;
     const char *content; // nullptr: a folder
     int mode;
+    const char *linkTo = nullptr; // a symbolic link to this, in place of a file or folder
 };
 
 const Planted Entries[] = {
@@ -27,6 +28,26 @@ const Planted Entries[] = {
     {"update-a1B2c3/notes.txt", "not an update", 0644},
     {"settings-mine.ini", "[mine]\nkey=value\n", 0644},
     {"crash-course.txt", "lesson one", 0644},
+    // Names earlier versions gave their settings checks and crash reports,
+    // which a person chooses too.
+    {"settings-backup.ini", "[Settings]\npasswordhint=mine\n", 0600},
+    {"settings-laptop.ini", "[mine]\nkey=value\n", 0644},
+    {"crash-2026.txt", "language en\nwhat crashed in 2026", 0644},
+    // Of the program's marked forms, with what it never writes there.
+    {"tarnwell-settings-Ab12Cd.ini", "[mine]\nkey=value\n", 0644},
+    {"tarnwell-crash-77.txt", "not a crash report", 0644},
+    {"drag-photos", nullptr, 0700},
+    {"drag-photos/beach.jpg", "\xff\xd8 beach", 0644},
+    {"drag-{5e1f0c3a-7b2d-4e8f-9a6c-1d3b5f7e9a20}", nullptr, 0755},
+    {"drag-{5e1f0c3a-7b2d-4e8f-9a6c-1d3b5f7e9a20}/mine.txt", "mine", 0644},
+    // Links leading to the user's folder, named like the program's folders.
+    {"tarnwell-drag-{6f2a1d4b-8c3e-4f9a-8b7d-2e4c6a8f0b31}", nullptr, 0, "photos"},
+    {"{6f2a1d4b-8c3e-4f9a-8b7d-2e4c6a8f0b31}", nullptr, 0, "photos"},
+    // A copy folder's form in upper case, as a person or another program
+    // writes a GUID: an empty folder, and a note of the user's alone.
+    {"{0B6C2F5E-8D1A-4C3B-9E7F-2A4D6C8E0F13}", nullptr, 0755},
+    {"{7A3E9C1B-2D4F-4A6B-8C0E-1F3A5B7D9E24}.note", "my note", 0644},
+    {"{7A3E9C1B-2D4F-4A6B-8C0E-1F3A5B7D9E24}.tmp", "my temporary file", 0644},
     {"left.note", "a note of mine", 0644},
     {"running.lock.old", "kept", 0644},
     // Named like a copy's folder, with no note beside it.
@@ -45,6 +66,11 @@ bool UsersFolder::plant(const QString &folder)
         return false;
     for (const Planted &entry : Entries) {
         const QString path = folder + QLatin1Char('/') + QLatin1String(entry.path);
+        if (entry.linkTo) {
+            if (!QFile::link(QLatin1String(entry.linkTo), path))
+                return false;
+            continue;
+        }
         if (!entry.content) {
             if (!QDir().mkpath(path))
                 return false;
@@ -77,6 +103,8 @@ QStringList UsersFolder::look(const QString &folder)
                 QString::fromLatin1(file.open(QIODevice::ReadOnly)
                                         ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
                                         : QByteArray("unreadable"));
+        } else if (S_ISLNK(st.st_mode)) {
+            line += QLatin1Char(' ') + QFile::symLinkTarget(path);
         } else if (S_ISDIR(st.st_mode)) {
             // What the user's folder holds, by name.
             QStringList names =
