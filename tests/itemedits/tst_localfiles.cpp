@@ -568,6 +568,171 @@ private slots:
         QVERIFY(QFileInfo::exists(work->getVaultIdxFileName()) && QFileInfo::exists(home->getVaultIdxFileName()));
     }
 
+    // The drive's own folder ("VennoxVeltrane Vault" with the key, vault list,
+    // login records and password store in "System Files"), its "System
+    // Files", the key file, the drive's folder above them and the drive's
+    // folder reached through a link of the computer: Rename (F2, menu),
+    // Delete (Ctrl+D, menu) and a move by a drag with Shift are refused with a
+    // word saying what it holds, whether the vault in it is loaded or was
+    // taken out with File > Disconnect Vault; the key stays byte for byte. A
+    // folder beside it on the drive, and a folder of the computer named like
+    // it, are renamed, deleted or moved as asked.
+    void driveFolderKept_data()
+    {
+        QTest::addColumn<QString>("command"); // "rename", "delete", "move"
+        QTest::addColumn<QString>("reach");   // "menu", "key", "drag"
+        QTest::addColumn<QString>("target");  // the row acted on, as the test names it
+        QTest::addColumn<bool>("disconnect"); // the vault in the drive's folder taken out first
+        QTest::addColumn<QString>("word");    // the refusal's first sentence ("" when done)
+        const QString holds = "[%path] holds the drive's key, its vault list, its login records and its password "
+                              "store.";
+        const QString part = "[%path] is part of the drive's own folder, which holds the drive's key, its vault "
+                             "list, its login records and its password store.";
+        const struct {
+            const char *command, *reach, *target;
+            bool disconnect;
+            QString word;
+        } rows[] = {{"rename", "key", "area", true, holds},
+                    {"rename", "menu", "area", false, holds},
+                    {"rename", "key", "systemFiles", true, holds},
+                    {"rename", "menu", "keyFile", true, part},
+                    {"rename", "key", "keyFile", false, part},
+                    {"delete", "key", "area", true, holds},
+                    {"delete", "menu", "area", false, holds},
+                    {"delete", "key", "systemFiles", false, holds},
+                    {"delete", "menu", "keyFile", true, part},
+                    {"delete", "key", "above", true, holds},
+                    {"delete", "key", "linked", true, holds},
+                    {"move", "drag", "area", true, holds},
+                    {"move", "drag", "systemFiles", true, holds},
+                    {"move", "drag", "keyFile", false, part},
+                    {"move", "drag", "linked", false, holds},
+                    {"rename", "key", "neighbour", true, QString()},
+                    {"delete", "key", "neighbour", false, QString()},
+                    {"move", "drag", "neighbour", true, QString()},
+                    {"rename", "key", "namesake", false, QString()},
+                    {"delete", "menu", "namesake", true, QString()}};
+        for (const auto &row : rows) {
+            const QString name = QStringLiteral("%1:%2:%3:%4")
+                                     .arg(row.command, row.reach, row.target,
+                                          row.disconnect ? "disconnected" : "loaded");
+            QTest::newRow(qPrintable(name)) << row.command << row.reach << row.target << row.disconnect << row.word;
+        }
+    }
+    void driveFolderKept()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, reach);
+        QFETCH(QString, target);
+        QFETCH(bool, disconnect);
+        QFETCH(QString, word);
+        QVERIFY(session());
+        const QString drive = m_session->mount;
+        const QString area = drive + "/VennoxVeltrane Vault";
+        const QString system = area + "/System Files";
+        const QString keyName = m_session->serial + ".zok";
+        const QByteArray key = readAll(system + "/" + keyName);
+        QCOMPARE(key.size(), 68);
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        QVERIFY(vault && vault->isLoaded());
+        if (disconnect) {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            ZORFileSystem *root = ZORFileSystem::getInstance();
+            w()->showFileSystemView();
+            w()->updateView(root);
+            ui()->zorViewStackedWidget->setCurrentIndex(0);
+            QAbstractItemView *view = ui()->treeView;
+            const QModelIndexList found =
+                view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, "USB Flash Drive");
+            QVERIFY(!found.isEmpty());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(found.first()).center());
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionRemove_Vault));
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY(!LoginSession::vault("USB Flash Drive"));
+            // The menu took the window's activation; the keys need it back.
+            QVERIFY(m_session->activate());
+        }
+        const QString computer = QFileInfo(folder()).canonicalFilePath();
+        QVERIFY(QFile::link(drive, computer + "/Stick"));
+        writeIn(drive + "/Mine/mine.txt", "the user's");
+        writeIn(computer + "/VennoxVeltrane Vault/System Files/mine.txt", "the user's");
+        const QMap<QString, QPair<QString, QString>> places{
+            {"area", {drive, "VennoxVeltrane Vault"}},
+            {"systemFiles", {area, "System Files"}},
+            {"keyFile", {system, keyName}},
+            {"above", {QFileInfo(drive).absolutePath(), QFileInfo(drive).fileName()}},
+            {"linked", {computer + "/Stick", "VennoxVeltrane Vault"}},
+            {"neighbour", {drive, "Mine"}},
+            {"namesake", {computer, "VennoxVeltrane Vault"}}};
+        const QString listed = places.value(target).first;
+        const QString name = places.value(target).second;
+        const QString path = listed + "/" + name;
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        // Beside the drive itself a new folder would be a new drive.
+        if (command == "move")
+            QVERIFY(QDir().mkpath(listed + "/Target"));
+        const QStringList driveBefore = tree(drive);
+
+        list(listed, {});
+        const QModelIndex row = rowOf(name);
+        QVERIFY(row.isValid());
+        ui()->fsTreeView->setFocus();
+        QTest::mouseClick(ui()->fsTreeView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          ui()->fsTreeView->visualRect(row).center());
+        ModalDriver driver;
+        if (!word.isEmpty()) {
+            driver.expectClass("QMessageBox").click("OK");
+        } else if (command == "rename") {
+            driver.expectClass("QInputDialog").run([](QWidget *window) {
+                auto *prompt = static_cast<QInputDialog *>(window);
+                prompt->setTextValue("Renamed");
+                prompt->accept();
+            });
+        } else if (command == "delete") {
+            driver.expectClass("QMessageBox").click(" Yes ");
+        }
+        driver.ignoreClass("ZORProgressDialog");
+        QAction *action = command == "rename" ? ui()->actionLocalRenameItem : ui()->actionLocalDeleteItem;
+        if (reach == "menu") {
+            QVERIFY(MenuChoice::fromContextMenu(ui()->fsTreeView, rowOf(name), action));
+        } else if (reach == "key") {
+            QTest::keyClick(ui()->fsTreeView, command == "rename" ? Qt::Key_F2 : Qt::Key_D,
+                            command == "rename" ? Qt::NoModifier : Qt::ControlModifier);
+        } else {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(path)});
+            const QModelIndex into = rowOf("Target");
+            QVERIFY(into.isValid());
+            dropOn(ui()->fsTreeView, ui()->fsTreeView->visualRect(into).center(), &mime, Qt::ShiftModifier);
+        }
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(readAll(system + "/" + keyName), key);
+
+        if (!word.isEmpty()) {
+            const QString refusal = driver.texts().value(0);
+            QVERIFY2(refusal.startsWith(QString(word).replace("%path", path) + " They stay where they are while the "
+                                                                                 "program runs, whether or not a "
+                                                                                 "vault is open"),
+                     qPrintable(refusal));
+            const QString step = command == "rename" ? "To rename a vault, use Edit > Rename in the vault pane."
+                                 : command == "move" ? "To keep a copy of them elsewhere, use Tools > Backup Data."
+                                                     : "To delete a vault, select it in the vault pane and use Edit > "
+                                                       "Delete.";
+            QVERIFY2(refusal.endsWith(step), qPrintable(refusal));
+            QCOMPARE(tree(drive), driveBefore);
+            return;
+        }
+        const QString now = command == "rename" ? listed + "/Renamed"
+                            : command == "move" ? listed + "/Target/" + name
+                                                : QString();
+        QTRY_VERIFY(!QFileInfo::exists(path));
+        if (!now.isEmpty())
+            QVERIFY(QFileInfo::exists(now));
+        QVERIFY(QFileInfo::exists(system + "/" + keyName));
+    }
+
     // copyFile replaces in one rename; a failure keeps the old target.
     void copyFileReplaces()
     {
