@@ -1,4 +1,5 @@
 #include "DragEvents.h"
+#include "FatImage.h"
 #include "FileFixtures.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
@@ -18,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -26,6 +28,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 // Rename, Delete and the copies of the computer pane, through the real window
@@ -65,11 +68,15 @@ private:
     Ui_MainWindowClass *ui() const { return m_session->ui(); }
     ZORProgressDialog *dialog() const { return MainWindowTestAccess::progressDialog(w()); }
 
-    bool session(const PreparedDrive::Options &options = PreparedDrive::Options())
+    // `beforeStart` may put a disk in place at the drive's mount point.
+    bool session(const PreparedDrive::Options &options = PreparedDrive::Options(),
+                 const std::function<void(LoginSession &)> &beforeStart = {})
     {
         if (!m_session) {
             m_session = std::make_unique<LoginSession>();
             m_session->options = options;
+            if (beforeStart)
+                beforeStart(*m_session);
             if (!m_session->start())
                 return false;
             MainWindowTestAccess::setDoNotShowHowTo(w(), true);
@@ -731,6 +738,62 @@ private slots:
         if (!now.isEmpty())
             QVERIFY(QFileInfo::exists(now));
         QVERIFY(QFileInfo::exists(system + "/" + keyName));
+    }
+
+    // On FAT and exFAT a name in another case reaches the same folder: the
+    // drive's "System Files" and its key file, listed through links of the
+    // computer that spell the drive's folder in other cases, are still
+    // refused, and the key stays as it was.
+    void driveFolderOtherCase_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("fat") << int(FatImage::Fat);
+        QTest::newRow("exfat") << int(FatImage::ExFat);
+    }
+    void driveFolderOtherCase()
+    {
+        QFETCH(int, kind);
+        std::unique_ptr<FatImage> image;
+        const bool started = session(PreparedDrive::Options(), [&image, kind](LoginSession &s) {
+            image = std::make_unique<FatImage>(FatImage::Kind(kind), s.drives.mountPath(QStringLiteral("LOGIN0001")));
+        });
+        if (!image->isMounted())
+            QSKIP(qPrintable(image->why()));
+        const auto closeFirst = qScopeGuard([this] { m_session->w.reset(); });
+        QVERIFY(started);
+        const QString drive = m_session->mount;
+        const QString keyName = m_session->serial + ".zok";
+        const QString keyFile = drive + "/VennoxVeltrane Vault/System Files/" + keyName;
+        const QByteArray key = readAll(keyFile);
+        QCOMPARE(key.size(), 68);
+        const QString computer = QFileInfo(folder()).canonicalFilePath();
+        QVERIFY(QFile::link(drive + "/vennoxveltrane vault", computer + "/lower"));
+        QVERIFY(QFile::link(drive + "/VENNOXVELTRANE VAULT/SYSTEM FILES", computer + "/upper"));
+        QVERIFY(QFileInfo::exists(computer + "/upper/" + keyName));
+
+        const QList<QPair<QString, QString>> rows{{computer + "/lower", "System Files"}, {computer + "/upper", keyName}};
+        for (const auto &row : rows) {
+            // The box before took the window's activation; the keys need it back.
+            QVERIFY(m_session->activate());
+            list(row.first, {});
+            const QModelIndex index = rowOf(row.second);
+            QVERIFY(index.isValid());
+            ui()->fsTreeView->setFocus();
+            QTest::mouseClick(ui()->fsTreeView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              ui()->fsTreeView->visualRect(index).center());
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            const bool rename = row.second == keyName;
+            QTest::keyClick(ui()->fsTreeView, rename ? Qt::Key_F2 : Qt::Key_D,
+                            rename ? Qt::NoModifier : Qt::ControlModifier);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            const QString refusal = driver.texts().value(0);
+            QVERIFY2(refusal.startsWith("[" + row.first + "/" + row.second + "] "), qPrintable(refusal));
+            QVERIFY2(refusal.contains("the drive's key, its vault list, its login records and its password store."),
+                     qPrintable(refusal));
+            QCOMPARE(readAll(keyFile), key);
+        }
     }
 
     // copyFile replaces in one rename; a failure keeps the old target.
