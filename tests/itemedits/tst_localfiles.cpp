@@ -577,8 +577,9 @@ private slots:
 
     // The drive's own folder ("VennoxVeltrane Vault" with the key, vault list,
     // login records and password store in "System Files"), its "System
-    // Files", the key file, the drive's folder above them and the drive's
-    // folder reached through a link of the computer: Rename (F2, menu),
+    // Files", the key file, the drive's folder above them, the drive's
+    // folder reached through a link of the computer and a second attached
+    // drive's own folder: Rename (F2, menu),
     // Delete (Ctrl+D, menu) and a move by a drag with Shift are refused with a
     // word saying what it holds, whether the vault in it is loaded or was
     // taken out with File > Disconnect Vault; the key stays byte for byte. A
@@ -614,6 +615,8 @@ private slots:
                     {"move", "drag", "systemFiles", true, holds},
                     {"move", "drag", "keyFile", false, part},
                     {"move", "drag", "linked", false, holds},
+                    {"delete", "key", "secondDrive", true, holds},
+                    {"move", "drag", "secondDrive", false, holds},
                     {"rename", "key", "neighbour", true, QString()},
                     {"delete", "key", "neighbour", false, QString()},
                     {"move", "drag", "neighbour", true, QString()},
@@ -660,6 +663,13 @@ private slots:
             // The menu took the window's activation; the keys need it back.
             QVERIFY(m_session->activate());
         }
+        // A second prepared drive the registry knows: its folder holds its key just as well.
+        QVERIFY(PreparedDrive::prepare(m_session->drives, "SECOND02"));
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+        QVERIFY(ZORStickManager::getInstance()->hasStick("SECOND02"));
+        const QString second = m_session->drives.mountPath("SECOND02");
+        const QString secondKey = second + "/VennoxVeltrane Vault/System Files/SECOND02.zok";
+        const QByteArray secondKeyBytes = readAll(secondKey);
         const QString computer = QFileInfo(folder()).canonicalFilePath();
         QVERIFY(QFile::link(drive, computer + "/Stick"));
         writeIn(drive + "/Mine/mine.txt", "the user's");
@@ -670,6 +680,7 @@ private slots:
             {"keyFile", {system, keyName}},
             {"above", {QFileInfo(drive).absolutePath(), QFileInfo(drive).fileName()}},
             {"linked", {computer + "/Stick", "VennoxVeltrane Vault"}},
+            {"secondDrive", {second, "VennoxVeltrane Vault"}},
             {"neighbour", {drive, "Mine"}},
             {"namesake", {computer, "VennoxVeltrane Vault"}}};
         const QString listed = places.value(target).first;
@@ -680,6 +691,7 @@ private slots:
         if (command == "move")
             QVERIFY(QDir().mkpath(listed + "/Target"));
         const QStringList driveBefore = tree(drive);
+        const QStringList secondBefore = tree(second);
 
         list(listed, {});
         const QModelIndex row = rowOf(name);
@@ -716,6 +728,7 @@ private slots:
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
         QCOMPARE(readAll(system + "/" + keyName), key);
+        QCOMPARE(readAll(secondKey), secondKeyBytes);
 
         if (!word.isEmpty()) {
             const QString refusal = driver.texts().value(0);
@@ -729,6 +742,7 @@ private slots:
                                                        "Delete.";
             QVERIFY2(refusal.endsWith(step), qPrintable(refusal));
             QCOMPARE(tree(drive), driveBefore);
+            QCOMPARE(tree(second), secondBefore);
             return;
         }
         const QString now = command == "rename" ? listed + "/Renamed"
