@@ -114,6 +114,51 @@ private:
                 return model->index(row, 0);
         return QModelIndex();
     }
+    // Clicks the row `name` of the folder `listed` in the computer pane and
+    // gives it `command` ("rename", "delete", "move") through `reach`: its
+    // right-click menu ("menu"), its key ("key": F2, Ctrl+D) or a drag with
+    // Shift onto the folder "Target" beside it ("drag"). A box that refuses
+    // is expected when `refused` (its text in `refusal`); otherwise the
+    // prompt gets "Renamed" and the question " Yes ".
+    void actOnRow(const QString &listed, const QString &name, const QString &command, const QString &reach,
+                  bool refused, QString *refusal)
+    {
+        list(listed, {});
+        const QModelIndex row = rowOf(name);
+        QVERIFY(row.isValid());
+        ui()->fsTreeView->setFocus();
+        QTest::mouseClick(ui()->fsTreeView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          ui()->fsTreeView->visualRect(row).center());
+        ModalDriver driver;
+        if (refused) {
+            driver.expectClass("QMessageBox").click("OK");
+        } else if (command == "rename") {
+            driver.expectClass("QInputDialog").run([](QWidget *window) {
+                auto *prompt = static_cast<QInputDialog *>(window);
+                prompt->setTextValue("Renamed");
+                prompt->accept();
+            });
+        } else if (command == "delete") {
+            driver.expectClass("QMessageBox").click(" Yes ");
+        }
+        driver.ignoreClass("ZORProgressDialog");
+        QAction *action = command == "rename" ? ui()->actionLocalRenameItem : ui()->actionLocalDeleteItem;
+        if (reach == "menu") {
+            QVERIFY(MenuChoice::fromContextMenu(ui()->fsTreeView, rowOf(name), action));
+        } else if (reach == "key") {
+            QTest::keyClick(ui()->fsTreeView, command == "rename" ? Qt::Key_F2 : Qt::Key_D,
+                            command == "rename" ? Qt::NoModifier : Qt::ControlModifier);
+        } else {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(listed + "/" + name)});
+            const QModelIndex into = rowOf("Target");
+            QVERIFY(into.isValid());
+            dropOn(ui()->fsTreeView, ui()->fsTreeView->visualRect(into).center(), &mime, Qt::ShiftModifier);
+        }
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        *refusal = driver.texts().value(0);
+    }
     bool copy(const QString &source, const QString &destination, bool &ask)
     {
         dialog()->reset();
@@ -516,44 +561,12 @@ private slots:
         const QStringList driveBefore = tree(drive);
         const QStringList computerBefore = tree(computer);
 
-        list(listed, {});
-        const QModelIndex row = rowOf(name);
-        QVERIFY(row.isValid());
-        ui()->fsTreeView->setFocus();
-        QTest::mouseClick(ui()->fsTreeView->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          ui()->fsTreeView->visualRect(row).center());
-        ModalDriver driver;
-        if (!word.isEmpty()) {
-            driver.expectClass("QMessageBox").click("OK");
-        } else if (command == "rename") {
-            driver.expectClass("QInputDialog").run([](QWidget *window) {
-                auto *prompt = static_cast<QInputDialog *>(window);
-                prompt->setTextValue("Renamed");
-                prompt->accept();
-            });
-        } else if (command == "delete") {
-            driver.expectClass("QMessageBox").click(" Yes ");
-        }
-        driver.ignoreClass("ZORProgressDialog");
-        QAction *action = command == "rename" ? ui()->actionLocalRenameItem : ui()->actionLocalDeleteItem;
-        if (reach == "menu") {
-            QVERIFY(MenuChoice::fromContextMenu(ui()->fsTreeView, rowOf(name), action));
-        } else if (reach == "key") {
-            QTest::keyClick(ui()->fsTreeView, command == "rename" ? Qt::Key_F2 : Qt::Key_D,
-                            command == "rename" ? Qt::NoModifier : Qt::ControlModifier);
-        } else {
-            // Shift held: a move into the folder "Target" beside it.
-            QMimeData mime;
-            mime.setUrls({QUrl::fromLocalFile(path)});
-            const QModelIndex into = rowOf("Target");
-            QVERIFY(into.isValid());
-            dropOn(ui()->fsTreeView, ui()->fsTreeView->visualRect(into).center(), &mime, Qt::ShiftModifier);
-        }
-        QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.unexpectedCount(), 0);
+        QString refusal;
+        actOnRow(listed, name, command, reach, !word.isEmpty(), &refusal);
+        if (QTest::currentTestFailed())
+            return;
 
         if (!word.isEmpty()) {
-            const QString refusal = driver.texts().value(0);
             QVERIFY2(refusal.startsWith(QString(word).replace("%path", path) + " "), qPrintable(refusal));
             const QString why = command == "rename" ? "Renaming it here would cut the vault off from its files. To "
                                                       "rename the vault, use Edit > Rename in the vault pane."
@@ -693,45 +706,14 @@ private slots:
         const QStringList driveBefore = tree(drive);
         const QStringList secondBefore = tree(second);
 
-        list(listed, {});
-        const QModelIndex row = rowOf(name);
-        QVERIFY(row.isValid());
-        ui()->fsTreeView->setFocus();
-        QTest::mouseClick(ui()->fsTreeView->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          ui()->fsTreeView->visualRect(row).center());
-        ModalDriver driver;
-        if (!word.isEmpty()) {
-            driver.expectClass("QMessageBox").click("OK");
-        } else if (command == "rename") {
-            driver.expectClass("QInputDialog").run([](QWidget *window) {
-                auto *prompt = static_cast<QInputDialog *>(window);
-                prompt->setTextValue("Renamed");
-                prompt->accept();
-            });
-        } else if (command == "delete") {
-            driver.expectClass("QMessageBox").click(" Yes ");
-        }
-        driver.ignoreClass("ZORProgressDialog");
-        QAction *action = command == "rename" ? ui()->actionLocalRenameItem : ui()->actionLocalDeleteItem;
-        if (reach == "menu") {
-            QVERIFY(MenuChoice::fromContextMenu(ui()->fsTreeView, rowOf(name), action));
-        } else if (reach == "key") {
-            QTest::keyClick(ui()->fsTreeView, command == "rename" ? Qt::Key_F2 : Qt::Key_D,
-                            command == "rename" ? Qt::NoModifier : Qt::ControlModifier);
-        } else {
-            QMimeData mime;
-            mime.setUrls({QUrl::fromLocalFile(path)});
-            const QModelIndex into = rowOf("Target");
-            QVERIFY(into.isValid());
-            dropOn(ui()->fsTreeView, ui()->fsTreeView->visualRect(into).center(), &mime, Qt::ShiftModifier);
-        }
-        QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.unexpectedCount(), 0);
+        QString refusal;
+        actOnRow(listed, name, command, reach, !word.isEmpty(), &refusal);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(readAll(system + "/" + keyName), key);
         QCOMPARE(readAll(secondKey), secondKeyBytes);
 
         if (!word.isEmpty()) {
-            const QString refusal = driver.texts().value(0);
             QVERIFY2(refusal.startsWith(QString(word).replace("%path", path) + " They stay where they are while the "
                                                                                  "program runs, whether or not a "
                                                                                  "vault is open"),
@@ -789,20 +771,10 @@ private slots:
         for (const auto &row : rows) {
             // The box before took the window's activation; the keys need it back.
             QVERIFY(m_session->activate());
-            list(row.first, {});
-            const QModelIndex index = rowOf(row.second);
-            QVERIFY(index.isValid());
-            ui()->fsTreeView->setFocus();
-            QTest::mouseClick(ui()->fsTreeView->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              ui()->fsTreeView->visualRect(index).center());
-            ModalDriver driver;
-            driver.expectClass("QMessageBox").click("OK");
-            const bool rename = row.second == keyName;
-            QTest::keyClick(ui()->fsTreeView, rename ? Qt::Key_F2 : Qt::Key_D,
-                            rename ? Qt::NoModifier : Qt::ControlModifier);
-            QCOMPARE(driver.pending(), 0);
-            QCOMPARE(driver.unexpectedCount(), 0);
-            const QString refusal = driver.texts().value(0);
+            QString refusal;
+            actOnRow(row.first, row.second, row.second == keyName ? "rename" : "delete", "key", true, &refusal);
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY2(refusal.startsWith("[" + row.first + "/" + row.second + "] "), qPrintable(refusal));
             QVERIFY2(refusal.contains("the drive's key, its vault list, its login records and its password store."),
                      qPrintable(refusal));
