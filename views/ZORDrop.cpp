@@ -186,10 +186,12 @@ bool ZORDrop::localPathsMayGo(const QStringList &paths)
 {
     const QStringList areas = vaultAreas();
     for (const QString &path : paths) {
-        // Nor anything of a drive's own folder, under any name that reaches it.
-        if (MainWindow::driveGroundOf(path) != MainWindow::DriveGround::None)
-            return false;
+        // Nor anything of a drive's own folder, under any name that reaches
+        // it: an add reads through a link.
         const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (MainWindow::driveGroundOf(path) != MainWindow::DriveGround::None ||
+            (!canonical.isEmpty() && MainWindow::driveGroundOf(canonical) != MainWindow::DriveGround::None))
+            return false;
         if (canonical.isEmpty())
             continue;
         for (const QString &area : areas)

@@ -739,7 +739,8 @@ private slots:
     // On FAT and exFAT a name in another case reaches the same folder: the
     // drive's "System Files" and its key file, listed through links of the
     // computer that spell the drive's folder in other cases, are still
-    // refused, and the key stays as it was.
+    // refused, and the key stays as it was; the vault pane takes nothing of
+    // it so spelled either.
     void driveFolderOtherCase_data()
     {
         QTest::addColumn<int>("kind");
@@ -780,6 +781,21 @@ private slots:
                      qPrintable(refusal));
             QCOMPARE(readAll(keyFile), key);
         }
+        // Nor does the vault pane take the drive's folder so spelled, moved or copied.
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        w()->showFileSystemView();
+        w()->updateView(vault);
+        ui()->zorViewStackedWidget->setCurrentIndex(0);
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(computer + "/lower")});
+        const QPoint free(ui()->treeView->viewport()->width() / 2, ui()->treeView->viewport()->height() - 5);
+        QVERIFY(!hover(ui()->treeView, free, &mime, Qt::ShiftModifier).accepted);
+        mime.setUrls({QUrl::fromLocalFile(computer + "/lower/System Files")});
+        QVERIFY(!hover(ui()->treeView, free, &mime).accepted);
+        const int before = vault->getItemCount();
+        dropOn(ui()->treeView, free, &mime, Qt::ShiftModifier);
+        QCOMPARE(vault->getItemCount(), before);
+        QCOMPARE(readAll(keyFile), key);
     }
 
     // copyFile replaces in one rename; a failure keeps the old target.
