@@ -798,6 +798,21 @@ private slots:
         QCOMPARE(readAll(keyFile), key);
     }
 
+    // The drive's folder renamed behind the program's back (another file
+    // manager): the end writes the settings nowhere, and makes no new drive's
+    // folder in its place that would stand in the way of the name coming back.
+    void endingMakesNoDriveFolder()
+    {
+        QVERIFY(session());
+        const QString area = m_session->mount + "/VennoxVeltrane Vault";
+        const QString renamed = m_session->mount + "/Renamed";
+        const QStringList before = tree(area);
+        QVERIFY(QDir().rename(area, renamed));
+        m_session->w.reset();
+        QVERIFY(!QFileInfo::exists(area));
+        QCOMPARE(tree(renamed), before);
+    }
+
     // copyFile replaces in one rename; a failure keeps the old target.
     void copyFileReplaces()
     {
