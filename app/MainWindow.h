@@ -721,6 +721,22 @@ private:
     // would lose its files. The word names the vault and the command that
     // does it; "" when the change may be made.
     QString openVaultRefusal(const QString &path, LocalChange change) const;
+    // How an entry of the computer pane (not followed, however it is reached:
+    // through a link above it, or in another case where the drive's file
+    // system ignores case) stands to the own folder of a drive the program
+    // knows, "VennoxVeltrane Vault" at its root with the key, vault list,
+    // login records and password store in its "System Files": that folder,
+    // its "System Files" or a folder above them (Holds), or something in
+    // "System Files" (Within).
+    enum class DriveGround { None, Holds, Within };
+    static DriveGround driveGroundOf(const QString &path);
+    // Why the computer pane may not make `change` to `path` because it is a
+    // drive's own folder or part of it (driveGroundOf), loaded vaults or not;
+    // "" when it is neither.
+    QString driveFolderRefusal(const QString &path, LocalChange change) const;
+    // The refusal of every road of the computer pane that renames, moves or
+    // deletes: a drive's own folder first, then an open vault's.
+    QString localChangeRefusal(const QString &path, LocalChange change) const;
     // The question before a file or folder is replaced: " Yes " (0), "Yes to
     // All" (1) and " No " (2), the default, so Enter keeps what is there; -1
     // when the lock closed it.

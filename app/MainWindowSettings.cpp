@@ -8,6 +8,7 @@
 #include "ZORException.h"
 #include "ZORFileWatcher.h"
 #include "ZORLogger.h"
+#include "ZORStick.h"
 #include "ui_MainWindow.h"
 
 #include <QDate>
@@ -109,6 +110,11 @@ void MainWindow::writeSettings(const DriveSettings &drive)
     // Values this session did not read from the drive are no one's choice.
     if (settingsNotRead)
         throw ZORException(QStringLiteral("settings not written: they were not read at the start"));
+    // Once read, only into the drive's own folder as it still stands, told by
+    // its key file: where that folder was renamed or taken away while the
+    // program ran, nothing is made in its place.
+    if (sessionSettingsRead && !ZORStick::isSystemFolderOf(drive.folder(), workingDeviceID))
+        throw ZORException(QStringLiteral("settings not written: the drive's own folder is gone"));
 
     const auto settings = drive.open();
     settings->beginGroup(MainWindowGroup);

@@ -8,6 +8,8 @@
 #include "ZORFileSystem.h"
 #include "ZORInputDialog.h"
 #include "ZORProgressDialog.h"
+#include "ZORStick.h"
+#include "ZORStickManager.h"
 #include "ZORTreeView.h"
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -81,6 +84,57 @@ bool anyUnder(const QStringList &paths, const QStringList &folders)
             if (FileUtils::liesUnder(path, folder))
                 return true;
     return false;
+}
+
+// A folder of a drive, held open while entries are judged against it: FAT and
+// exFAT make a file's number up when they read it into memory, and an open
+// folder stays there, so every name that reaches it meanwhile (another case,
+// a short name) shows the same number.
+class HeldFolder
+{
+public:
+    HeldFolder(const QString &root, const QString &folder) : m_fd(DriveFile::openFolder(root, folder))
+    {
+        if (m_fd >= 0 && ::fstat(m_fd, &m_stat) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~HeldFolder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    HeldFolder(const HeldFolder &) = delete;
+    HeldFolder &operator=(const HeldFolder &) = delete;
+    bool isOpen() const { return m_fd >= 0; }
+    // Whether the entry at `path`, not followed, is this folder.
+    bool is(const QString &path) const
+    {
+        struct stat st;
+        return m_fd >= 0 && ::lstat(QFile::encodeName(path).constData(), &st) == 0 && st.st_dev == m_stat.st_dev &&
+               st.st_ino == m_stat.st_ino;
+    }
+
+private:
+    int m_fd = -1;
+    struct stat m_stat = {};
+};
+
+// Whether `name` in the drive's folder `parent` reaches its entry `own`: by
+// that very name, as the entry held open (a short name on FAT), or in another
+// case that the folder does not list as an entry of its own (a file system
+// that ignores case, FUSE drivers too, which number each spelling apart).
+bool reaches(const QString &parent, const QString &name, const QString &own, const HeldFolder &held)
+{
+    const QString path = parent + QLatin1Char('/') + name;
+    if (name == own || held.is(path))
+        return true;
+    if (name.compare(own, Qt::CaseInsensitive) != 0 || !DriveFile::isPresent(path))
+        return false;
+    return !QDir(parent)
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                .contains(name);
 }
 
 // A link with the same target text as the source's, replacing the target in
@@ -174,6 +228,79 @@ QString MainWindow::openVaultRefusal(const QString &path, LocalChange change) co
     return QString();
 }
 
+MainWindow::DriveGround MainWindow::driveGroundOf(const QString &path)
+{
+    const QStringList row = spellingsOf(path);
+    const ZORStickManager *drives = ZORStickManager::getInstance();
+    const QStringList serials = drives->getAllStickSerialNumbers();
+    for (const QString &serial : serials) {
+        const ZORStick *drive = drives->getStick(serial);
+        if (!drive || drive->getVolumeName().isEmpty())
+            continue;
+        const QString mount = QDir::cleanPath(drive->getVolumeName());
+        // A drive without a folder of its own has nothing of the program's to keep.
+        const HeldFolder area(mount, drive->getPhysicalDrive());
+        if (!area.isOpen())
+            continue;
+        const HeldFolder system(mount, drive->getPhysicalSystemPath());
+        const QString areaName = QFileInfo(drive->getPhysicalDrive()).fileName();
+        const QString systemName = QFileInfo(drive->getPhysicalSystemPath()).fileName();
+        for (const QString &spelling : row) {
+            // The drive itself, or a folder of the computer above it.
+            if (FileUtils::liesUnder(mount, spelling))
+                return DriveGround::Holds;
+            if (!FileUtils::liesUnder(spelling, mount))
+                continue;
+            // Below the mount point the drive's own file system says which
+            // names are one: only entries of the drive are looked at.
+            const QStringList parts = spelling.mid(mount.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            if (parts.isEmpty() || !reaches(mount, parts.at(0), areaName, area))
+                continue;
+            if (parts.size() == 1)
+                return DriveGround::Holds;
+            if (!reaches(mount + QLatin1Char('/') + parts.at(0), parts.at(1), systemName, system))
+                continue;
+            return parts.size() == 2 ? DriveGround::Holds : DriveGround::Within;
+        }
+    }
+    return DriveGround::None;
+}
+
+QString MainWindow::driveFolderRefusal(const QString &path, LocalChange change) const
+{
+    const DriveGround ground = driveGroundOf(path);
+    if (ground == DriveGround::None)
+        return QString();
+    const QString shown = FormMirror::ownOrder(QDir::toNativeSeparators(path));
+    const QString what =
+        ground == DriveGround::Holds
+            ? tr("[%1] holds the drive's key, its vault list, its login records and its password store.").arg(shown)
+            : tr("[%1] is part of the drive's own folder, which holds the drive's key, its vault list, its login "
+                 "records and its password store.")
+                  .arg(shown);
+    const QString why = tr("They stay where they are while the program runs, whether or not a vault is open: "
+                           "without them no password opens the drive's vaults.");
+    QString step;
+    switch (change) {
+    case LocalChange::Rename:
+        step = tr("To rename a vault, use Edit > Rename in the vault pane.");
+        break;
+    case LocalChange::Move:
+        step = tr("To keep a copy of them elsewhere, use Tools > Backup Data.");
+        break;
+    case LocalChange::Delete:
+        step = tr("To delete a vault, select it in the vault pane and use Edit > Delete.");
+        break;
+    }
+    return what + QLatin1Char(' ') + why + QLatin1Char(' ') + step;
+}
+
+QString MainWindow::localChangeRefusal(const QString &path, LocalChange change) const
+{
+    const QString refusal = driveFolderRefusal(path, change);
+    return refusal.isEmpty() ? openVaultRefusal(path, change) : refusal;
+}
+
 void MainWindow::on_actionLocalRenameItem_triggered()
 {
     // The pair keeps its shortcuts behind the login page.
@@ -186,8 +313,9 @@ void MainWindow::on_actionLocalRenameItem_triggered()
             showMessage(QMessageBox::Information, windowTitle(), driveLinkText(row.absolutePath()), {okCaption()});
             break;
         }
-        // An open vault's folder keeps its name: its files would be lost to it.
-        const QString refusal = openVaultRefusal(row.absoluteFilePath(), LocalChange::Rename);
+        // The drive's own folder and an open vault's keep their names: their
+        // files would be lost to them.
+        const QString refusal = localChangeRefusal(row.absoluteFilePath(), LocalChange::Rename);
         if (!refusal.isEmpty()) {
             showMessage(QMessageBox::Information, windowTitle(), refusal, {okCaption()});
             if (isScreenLocked())
@@ -233,9 +361,10 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
         paths.append(row.absoluteFilePath());
         folder = row.isDir();
     }
-    // Nothing is asked, and nothing deleted, while a row belongs to an open vault.
+    // Nothing is asked, and nothing deleted, while a row belongs to the
+    // drive's own folder or an open vault.
     for (const QString &path : qAsConst(paths)) {
-        const QString refusal = openVaultRefusal(path, LocalChange::Delete);
+        const QString refusal = localChangeRefusal(path, LocalChange::Delete);
         if (!refusal.isEmpty()) {
             showMessage(QMessageBox::Information, windowTitle(), refusal, {okCaption()});
             return;

@@ -186,7 +186,12 @@ bool ZORDrop::localPathsMayGo(const QStringList &paths)
 {
     const QStringList areas = vaultAreas();
     for (const QString &path : paths) {
+        // Nor anything of a drive's own folder, under any name that reaches
+        // it: an add reads through a link.
         const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (MainWindow::driveGroundOf(path) != MainWindow::DriveGround::None ||
+            (!canonical.isEmpty() && MainWindow::driveGroundOf(canonical) != MainWindow::DriveGround::None))
+            return false;
         if (canonical.isEmpty())
             continue;
         for (const QString &area : areas)
@@ -587,9 +592,10 @@ void ZORDrop::localDrop(MainWindow *window, QDropEvent *event, const QString &fo
         event->ignore();
         return;
     }
-    // A move takes the originals away: never an open vault's folder or files.
+    // A move takes the originals away: never the drive's own folder, nor an
+    // open vault's folder or files. A copy only reads them.
     for (const QString &path : move ? paths : QStringList()) {
-        const QString refusal = window->openVaultRefusal(path, MainWindow::LocalChange::Move);
+        const QString refusal = window->localChangeRefusal(path, MainWindow::LocalChange::Move);
         if (!refusal.isEmpty()) {
             event->ignore();
             warn(window, window, refusal);

@@ -1,4 +1,5 @@
 #include "DragEvents.h"
+#include "FatImage.h"
 #include "FileFixtures.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
@@ -18,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -26,6 +28,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 // Rename, Delete and the copies of the computer pane, through the real window
@@ -65,11 +68,15 @@ private:
     Ui_MainWindowClass *ui() const { return m_session->ui(); }
     ZORProgressDialog *dialog() const { return MainWindowTestAccess::progressDialog(w()); }
 
-    bool session(const PreparedDrive::Options &options = PreparedDrive::Options())
+    // `beforeStart` may put a disk in place at the drive's mount point.
+    bool session(const PreparedDrive::Options &options = PreparedDrive::Options(),
+                 const std::function<void(LoginSession &)> &beforeStart = {})
     {
         if (!m_session) {
             m_session = std::make_unique<LoginSession>();
             m_session->options = options;
+            if (beforeStart)
+                beforeStart(*m_session);
             if (!m_session->start())
                 return false;
             MainWindowTestAccess::setDoNotShowHowTo(w(), true);
@@ -106,6 +113,51 @@ private:
             if (model->fileInfo(model->index(row, 0)).fileName() == name)
                 return model->index(row, 0);
         return QModelIndex();
+    }
+    // Clicks the row `name` of the folder `listed` in the computer pane and
+    // gives it `command` ("rename", "delete", "move") through `reach`: its
+    // right-click menu ("menu"), its key ("key": F2, Ctrl+D) or a drag with
+    // Shift onto the folder "Target" beside it ("drag"). A box that refuses
+    // is expected when `refused` (its text in `refusal`); otherwise the
+    // prompt gets "Renamed" and the question " Yes ".
+    void actOnRow(const QString &listed, const QString &name, const QString &command, const QString &reach,
+                  bool refused, QString *refusal)
+    {
+        list(listed, {});
+        const QModelIndex row = rowOf(name);
+        QVERIFY(row.isValid());
+        ui()->fsTreeView->setFocus();
+        QTest::mouseClick(ui()->fsTreeView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          ui()->fsTreeView->visualRect(row).center());
+        ModalDriver driver;
+        if (refused) {
+            driver.expectClass("QMessageBox").click("OK");
+        } else if (command == "rename") {
+            driver.expectClass("QInputDialog").run([](QWidget *window) {
+                auto *prompt = static_cast<QInputDialog *>(window);
+                prompt->setTextValue("Renamed");
+                prompt->accept();
+            });
+        } else if (command == "delete") {
+            driver.expectClass("QMessageBox").click(" Yes ");
+        }
+        driver.ignoreClass("ZORProgressDialog");
+        QAction *action = command == "rename" ? ui()->actionLocalRenameItem : ui()->actionLocalDeleteItem;
+        if (reach == "menu") {
+            QVERIFY(MenuChoice::fromContextMenu(ui()->fsTreeView, rowOf(name), action));
+        } else if (reach == "key") {
+            QTest::keyClick(ui()->fsTreeView, command == "rename" ? Qt::Key_F2 : Qt::Key_D,
+                            command == "rename" ? Qt::NoModifier : Qt::ControlModifier);
+        } else {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(listed + "/" + name)});
+            const QModelIndex into = rowOf("Target");
+            QVERIFY(into.isValid());
+            dropOn(ui()->fsTreeView, ui()->fsTreeView->visualRect(into).center(), &mime, Qt::ShiftModifier);
+        }
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        *refusal = driver.texts().value(0);
     }
     bool copy(const QString &source, const QString &destination, bool &ask)
     {
@@ -509,44 +561,12 @@ private slots:
         const QStringList driveBefore = tree(drive);
         const QStringList computerBefore = tree(computer);
 
-        list(listed, {});
-        const QModelIndex row = rowOf(name);
-        QVERIFY(row.isValid());
-        ui()->fsTreeView->setFocus();
-        QTest::mouseClick(ui()->fsTreeView->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          ui()->fsTreeView->visualRect(row).center());
-        ModalDriver driver;
-        if (!word.isEmpty()) {
-            driver.expectClass("QMessageBox").click("OK");
-        } else if (command == "rename") {
-            driver.expectClass("QInputDialog").run([](QWidget *window) {
-                auto *prompt = static_cast<QInputDialog *>(window);
-                prompt->setTextValue("Renamed");
-                prompt->accept();
-            });
-        } else if (command == "delete") {
-            driver.expectClass("QMessageBox").click(" Yes ");
-        }
-        driver.ignoreClass("ZORProgressDialog");
-        QAction *action = command == "rename" ? ui()->actionLocalRenameItem : ui()->actionLocalDeleteItem;
-        if (reach == "menu") {
-            QVERIFY(MenuChoice::fromContextMenu(ui()->fsTreeView, rowOf(name), action));
-        } else if (reach == "key") {
-            QTest::keyClick(ui()->fsTreeView, command == "rename" ? Qt::Key_F2 : Qt::Key_D,
-                            command == "rename" ? Qt::NoModifier : Qt::ControlModifier);
-        } else {
-            // Shift held: a move into the folder "Target" beside it.
-            QMimeData mime;
-            mime.setUrls({QUrl::fromLocalFile(path)});
-            const QModelIndex into = rowOf("Target");
-            QVERIFY(into.isValid());
-            dropOn(ui()->fsTreeView, ui()->fsTreeView->visualRect(into).center(), &mime, Qt::ShiftModifier);
-        }
-        QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.unexpectedCount(), 0);
+        QString refusal;
+        actOnRow(listed, name, command, reach, !word.isEmpty(), &refusal);
+        if (QTest::currentTestFailed())
+            return;
 
         if (!word.isEmpty()) {
-            const QString refusal = driver.texts().value(0);
             QVERIFY2(refusal.startsWith(QString(word).replace("%path", path) + " "), qPrintable(refusal));
             const QString why = command == "rename" ? "Renaming it here would cut the vault off from its files. To "
                                                       "rename the vault, use Edit > Rename in the vault pane."
@@ -566,6 +586,231 @@ private slots:
         if (!now.isEmpty())
             QCOMPARE(readAll(now + "/mine.txt"), QByteArray("the user's"));
         QVERIFY(QFileInfo::exists(work->getVaultIdxFileName()) && QFileInfo::exists(home->getVaultIdxFileName()));
+    }
+
+    // The drive's own folder ("VennoxVeltrane Vault" with the key, vault list,
+    // login records and password store in "System Files"), its "System
+    // Files", the key file, the drive's folder above them, the drive's
+    // folder reached through a link of the computer and a second attached
+    // drive's own folder: Rename (F2, menu),
+    // Delete (Ctrl+D, menu) and a move by a drag with Shift are refused with a
+    // word saying what it holds, whether the vault in it is loaded or was
+    // taken out with File > Disconnect Vault; the key stays byte for byte. A
+    // folder beside it on the drive, and a folder of the computer named like
+    // it, are renamed, deleted or moved as asked.
+    void driveFolderKept_data()
+    {
+        QTest::addColumn<QString>("command"); // "rename", "delete", "move"
+        QTest::addColumn<QString>("reach");   // "menu", "key", "drag"
+        QTest::addColumn<QString>("target");  // the row acted on, as the test names it
+        QTest::addColumn<bool>("disconnect"); // the vault in the drive's folder taken out first
+        QTest::addColumn<QString>("word");    // the refusal's first sentence ("" when done)
+        const QString holds = "[%path] holds the drive's key, its vault list, its login records and its password "
+                              "store.";
+        const QString part = "[%path] is part of the drive's own folder, which holds the drive's key, its vault "
+                             "list, its login records and its password store.";
+        const struct {
+            const char *command, *reach, *target;
+            bool disconnect;
+            QString word;
+        } rows[] = {{"rename", "key", "area", true, holds},
+                    {"rename", "menu", "area", false, holds},
+                    {"rename", "key", "systemFiles", true, holds},
+                    {"rename", "menu", "keyFile", true, part},
+                    {"rename", "key", "keyFile", false, part},
+                    {"delete", "key", "area", true, holds},
+                    {"delete", "menu", "area", false, holds},
+                    {"delete", "key", "systemFiles", false, holds},
+                    {"delete", "menu", "keyFile", true, part},
+                    {"delete", "key", "above", true, holds},
+                    {"delete", "key", "linked", true, holds},
+                    {"move", "drag", "area", true, holds},
+                    {"move", "drag", "systemFiles", true, holds},
+                    {"move", "drag", "keyFile", false, part},
+                    {"move", "drag", "linked", false, holds},
+                    {"delete", "key", "secondDrive", true, holds},
+                    {"move", "drag", "secondDrive", false, holds},
+                    {"rename", "key", "neighbour", true, QString()},
+                    {"delete", "key", "neighbour", false, QString()},
+                    {"move", "drag", "neighbour", true, QString()},
+                    {"rename", "key", "namesake", false, QString()},
+                    {"delete", "menu", "namesake", true, QString()}};
+        for (const auto &row : rows) {
+            const QString name = QStringLiteral("%1:%2:%3:%4")
+                                     .arg(row.command, row.reach, row.target,
+                                          row.disconnect ? "disconnected" : "loaded");
+            QTest::newRow(qPrintable(name)) << row.command << row.reach << row.target << row.disconnect << row.word;
+        }
+    }
+    void driveFolderKept()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, reach);
+        QFETCH(QString, target);
+        QFETCH(bool, disconnect);
+        QFETCH(QString, word);
+        QVERIFY(session());
+        const QString drive = m_session->mount;
+        const QString area = drive + "/VennoxVeltrane Vault";
+        const QString system = area + "/System Files";
+        const QString keyName = m_session->serial + ".zok";
+        const QByteArray key = readAll(system + "/" + keyName);
+        QCOMPARE(key.size(), 68);
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        QVERIFY(vault && vault->isLoaded());
+        if (disconnect) {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            ZORFileSystem *root = ZORFileSystem::getInstance();
+            w()->showFileSystemView();
+            w()->updateView(root);
+            ui()->zorViewStackedWidget->setCurrentIndex(0);
+            QAbstractItemView *view = ui()->treeView;
+            const QModelIndexList found =
+                view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, "USB Flash Drive");
+            QVERIFY(!found.isEmpty());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(found.first()).center());
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionRemove_Vault));
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY(!LoginSession::vault("USB Flash Drive"));
+            // The menu took the window's activation; the keys need it back.
+            QVERIFY(m_session->activate());
+        }
+        // A second prepared drive the registry knows: its folder holds its key just as well.
+        QVERIFY(PreparedDrive::prepare(m_session->drives, "SECOND02"));
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+        QVERIFY(ZORStickManager::getInstance()->hasStick("SECOND02"));
+        const QString second = m_session->drives.mountPath("SECOND02");
+        const QString secondKey = second + "/VennoxVeltrane Vault/System Files/SECOND02.zok";
+        const QByteArray secondKeyBytes = readAll(secondKey);
+        const QString computer = QFileInfo(folder()).canonicalFilePath();
+        QVERIFY(QFile::link(drive, computer + "/Stick"));
+        writeIn(drive + "/Mine/mine.txt", "the user's");
+        writeIn(computer + "/VennoxVeltrane Vault/System Files/mine.txt", "the user's");
+        const QMap<QString, QPair<QString, QString>> places{
+            {"area", {drive, "VennoxVeltrane Vault"}},
+            {"systemFiles", {area, "System Files"}},
+            {"keyFile", {system, keyName}},
+            {"above", {QFileInfo(drive).absolutePath(), QFileInfo(drive).fileName()}},
+            {"linked", {computer + "/Stick", "VennoxVeltrane Vault"}},
+            {"secondDrive", {second, "VennoxVeltrane Vault"}},
+            {"neighbour", {drive, "Mine"}},
+            {"namesake", {computer, "VennoxVeltrane Vault"}}};
+        const QString listed = places.value(target).first;
+        const QString name = places.value(target).second;
+        const QString path = listed + "/" + name;
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        // Beside the drive itself a new folder would be a new drive.
+        if (command == "move")
+            QVERIFY(QDir().mkpath(listed + "/Target"));
+        const QStringList driveBefore = tree(drive);
+        const QStringList secondBefore = tree(second);
+
+        QString refusal;
+        actOnRow(listed, name, command, reach, !word.isEmpty(), &refusal);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(readAll(system + "/" + keyName), key);
+        QCOMPARE(readAll(secondKey), secondKeyBytes);
+
+        if (!word.isEmpty()) {
+            QVERIFY2(refusal.startsWith(QString(word).replace("%path", path) + " They stay where they are while the "
+                                                                                 "program runs, whether or not a "
+                                                                                 "vault is open"),
+                     qPrintable(refusal));
+            const QString step = command == "rename" ? "To rename a vault, use Edit > Rename in the vault pane."
+                                 : command == "move" ? "To keep a copy of them elsewhere, use Tools > Backup Data."
+                                                     : "To delete a vault, select it in the vault pane and use Edit > "
+                                                       "Delete.";
+            QVERIFY2(refusal.endsWith(step), qPrintable(refusal));
+            QCOMPARE(tree(drive), driveBefore);
+            QCOMPARE(tree(second), secondBefore);
+            return;
+        }
+        const QString now = command == "rename" ? listed + "/Renamed"
+                            : command == "move" ? listed + "/Target/" + name
+                                                : QString();
+        QTRY_VERIFY(!QFileInfo::exists(path));
+        if (!now.isEmpty())
+            QVERIFY(QFileInfo::exists(now));
+        QVERIFY(QFileInfo::exists(system + "/" + keyName));
+    }
+
+    // On FAT and exFAT a name in another case reaches the same folder: the
+    // drive's "System Files" and its key file, listed through links of the
+    // computer that spell the drive's folder in other cases, are still
+    // refused, and the key stays as it was; the vault pane takes nothing of
+    // it so spelled either.
+    void driveFolderOtherCase_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("fat") << int(FatImage::Fat);
+        QTest::newRow("exfat") << int(FatImage::ExFat);
+    }
+    void driveFolderOtherCase()
+    {
+        QFETCH(int, kind);
+        std::unique_ptr<FatImage> image;
+        const bool started = session(PreparedDrive::Options(), [&image, kind](LoginSession &s) {
+            image = std::make_unique<FatImage>(FatImage::Kind(kind), s.drives.mountPath(QStringLiteral("LOGIN0001")));
+        });
+        if (!image->isMounted())
+            QSKIP(qPrintable(image->why()));
+        const auto closeFirst = qScopeGuard([this] { m_session->w.reset(); });
+        QVERIFY(started);
+        const QString drive = m_session->mount;
+        const QString keyName = m_session->serial + ".zok";
+        const QString keyFile = drive + "/VennoxVeltrane Vault/System Files/" + keyName;
+        const QByteArray key = readAll(keyFile);
+        QCOMPARE(key.size(), 68);
+        const QString computer = QFileInfo(folder()).canonicalFilePath();
+        QVERIFY(QFile::link(drive + "/vennoxveltrane vault", computer + "/lower"));
+        QVERIFY(QFile::link(drive + "/VENNOXVELTRANE VAULT/SYSTEM FILES", computer + "/upper"));
+        QVERIFY(QFileInfo::exists(computer + "/upper/" + keyName));
+
+        const QList<QPair<QString, QString>> rows{{computer + "/lower", "System Files"}, {computer + "/upper", keyName}};
+        for (const auto &row : rows) {
+            // The box before took the window's activation; the keys need it back.
+            QVERIFY(m_session->activate());
+            QString refusal;
+            actOnRow(row.first, row.second, row.second == keyName ? "rename" : "delete", "key", true, &refusal);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(refusal.startsWith("[" + row.first + "/" + row.second + "] "), qPrintable(refusal));
+            QVERIFY2(refusal.contains("the drive's key, its vault list, its login records and its password store."),
+                     qPrintable(refusal));
+            QCOMPARE(readAll(keyFile), key);
+        }
+        // Nor does the vault pane take the drive's folder so spelled, moved or copied.
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        w()->showFileSystemView();
+        w()->updateView(vault);
+        ui()->zorViewStackedWidget->setCurrentIndex(0);
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(computer + "/lower")});
+        const QPoint free(ui()->treeView->viewport()->width() / 2, ui()->treeView->viewport()->height() - 5);
+        QVERIFY(!hover(ui()->treeView, free, &mime, Qt::ShiftModifier).accepted);
+        mime.setUrls({QUrl::fromLocalFile(computer + "/lower/System Files")});
+        QVERIFY(!hover(ui()->treeView, free, &mime).accepted);
+        const int before = vault->getItemCount();
+        dropOn(ui()->treeView, free, &mime, Qt::ShiftModifier);
+        QCOMPARE(vault->getItemCount(), before);
+        QCOMPARE(readAll(keyFile), key);
+    }
+
+    // The drive's folder renamed behind the program's back (another file
+    // manager): the end writes the settings nowhere, and makes no new drive's
+    // folder in its place that would stand in the way of the name coming back.
+    void endingMakesNoDriveFolder()
+    {
+        QVERIFY(session());
+        const QString area = m_session->mount + "/VennoxVeltrane Vault";
+        const QString renamed = m_session->mount + "/Renamed";
+        const QStringList before = tree(area);
+        QVERIFY(QDir().rename(area, renamed));
+        m_session->w.reset();
+        QVERIFY(!QFileInfo::exists(area));
+        QCOMPARE(tree(renamed), before);
     }
 
     // copyFile replaces in one rename; a failure keeps the old target.
