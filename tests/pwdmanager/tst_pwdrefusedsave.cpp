@@ -42,6 +42,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -258,6 +259,10 @@ const QString otherKey = "The drive's key is not the one these passwords were re
                          "checked: the drive may have been set up again, or another drive's backup restored onto "
                          "it. Nothing was written to the drive.";
 const QString keptAside = "They are kept aside on this computer, enciphered, and not tried again.";
+const QString keptNameTakenWord =
+    "Where the password changes for this drive are kept on this computer stood something the program did not "
+    "write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as "
+    "it was:";
 const QString restoreTitle = "Vennox Veltrane\u2122 V2.0 - Restore Data";
 
 // The drive key the session holds now.
@@ -1235,6 +1240,142 @@ private slots:
         }
         QCOMPARE(bytesOf(store), storeBefore);
         QCOMPARE(bytesOf(kept + ".unreadable"), bytes);
+    }
+
+    // A link (to a file of the user's elsewhere), a FIFO or a folder at the
+    // name of the drive's kept changes: the login neither follows, reads nor
+    // waits on it; it goes aside as it was and is told at every login of the
+    // drive until its box is answered (one the lock closed is not), then no
+    // more. Nothing is written to the drive.
+    void keptNameTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("linkToUsersFile") << "link";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void keptNameTaken()
+    {
+        QFETCH(QString, kind);
+        LoginSession s;
+        QVERIFY(s.shownLoggedIn());
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        const QString store = s.systemFolder() + "/pwd.dat";
+        const QByteArray storeBefore = bytesOf(store);
+        const QString kept = PwdOwedStore::keptPath(MainWindowTestAccess::dataFolder(s.w.get()), s.serial);
+        const QString aside = kept + ".unreadable";
+        QTemporaryDir elsewhere;
+        const QString usersFile = elsewhere.filePath("notes.txt");
+        QVERIFY(writeBytes(usersFile, "the user's own notes"));
+        QString what;
+        if (kind == "link") {
+            QVERIFY(QFile::link(usersFile, kept));
+            what = aside + " (a link that leads to \"" + usersFile + "\")";
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(kept).constData(), 0600), 0);
+            what = aside + " (a FIFO)";
+        } else {
+            QVERIFY(QDir().mkpath(kept));
+            QVERIFY(writeBytes(kept + "/inside", "inside"));
+            what = aside + " (a folder)";
+        }
+        const QString word = keptNameTakenWord + "\n- " + what;
+
+        // Its box closed by the lock, unanswered.
+        clickTool(s.ui()->mainToolBar, s.ui()->actionLock);
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").run([&s](QWidget *) { s.w->on_actionLock_triggered(); });
+            s.login(s.options.password);
+            QTRY_COMPARE(driver.pending(), 0);
+            QVERIFY(s.w->isScreenLocked());
+            QTest::qWait(50);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts(), QStringList{word});
+        }
+        QVERIFY(!DriveFile::isPresent(kept));
+        if (kind == "link")
+            QCOMPARE(QFile::symLinkTarget(aside), usersFile);
+        else if (kind == "fifo")
+            QCOMPARE(DriveFile::regularFileError(aside), EINVAL);
+        else
+            QCOMPARE(bytesOf(aside + "/inside"), QByteArray("inside"));
+
+        // Told again, answered; then told no more.
+        for (int login = 0; login < 2; ++login) {
+            ModalDriver driver;
+            if (login == 0)
+                driver.expectClass("QMessageBox").click("OK");
+            s.login(s.options.password);
+            QVERIFY(!s.w->isScreenLocked());
+            QTRY_COMPARE(driver.pending(), 0);
+            QTest::qWait(100);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts(), login == 0 ? QStringList{word} : QStringList());
+            clickTool(s.ui()->mainToolBar, s.ui()->actionLock);
+        }
+        QCOMPARE(bytesOf(usersFile), QByteArray("the user's own notes"));
+        QCOMPARE(bytesOf(store), storeBefore);
+        QVERIFY(DriveFile::isPresent(aside));
+        QVERIFY(!DriveFile::isPresent(kept));
+    }
+
+    // A link (to a file of the user's) or a folder at that name when File >
+    // Exit keeps a change the drive refused: it is not written over nor
+    // written through; it goes aside, the change is kept, and the next start's
+    // login saves the change and tells what went aside.
+    void keptNameTakenAtExit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("linkToUsersFile") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+    void keptNameTakenAtExit()
+    {
+        QFETCH(QString, kind);
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        const QString kept = r.kept();
+        const QString aside = kept + ".unreadable";
+        QTemporaryDir elsewhere;
+        const QString usersFile = elsewhere.filePath("notes.txt");
+        QVERIFY(writeBytes(usersFile, "the user's own notes"));
+        // In place of the copy kept at the refusal.
+        QVERIFY(!DriveFile::isPresent(kept) || QFile::remove(kept));
+        QString what;
+        if (kind == "link") {
+            QVERIFY(QFile::link(usersFile, kept));
+            what = aside + " (a link that leads to \"" + usersFile + "\")";
+        } else {
+            QVERIFY(QDir().mkpath(kept));
+            what = aside + " (a folder)";
+        }
+        QVERIFY(r.exitKept());
+        QVERIFY(DriveFile::isRegularFile(kept));
+        QCOMPARE(r.keptChanges(), QStringList{"The new account \"bank\""});
+        QCOMPARE(bytesOf(usersFile), QByteArray("the user's own notes"));
+        QVERIFY(kind == "link" ? QFile::symLinkTarget(aside) == usersFile : QFileInfo(aside).isDir());
+
+        DriveFile::setWriteSeam(nullptr);
+        r.startAgain();
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            driver.expectClass("QMessageBox").click("OK");
+            r.s.login(r.s.options.password);
+            QTRY_COMPARE(driver.pending(), 0);
+            QTest::qWait(50);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QStringList told = driver.texts();
+            told.sort();
+            QStringList expected{keptNameTakenWord + "\n- " + what, savedAtLogin + "\n- The new account \"bank\""};
+            expected.sort();
+            QCOMPARE(told, expected);
+        }
+        QCOMPARE(r.accounts(), QStringList{"bank"});
+        QVERIFY(!DriveFile::isPresent(kept));
+        QCOMPARE(bytesOf(usersFile), QByteArray("the user's own notes"));
     }
 
     // A change the full drive refused, held in the window; Tools > Restore
