@@ -185,13 +185,14 @@ AppPaths::PrivateTrouble takeFolder(const QString &name, QString *real, QString 
         trouble = Trouble::NotFolder;
     } else if (st.st_uid != ::geteuid()) {
         trouble = links > 0 ? Trouble::LinkOfOtherOwner : Trouble::OtherOwner;
-    } else {
-        if ((st.st_mode & 07777) != S_IRWXU)
-            ::fchmod(fd, S_IRWXU);
+    } else if ((st.st_mode & 07777) != S_IRWXU && ::fchmod(fd, S_IRWXU) != 0 && errno == EROFS) {
+        // Nothing could be written there either.
+        *error = EROFS;
+        trouble = Trouble::ReadOnlyDisk;
+    } else if (::fstat(fd, &st) != 0 || (st.st_mode & 077) != 0) {
         // A disk without owners or modes (FAT, exFAT) may take the change
         // without keeping it.
-        if (::fstat(fd, &st) != 0 || (st.st_mode & 077) != 0)
-            trouble = Trouble::OpenToOthers;
+        trouble = Trouble::OpenToOthers;
     }
     if (trouble == Trouble::None) {
         if (links > 0) {

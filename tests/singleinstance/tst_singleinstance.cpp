@@ -484,6 +484,17 @@ private slots:
             << "read-only"
             << QStringList{"The disk that holds \"<home>\" takes no writes: it is mounted read-only",
                            "mount the disk \"<disk>\" for writing"};
+        // The private folder made by an earlier start (open to others by
+        // the user since, where the disk is read-only): no room for its lock,
+        // no change of its mode.
+        QTest::newRow("private folder made, home disk without names")
+            << "made, no names"
+            << QStringList{"The disk that holds \"<home>/.cache/tarnwell\" is full",
+                           "free room on the disk \"<disk>\""};
+        QTest::newRow("private folder made, home disk read-only")
+            << "made, read-only"
+            << QStringList{"The disk that holds \"<home>/.cache/tarnwell\" takes no writes",
+                           "mount the disk \"<disk>\" for writing"};
     }
     void cacheFolderRefused()
     {
@@ -501,8 +512,8 @@ private slots:
             if (!image->isMounted())
                 QSKIP(qPrintable(image->why()));
             disk = image->path();
-        } else if (what == "no names" || what == "read-only") {
-            small = std::make_unique<SmallDisk>(dir.filePath("disk"), 4 << 20, what == "no names" ? 64 : 0);
+        } else if (what.endsWith("no names") || what.endsWith("read-only")) {
+            small = std::make_unique<SmallDisk>(dir.filePath("disk"), 4 << 20, what.endsWith("no names") ? 64 : 0);
             if (!small->isMounted())
                 QSKIP(qPrintable(small->why()));
             disk = small->path();
@@ -512,6 +523,8 @@ private slots:
         const QString cache = home + "/.cache";
         QVERIFY(QDir().mkpath(tmpBeside(cache)));
         QVERIFY(QDir().mkpath(dir.filePath("media/disk")));
+        if (what.startsWith("made"))
+            QVERIFY(QDir().mkpath(cache + "/tarnwell"));
         if (what == "gone") {
             QVERIFY(QFile::link(gone, cache));
         } else if (what == "gone through a link") {
@@ -524,7 +537,7 @@ private slots:
             while (::mkdir(QFile::encodeName(disk + "/.filler-" + QString::number(folders)).constData(), 0700) == 0)
                 ++folders;
             QCOMPARE(errno, ENOSPC);
-        } else if (what == "no names") {
+        } else if (what.endsWith("no names")) {
             QVERIFY(small->fillNames());
             QVERIFY(small->freeBytes() > (1 << 20));
         } else {
@@ -553,7 +566,7 @@ private slots:
             QVERIFY(SmallDisk::free(disk));
             for (const QString &folder : QDir(disk).entryList({".filler-*"}, QDir::Dirs | QDir::Hidden))
                 QVERIFY(QDir(disk).rmdir(folder));
-        } else if (what == "no names") {
+        } else if (what.endsWith("no names")) {
             small->freeNames();
         } else {
             QVERIFY(small->setReadOnly(false));
