@@ -236,12 +236,13 @@ void tell(const QString &text)
     box.exec();
 }
 
-// The disk that holds `path`, as the user knows it: its mount point.
+// The disk that holds `path`, as the user knows it: its mount point (the
+// path itself where none is found).
 QString diskOf(const QString &path)
 {
     const QString real = QFileInfo(path).canonicalFilePath();
     QString mount;
-    return FileUtils::getMountPoint(real.isEmpty() ? path : real, mount) == 0 ? mount : QString();
+    return FileUtils::getMountPoint(real.isEmpty() ? path : real, mount) == 0 ? mount : path;
 }
 
 // Why the private folder cannot be used and the step that mends it, naming
@@ -324,24 +325,20 @@ QString privateFolderText(AppPaths::PrivateTrouble trouble, const QString &where
                       .arg(at, end);
         break;
     }
-    case AppPaths::PrivateTrouble::DiskFull: {
-        const QString disk = diskOf(at);
+    case AppPaths::PrivateTrouble::DiskFull:
         why = QCoreApplication::translate(
                   "MainWindowClass",
                   "The disk that holds \"%1\" is full: not even an empty folder or file fits on it. To mend it, "
                   "free room on the disk \"%2\", for example by deleting or moving files you no longer need.")
-                  .arg(at, disk.isEmpty() ? at : disk);
+                  .arg(at, diskOf(at));
         break;
-    }
-    case AppPaths::PrivateTrouble::ReadOnlyDisk: {
-        const QString disk = diskOf(at);
+    case AppPaths::PrivateTrouble::ReadOnlyDisk:
         why = QCoreApplication::translate(
                   "MainWindowClass",
                   "The disk that holds \"%1\" takes no writes: it is mounted read-only. To mend it, mount the disk "
                   "\"%2\" for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.")
-                  .arg(at, disk.isEmpty() ? at : disk);
+                  .arg(at, diskOf(at));
         break;
-    }
     case AppPaths::PrivateTrouble::OpenToOthers:
         why = QCoreApplication::translate(
                   "MainWindowClass",

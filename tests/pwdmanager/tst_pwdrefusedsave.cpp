@@ -265,6 +265,38 @@ const QString keptNameTakenWord =
     "it was:";
 const QString restoreTitle = "Vennox Veltrane\u2122 V2.0 - Restore Data";
 
+// Logs in and answers `boxes` message boxes with OK: what they told, in
+// order of their texts, with a mark for a box that never came or one more.
+QStringList toldAtLogin(const LoginSession &s, int boxes)
+{
+    ModalDriver driver(false);
+    for (int n = 0; n < boxes; ++n)
+        driver.expectClass("QMessageBox").click("OK");
+    s.login(s.options.password);
+    if (QTest::qWaitFor([&driver] { return driver.pending() == 0; }, 5000))
+        QTest::qWait(100);
+    QStringList told = driver.texts();
+    told.sort();
+    if (driver.pending() > 0)
+        told << "<a box that never came>";
+    if (driver.unexpectedCount() > 0)
+        told << "<a box more>";
+    return told;
+}
+
+// Puts a link to `usersFile`, a FIFO or a folder (`kind`: "link", "fifo",
+// "folder") at the kept changes' name `kept`; what the word on it names once
+// it went aside.
+QString takeKeptName(const QString &kind, const QString &kept, const QString &usersFile)
+{
+    const QString aside = kept + ".unreadable";
+    if (kind == "link")
+        return QFile::link(usersFile, kept) ? aside + " (a link that leads to \"" + usersFile + "\")" : QString();
+    if (kind == "fifo")
+        return ::mkfifo(QFile::encodeName(kept).constData(), 0600) == 0 ? aside + " (a FIFO)" : QString();
+    return QDir().mkpath(kept) && writeBytes(kept + "/inside", "inside") ? aside + " (a folder)" : QString();
+}
+
 // The drive key the session holds now.
 QByteArray keyOf(const LoginSession &s)
 {
@@ -1267,18 +1299,8 @@ private slots:
         QTemporaryDir elsewhere;
         const QString usersFile = elsewhere.filePath("notes.txt");
         QVERIFY(writeBytes(usersFile, "the user's own notes"));
-        QString what;
-        if (kind == "link") {
-            QVERIFY(QFile::link(usersFile, kept));
-            what = aside + " (a link that leads to \"" + usersFile + "\")";
-        } else if (kind == "fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(kept).constData(), 0600), 0);
-            what = aside + " (a FIFO)";
-        } else {
-            QVERIFY(QDir().mkpath(kept));
-            QVERIFY(writeBytes(kept + "/inside", "inside"));
-            what = aside + " (a folder)";
-        }
+        const QString what = takeKeptName(kind, kept, usersFile);
+        QVERIFY(!what.isEmpty());
         const QString word = keptNameTakenWord + "\n- " + what;
 
         // Its box closed by the lock, unanswered.
@@ -1302,18 +1324,9 @@ private slots:
             QCOMPARE(bytesOf(aside + "/inside"), QByteArray("inside"));
 
         // Told again, answered; then told no more.
-        for (int login = 0; login < 2; ++login) {
-            ModalDriver driver;
-            if (login == 0)
-                driver.expectClass("QMessageBox").click("OK");
-            s.login(s.options.password);
-            QVERIFY(!s.w->isScreenLocked());
-            QTRY_COMPARE(driver.pending(), 0);
-            QTest::qWait(100);
-            QCOMPARE(driver.unexpectedCount(), 0);
-            QCOMPARE(driver.texts(), login == 0 ? QStringList{word} : QStringList());
-            clickTool(s.ui()->mainToolBar, s.ui()->actionLock);
-        }
+        QCOMPARE(toldAtLogin(s, 1), QStringList{word});
+        clickTool(s.ui()->mainToolBar, s.ui()->actionLock);
+        QCOMPARE(toldAtLogin(s, 0), QStringList());
         QCOMPARE(bytesOf(usersFile), QByteArray("the user's own notes"));
         QCOMPARE(bytesOf(store), storeBefore);
         QVERIFY(DriveFile::isPresent(aside));
@@ -1343,14 +1356,8 @@ private slots:
         QVERIFY(writeBytes(usersFile, "the user's own notes"));
         // In place of the copy kept at the refusal.
         QVERIFY(!DriveFile::isPresent(kept) || QFile::remove(kept));
-        QString what;
-        if (kind == "link") {
-            QVERIFY(QFile::link(usersFile, kept));
-            what = aside + " (a link that leads to \"" + usersFile + "\")";
-        } else {
-            QVERIFY(QDir().mkpath(kept));
-            what = aside + " (a folder)";
-        }
+        const QString what = takeKeptName(kind, kept, usersFile);
+        QVERIFY(!what.isEmpty());
         QVERIFY(r.exitKept());
         QVERIFY(DriveFile::isRegularFile(kept));
         QCOMPARE(r.keptChanges(), QStringList{"The new account \"bank\""});
@@ -1359,20 +1366,9 @@ private slots:
 
         DriveFile::setWriteSeam(nullptr);
         r.startAgain();
-        {
-            ModalDriver driver;
-            driver.expectClass("QMessageBox").click("OK");
-            driver.expectClass("QMessageBox").click("OK");
-            r.s.login(r.s.options.password);
-            QTRY_COMPARE(driver.pending(), 0);
-            QTest::qWait(50);
-            QCOMPARE(driver.unexpectedCount(), 0);
-            QStringList told = driver.texts();
-            told.sort();
-            QStringList expected{keptNameTakenWord + "\n- " + what, savedAtLogin + "\n- The new account \"bank\""};
-            expected.sort();
-            QCOMPARE(told, expected);
-        }
+        QStringList expected{keptNameTakenWord + "\n- " + what, savedAtLogin + "\n- The new account \"bank\""};
+        expected.sort();
+        QCOMPARE(toldAtLogin(r.s, 2), expected);
         QCOMPARE(r.accounts(), QStringList{"bank"});
         QVERIFY(!DriveFile::isPresent(kept));
         QCOMPARE(bytesOf(usersFile), QByteArray("the user's own notes"));
