@@ -31,9 +31,9 @@
 #include <openssl/crypto.h>
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <cstring>
 #include <exception>
+#include <sys/stat.h>
 
 namespace
 {

@@ -23,9 +23,9 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <exception>
 #include <unistd.h>
 
 namespace
@@ -532,8 +532,8 @@ QByteArray asideIdentity(const QString &aside)
                           QByteArray::number(st.stx_dev_major) + '.' + QByteArray::number(st.stx_dev_minor) + ':' +
                           QByteArray::number(quint64(st.stx_ino));
     if (st.stx_mask & STATX_BTIME)
-        identity += ':' + QByteArray::number(qint64(st.stx_btime.tv_sec)) + '.' +
-                    QByteArray::number(st.stx_btime.tv_nsec);
+        identity +=
+            ':' + QByteArray::number(qint64(st.stx_btime.tv_sec)) + '.' + QByteArray::number(st.stx_btime.tv_nsec);
     if (S_ISLNK(st.stx_mode))
         identity += ':' + QFile::encodeName(QFile::symLinkTarget(aside)).toHex();
     return identity;
@@ -550,10 +550,9 @@ QStringList PwdOwedStore::untoldAside(const QString &folder, const QString &seri
                                        QStringLiteral("\\.unreadable(?:\\.[0-9]+)?$"));
     // Whatever went aside: a link, a FIFO or a folder that stood at the
     // kept name is told as a file that did not read is.
-    const QStringList names = QDir(folder).entryList({kept + QStringLiteral(".unreadable*")},
-                                                     QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                                         QDir::System,
-                                                     QDir::Name);
+    const QStringList names =
+        QDir(folder).entryList({kept + QStringLiteral(".unreadable*")},
+                               QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : names) {
         if (!asideName.match(name).hasMatch())
             continue;

@@ -323,8 +323,8 @@ private slots:
                                        << "leads to no folder"
                                        << "connect that disk, or remove the link";
         QTest::newRow("chain of links leading nowhere") << "dangling chain"
-                                                       << "leads to no folder"
-                                                       << "connect that disk, or remove the link";
+                                                        << "leads to no folder"
+                                                        << "connect that disk, or remove the link";
         QTest::newRow("link into a disk not mounted") << "unmounted"
                                                       << "leads to no folder"
                                                       << "connect that disk, or remove the link";
