@@ -459,6 +459,10 @@ bool PwdOwedStore::dropKept(const QString &folder, const QString &serial)
 {
     if (folder.isEmpty() || serial.isEmpty() || !DriveFile::isPresent(keptPath(folder, serial)))
         return true;
+    // A link, a FIFO or a folder there since is not the program's to remove:
+    // it goes aside, and the login tells it.
+    if (!DriveFile::isRegularFile(keptPath(folder, serial)))
+        return setKeptAside(folder, serial);
     // Gone on disk before anything says the change it held is saved: a
     // power cut after the word must not bring it back as "not kept".
     if (DriveFile::writeOwnNote(keptPath(folder, serial), QByteArray()) && SyncBatch::syncFolder(folder))

@@ -1333,19 +1333,23 @@ private slots:
         QVERIFY(!DriveFile::isPresent(kept));
     }
 
-    // A link (to a file of the user's) or a folder at that name when File >
-    // Exit keeps a change the drive refused: it is not written over nor
-    // written through; it goes aside, the change is kept, and the next start's
-    // login saves the change and tells what went aside.
-    void keptNameTakenAtExit_data()
+    // A link (to a file of the user's), a folder or a FIFO put at that name
+    // while a change the drive refused is owed: neither File > Exit keeping
+    // the change nor its save after the lock's login writes over it, through
+    // it or removes it; it goes aside, and the login that saves the change
+    // tells it.
+    void keptNameTakenWhileOwed_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("linkToUsersFile") << "link";
-        QTest::newRow("folder") << "folder";
+        QTest::addColumn<bool>("exit"); // else the lock, the change held
+        QTest::newRow("linkAtExit") << "link" << true;
+        QTest::newRow("folderAtExit") << "folder" << true;
+        QTest::newRow("fifoAtLock") << "fifo" << false;
     }
-    void keptNameTakenAtExit()
+    void keptNameTakenWhileOwed()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, exit);
         RefusedSession r;
         QVERIFY(r.begin());
         const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
@@ -1354,21 +1358,27 @@ private slots:
         QTemporaryDir elsewhere;
         const QString usersFile = elsewhere.filePath("notes.txt");
         QVERIFY(writeBytes(usersFile, "the user's own notes"));
+        if (!exit)
+            r.lock();
         // In place of the copy kept at the refusal.
         QVERIFY(!DriveFile::isPresent(kept) || QFile::remove(kept));
         const QString what = takeKeptName(kind, kept, usersFile);
         QVERIFY(!what.isEmpty());
-        QVERIFY(r.exitKept());
-        QVERIFY(DriveFile::isRegularFile(kept));
-        QCOMPARE(r.keptChanges(), QStringList{"The new account \"bank\""});
-        QCOMPARE(bytesOf(usersFile), QByteArray("the user's own notes"));
-        QVERIFY(kind == "link" ? QFile::symLinkTarget(aside) == usersFile : QFileInfo(aside).isDir());
-
+        QStringList expected{keptNameTakenWord + "\n- " + what};
+        if (exit) {
+            QVERIFY(r.exitKept());
+            QVERIFY(DriveFile::isRegularFile(kept));
+            QCOMPARE(r.keptChanges(), QStringList{"The new account \"bank\""});
+            QCOMPARE(bytesOf(usersFile), QByteArray("the user's own notes"));
+            QVERIFY(kind == "link" ? QFile::symLinkTarget(aside) == usersFile : QFileInfo(aside).isDir());
+            r.startAgain();
+            expected << savedAtLogin + "\n- The new account \"bank\"";
+            expected.sort();
+        }
         DriveFile::setWriteSeam(nullptr);
-        r.startAgain();
-        QStringList expected{keptNameTakenWord + "\n- " + what, savedAtLogin + "\n- The new account \"bank\""};
-        expected.sort();
-        QCOMPARE(toldAtLogin(r.s, 2), expected);
+        QCOMPARE(toldAtLogin(r.s, expected.size()), expected);
+        if (!exit)
+            QCOMPARE(DriveFile::regularFileError(aside), EINVAL);
         QCOMPARE(r.accounts(), QStringList{"bank"});
         QVERIFY(!DriveFile::isPresent(kept));
         QCOMPARE(bytesOf(usersFile), QByteArray("the user's own notes"));
