@@ -1284,6 +1284,7 @@ private:
     void tellPasswordsAside();
     void passwordsAsideAnswered(const QString &text, bool answered);
     QStringList pwdAsideTold;
+    QString pwdAsideText;
     // At the window's close: the window's and the kept store's saves once
     // more; the texts naming what could not be kept.
     QStringList settlePasswordSavesAtClose();

@@ -3,12 +3,14 @@
 #include "AppExit.h"
 #include "AppPaths.h"
 #include "DriveFile.h"
+#include "FileUtils.h"
 #include "ProductInfo.h"
 #include "ZORLogger.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <cerrno>
@@ -234,9 +236,18 @@ void tell(const QString &text)
     box.exec();
 }
 
+// The disk that holds `path`, as the user knows it: its mount point (the
+// path itself where none is found).
+QString diskOf(const QString &path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    QString mount;
+    return FileUtils::getMountPoint(real.isEmpty() ? path : real, mount) == 0 ? mount : path;
+}
+
 // Why the private folder cannot be used and the step that mends it, naming
-// the path at fault and whose it is.
-QString privateFolderText(AppPaths::PrivateTrouble trouble, const QString &where)
+// the path at fault and whose it is; `error` is what its making failed with.
+QString privateFolderText(AppPaths::PrivateTrouble trouble, const QString &where, int error)
 {
     const QString name = AppPaths::privateFolderName();
     const QString at = where.isEmpty() ? name : where;
@@ -245,6 +256,15 @@ QString privateFolderText(AppPaths::PrivateTrouble trouble, const QString &where
     switch (trouble) {
     case AppPaths::PrivateTrouble::None:
     case AppPaths::PrivateTrouble::NotMade:
+        // Only a right the user lacks is mended by taking it.
+        if (error != 0 && error != EACCES && error != EPERM) {
+            why = QCoreApplication::translate("MainWindowClass",
+                                              "A folder could not be made in \"%1\": %2. To mend it, have the disk "
+                                              "that holds it checked, or set XDG_CACHE_HOME to a folder of yours on "
+                                              "another disk.")
+                      .arg(at, qt_error_string(error));
+            break;
+        }
         why = QCoreApplication::translate(
                   "MainWindowClass",
                   "You may not write in the folder \"%1\". To mend it, allow yourself to write there, for example "
@@ -288,13 +308,36 @@ QString privateFolderText(AppPaths::PrivateTrouble trouble, const QString &where
                       "make the link \"%3\" lead to a folder of yours, or remove it.")
                       .arg(at, ownerOf(at), name);
         break;
-    case AppPaths::PrivateTrouble::LinkLeadsNowhere:
+    case AppPaths::PrivateTrouble::LinkLeadsNowhere: {
+        const QString end = AppPaths::linkEnd(at);
+        if (end.isEmpty())
+            why = QCoreApplication::translate(
+                      "MainWindowClass",
+                      "The link \"%1\" leads to no folder: it and the links it leads to go round in a circle. To "
+                      "mend it, remove the link so that a new folder is made.")
+                      .arg(at);
+        else
+            why = QCoreApplication::translate(
+                      "MainWindowClass",
+                      "The link \"%1\" leads to no folder: \"%2\", where it leads, is not there. The disk it lies "
+                      "on may not be connected. To mend it, connect that disk, or remove the link so that a new "
+                      "folder is made.")
+                      .arg(at, end);
+        break;
+    }
+    case AppPaths::PrivateTrouble::DiskFull:
         why = QCoreApplication::translate(
                   "MainWindowClass",
-                  "The link \"%1\" leads to no folder: the disk it leads to may not be connected, or its links go "
-                  "round in a circle. To mend it, connect that disk, or remove the link so that a new folder is "
-                  "made.")
-                  .arg(at);
+                  "The disk that holds \"%1\" is full: not even an empty folder or file fits on it. To mend it, "
+                  "free room on the disk \"%2\", for example by deleting or moving files you no longer need.")
+                  .arg(at, diskOf(at));
+        break;
+    case AppPaths::PrivateTrouble::ReadOnlyDisk:
+        why = QCoreApplication::translate(
+                  "MainWindowClass",
+                  "The disk that holds \"%1\" takes no writes: it is mounted read-only. To mend it, mount the disk "
+                  "\"%2\" for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.")
+                  .arg(at, diskOf(at));
         break;
     case AppPaths::PrivateTrouble::OpenToOthers:
         why = QCoreApplication::translate(
@@ -380,12 +423,13 @@ bool SingleInstance::acquire()
     // The lock file guards runs of this user in the one private folder too
     // (where no abstract socket names are shared, another network namespace).
     QString where;
-    const AppPaths::PrivateTrouble trouble = AppPaths::takePrivateFolder(&where);
+    int madeError = 0;
+    const AppPaths::PrivateTrouble trouble = AppPaths::takePrivateFolder(&where, &madeError);
     if (trouble != AppPaths::PrivateTrouble::None) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "private folder not usable:" << int(trouble);
+            << "private folder not usable:" << int(trouble) << "errno" << madeError;
         held.release();
-        tell(privateFolderText(trouble, where));
+        tell(privateFolderText(trouble, where, madeError));
         return false;
     }
     const QByteArray path = QFile::encodeName(lockPath());
@@ -409,7 +453,13 @@ bool SingleInstance::acquire()
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "cannot take the lock file, errno" << error;
             held.release();
-            tell(lockText(error));
+            // A disk that takes no new file is its own cause, whatever file.
+            if (error == ENOSPC || error == EDQUOT || error == EROFS)
+                tell(privateFolderText(error == EROFS ? AppPaths::PrivateTrouble::ReadOnlyDisk
+                                                      : AppPaths::PrivateTrouble::DiskFull,
+                                       AppPaths::privateFolder(), error));
+            else
+                tell(lockText(error));
             return false;
         }
         bool running = false;

@@ -81,26 +81,69 @@ void makeFilesPrivate(int folder)
     ::closedir(dir);
 }
 
-// Why `name` could not be made: the nearest folder or file on its way that
-// is there tells (another user's folder, a file in the way, a folder the
-// user may not write in). *where gets that path.
-AppPaths::PrivateTrouble whyNotMade(const QString &name, QString *where)
+// Where the link at `link` leads, a relative target taken from the link's
+// folder; empty when it cannot be read.
+QByteArray nextHop(const QByteArray &link)
 {
+    QByteArray target(4096, '\0');
+    const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
+    if (length <= 0 || length >= target.size())
+        return QByteArray();
+    target.truncate(int(length));
+    return target.startsWith('/') ? target : link.left(link.lastIndexOf('/') + 1) + target;
+}
+
+// Makes `path` and its missing parents, as the user's links lead; 0, or the
+// errno of the step that failed (ENOENT where a link on the way leads
+// nowhere).
+int makePath(const QByteArray &path)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    const int slash = path.lastIndexOf('/');
+    if (slash > 0) {
+        if (const int error = makePath(path.left(slash)))
+            return error;
+    }
+    if (::mkdir(path.constData(), 0777) != 0 && errno != EEXIST)
+        return errno;
+    if (::stat(path.constData(), &st) != 0)
+        return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+// Why `name` could not be made, the making having failed with `error`: the
+// nearest thing on its way that is there tells (a link leading nowhere, a
+// file in the way, another user's folder, a full or read-only disk, a
+// folder the user may not write in). *where gets that path.
+AppPaths::PrivateTrouble whyNotMade(const QString &name, int error, QString *where)
+{
+    using Trouble = AppPaths::PrivateTrouble;
     QString path = name;
     for (;;) {
-        const QString parent = QFileInfo(path).path();
+        const QByteArray encoded = QFile::encodeName(path);
         struct stat st;
-        if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        if (::lstat(encoded.constData(), &st) == 0) {
             *where = path;
+            if (S_ISLNK(st.st_mode) && ::stat(encoded.constData(), &st) != 0)
+                return Trouble::LinkLeadsNowhere;
             if (!S_ISDIR(st.st_mode))
-                return AppPaths::PrivateTrouble::NotFolder;
+                return Trouble::NotFolder;
+            if (error == ENOSPC || error == EDQUOT)
+                return Trouble::DiskFull;
+            if (error == EROFS)
+                return Trouble::ReadOnlyDisk;
             if (st.st_uid != ::geteuid())
-                return AppPaths::PrivateTrouble::OtherOwner;
-            return AppPaths::PrivateTrouble::NotMade;
+                return Trouble::OtherOwner;
+            return Trouble::NotMade;
         }
+        const QString parent = QFileInfo(path).path();
         if (parent == path || parent.isEmpty()) {
             *where = name;
-            return AppPaths::PrivateTrouble::NotMade;
+            return Trouble::NotMade;
         }
         path = parent;
     }
@@ -108,39 +151,41 @@ AppPaths::PrivateTrouble whyNotMade(const QString &name, QString *where)
 
 // The folder at `name` (see AppPaths::takePrivateFolder); *real gets the
 // folder's own path, the real one where a link led.
-AppPaths::PrivateTrouble takeFolder(const QString &name, QString *real, QString *where)
+AppPaths::PrivateTrouble takeFolder(const QString &name, QString *real, QString *where, int *error)
 {
     using Trouble = AppPaths::PrivateTrouble;
     *where = name;
+    *error = 0;
     if (name.isEmpty())
         return Trouble::NoHome;
     QByteArray path = QFile::encodeName(name);
     struct stat st;
     if (::lstat(path.constData(), &st) != 0) {
         // Made new, its parents as the user's own links lead.
-        if (errno != ENOENT || !QDir().mkpath(QFileInfo(name).path()) ||
-            (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) || ::lstat(path.constData(), &st) != 0)
-            return whyNotMade(QFileInfo(name).path(), where);
+        *error = errno;
+        if (*error == ENOENT) {
+            *error = makePath(QFile::encodeName(QFileInfo(name).path()));
+            if (*error == 0 && ::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST)
+                *error = errno;
+            if (*error == 0 && ::lstat(path.constData(), &st) != 0)
+                *error = errno;
+        }
+        if (*error != 0)
+            return whyNotMade(name, *error, where);
     }
     // A cache moved to another disk leaves a link: followed, link by link,
     // only while each is the user's (another user could point it anywhere).
+    // One that leads nowhere is named by the first link, the one to remove.
     int links = 0;
     while (S_ISLNK(st.st_mode)) {
         *where = QFile::decodeName(path);
         if (st.st_uid != ::geteuid())
             return Trouble::LinkOfOtherOwner;
-        if (++links > MaxLinks)
+        path = nextHop(path);
+        if (++links > MaxLinks || path.isEmpty() || ::lstat(path.constData(), &st) != 0) {
+            *where = name;
             return Trouble::LinkLeadsNowhere;
-        QByteArray target(4096, '\0');
-        const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
-        if (length <= 0 || length >= target.size())
-            return Trouble::LinkLeadsNowhere;
-        target.truncate(int(length));
-        if (!target.startsWith('/'))
-            target = path.left(path.lastIndexOf('/') + 1) + target;
-        path = target;
-        if (::lstat(path.constData(), &st) != 0)
-            return Trouble::LinkLeadsNowhere;
+        }
     }
     *where = QFile::decodeName(path);
     if (!S_ISDIR(st.st_mode))
@@ -154,13 +199,14 @@ AppPaths::PrivateTrouble takeFolder(const QString &name, QString *real, QString 
         trouble = Trouble::NotFolder;
     } else if (st.st_uid != ::geteuid()) {
         trouble = links > 0 ? Trouble::LinkOfOtherOwner : Trouble::OtherOwner;
-    } else {
-        if ((st.st_mode & 07777) != S_IRWXU)
-            ::fchmod(fd, S_IRWXU);
+    } else if ((st.st_mode & 07777) != S_IRWXU && ::fchmod(fd, S_IRWXU) != 0 && errno == EROFS) {
+        // Nothing could be written there either.
+        *error = EROFS;
+        trouble = Trouble::ReadOnlyDisk;
+    } else if (::fstat(fd, &st) != 0 || (st.st_mode & 077) != 0) {
         // A disk without owners or modes (FAT, exFAT) may take the change
         // without keeping it.
-        if (::fstat(fd, &st) != 0 || (st.st_mode & 077) != 0)
-            trouble = Trouble::OpenToOthers;
+        trouble = Trouble::OpenToOthers;
     }
     if (trouble == Trouble::None) {
         if (links > 0) {
@@ -314,13 +360,17 @@ bool AppPaths::isCrashFileName(const QString &name)
 namespace
 {
 // With g_mutex held.
-AppPaths::PrivateTrouble takeLocked(QString *where)
+AppPaths::PrivateTrouble takeLocked(QString *where, int *error)
 {
+    if (error)
+        *error = 0;
     if (!g_privateFolder.isEmpty() && isOwnedPrivateDir(g_privateFolder))
         return AppPaths::PrivateTrouble::None;
     QString real;
     QString at;
-    const AppPaths::PrivateTrouble trouble = takeFolder(AppPaths::privateFolderName(), &real, where ? where : &at);
+    int failed = 0;
+    const AppPaths::PrivateTrouble trouble =
+        takeFolder(AppPaths::privateFolderName(), &real, where ? where : &at, error ? error : &failed);
     // A folder gone since is taken again at the user's name; while that
     // fails the one taken stays, and its writers fail, never elsewhere.
     if (trouble == AppPaths::PrivateTrouble::None) {
@@ -331,16 +381,31 @@ AppPaths::PrivateTrouble takeLocked(QString *where)
 }
 } // namespace
 
-AppPaths::PrivateTrouble AppPaths::takePrivateFolder(QString *where)
+AppPaths::PrivateTrouble AppPaths::takePrivateFolder(QString *where, int *error)
 {
     QMutexLocker lock(&g_mutex);
-    return takeLocked(where);
+    return takeLocked(where, error);
+}
+
+QString AppPaths::linkEnd(const QString &link)
+{
+    QByteArray path = QFile::encodeName(link);
+    for (int hops = 0; hops <= MaxLinks; ++hops) {
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return QFile::decodeName(path);
+        const QByteArray next = nextHop(path);
+        if (next.isEmpty())
+            return QFile::decodeName(path);
+        path = next;
+    }
+    return QString();
 }
 
 QString AppPaths::privateFolder()
 {
     QMutexLocker lock(&g_mutex);
-    const PrivateTrouble trouble = takeLocked(nullptr);
+    const PrivateTrouble trouble = takeLocked(nullptr, nullptr);
     if (!g_privateFolder.isEmpty())
         return g_privateFolder;
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)

@@ -29,6 +29,8 @@ public:
         LinkLeadsNowhere, // its links lead to nothing (a disk not mounted) or round in a circle
         OpenToOthers,     // other users could read it: its disk keeps no owner or mode
         NoHome,           // neither HOME nor the user database names a home folder
+        DiskFull,         // its disk has no room for a new folder or file (bytes or names)
+        ReadOnlyDisk,     // its disk takes no writes
     };
 
     // The folder holding the executable (QCoreApplication::applicationDirPath()),
@@ -64,9 +66,14 @@ public:
     // itself and made mode 0700 (the files in a folder reached through a
     // link 0600, those of the program's own forms). Anything else there is
     // left as it is and told; *where then gets the path at fault: the
-    // folder, a link on the way, or the nearest folder or file on its way
-    // that keeps it from being made.
-    static PrivateTrouble takePrivateFolder(QString *where = nullptr);
+    // folder, a link on the way (the first of a chain that leads nowhere),
+    // or the nearest folder or file on its way that keeps it from being
+    // made; *error the errno a making failed with (0: none was tried).
+    static PrivateTrouble takePrivateFolder(QString *where = nullptr, int *error = nullptr);
+    // Where the chain of links that starts at `link` finally leads: the
+    // first path on its way that is no link (there or not); empty when the
+    // chain goes round in a circle.
+    static QString linkEnd(const QString &link);
     // The private folder taken (the real folder where a link led); taken
     // again when it is gone. Once taken it is never left for another place
     // while it cannot be taken again (the writers then fail). Never empty:

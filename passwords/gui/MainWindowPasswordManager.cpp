@@ -33,6 +33,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <sys/stat.h>
 
 namespace
 {
@@ -257,6 +258,44 @@ QString keptUnreadableText()
         "of them was written to the drive, and their copy is kept aside on this computer.");
 }
 
+// The word on what went aside for the drive: changes that did not read,
+// and anything else that stood at their name (never read nor followed),
+// each named with what it is.
+QString asideText(const QStringList &asides)
+{
+    bool files = false;
+    QString others;
+    for (const QString &aside : asides) {
+        struct stat st {
+        };
+        if (::lstat(QFile::encodeName(aside).constData(), &st) != 0 || S_ISREG(st.st_mode)) {
+            files = true;
+            continue;
+        }
+        others += QStringLiteral("\n- ");
+        if (S_ISLNK(st.st_mode))
+            others += QCoreApplication::translate("PwdManagerDialog", "%1 (a link that leads to \"%2\")")
+                          .arg(aside, QFile::symLinkTarget(aside));
+        else if (S_ISDIR(st.st_mode))
+            others += QCoreApplication::translate("PwdManagerDialog", "%1 (a folder)").arg(aside);
+        else if (S_ISFIFO(st.st_mode))
+            others += QCoreApplication::translate("PwdManagerDialog", "%1 (a FIFO)").arg(aside);
+        else
+            others += QCoreApplication::translate("PwdManagerDialog", "%1 (neither a file nor a folder)").arg(aside);
+    }
+    QStringList parts;
+    if (files)
+        parts << keptUnreadableText();
+    if (!others.isEmpty())
+        parts << QCoreApplication::translate(
+                     "PwdManagerDialog",
+                     "Where the password changes for this drive are kept on this computer stood something the "
+                     "program did not write. It was neither read nor followed, nothing of it was written to the "
+                     "drive, and it was moved aside as it was:%1")
+                     .arg(others);
+    return parts.join(QStringLiteral("\n\n"));
+}
+
 // A held store the drive's key no longer opens (the writer refused it as
 // OtherKey): kept aside on this computer as a kept file that does not read
 // is, and told in the same words; never written, never tried again.
@@ -283,21 +322,24 @@ void MainWindow::tellPasswordsAside()
     const QStringList untold = PwdOwedStore::untoldAside(dataFolder, workingDeviceID);
     if (untold.isEmpty() || untold == pwdAsideTold)
         return;
-    // One word for all of them: each went aside for the same reasons.
+    // One word for all of them.
+    if (!pwdAsideText.isEmpty())
+        resultsAfterLogin.removeAll(qMakePair(QMessageBox::Warning, pwdAsideText));
     pwdAsideTold = untold;
-    resultsAfterLogin.removeAll(qMakePair(QMessageBox::Warning, keptUnreadableText()));
-    resultsAfterLogin << qMakePair(QMessageBox::Warning, keptUnreadableText());
+    pwdAsideText = asideText(untold);
+    resultsAfterLogin << qMakePair(QMessageBox::Warning, pwdAsideText);
 }
 
 void MainWindow::passwordsAsideAnswered(const QString &text, bool answered)
 {
-    if (text != keptUnreadableText())
+    if (pwdAsideText.isEmpty() || text != pwdAsideText)
         return;
     // Closed by the lock, unanswered: the next login tells them again.
     if (answered)
         for (const QString &aside : qAsConst(pwdAsideTold))
             PwdOwedStore::markTold(aside);
     pwdAsideTold.clear();
+    pwdAsideText.clear();
 }
 
 void MainWindow::resumeOwedPasswordStore()
@@ -421,7 +463,7 @@ void MainWindow::payOwedPasswordStore()
         // lock closed, or one never shown, is told at the next login.
         const QStringList untold = PwdOwedStore::untoldAside(dataFolder, workingDeviceID);
         if (!isScreenLocked() && !untold.isEmpty() &&
-            showMessage(QMessageBox::Warning, windowTitle(), keptUnreadableText(),
+            showMessage(QMessageBox::Warning, windowTitle(), asideText(untold),
                         {QCoreApplication::translate("MainWindowClass", "OK")}) >= 0)
             for (const QString &aside : untold)
                 PwdOwedStore::markTold(aside);

@@ -24,6 +24,8 @@
 
 #include <cerrno>
 #include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -389,6 +391,11 @@ bool PwdOwedStore::keep(const QString &folder) const
 {
     if (folder.isEmpty() || serial.isEmpty() || isEmpty())
         return false;
+    // A link, a FIFO or a folder at the name is not written over: it goes
+    // aside, and the next login tells it.
+    const QString at = keptPath(folder, serial);
+    if (DriveFile::isPresent(at) && !DriveFile::isRegularFile(at) && !setKeptAside(folder, serial))
+        return false;
     QByteArray text = tag.isEmpty() ? KeptMark : SignedKeptMark;
     {
         QDataStream out(&text, QIODevice::Append);
@@ -452,6 +459,10 @@ bool PwdOwedStore::dropKept(const QString &folder, const QString &serial)
 {
     if (folder.isEmpty() || serial.isEmpty() || !DriveFile::isPresent(keptPath(folder, serial)))
         return true;
+    // A link, a FIFO or a folder there since is not the program's to remove:
+    // it goes aside, and the login tells it.
+    if (!DriveFile::isRegularFile(keptPath(folder, serial)))
+        return setKeptAside(folder, serial);
     // Gone on disk before anything says the change it held is saved: a
     // power cut after the word must not bring it back as "not kept".
     if (DriveFile::writeOwnNote(keptPath(folder, serial), QByteArray()) && SyncBatch::syncFolder(folder))
@@ -507,13 +518,29 @@ namespace
 const QByteArray ToldMark = QByteArrayLiteral("TWPWDTOLD1 ");
 const QString ToldSuffix = QStringLiteral(".told");
 
-// What tells a file kept aside from another later at its name: its size and digest.
+// What tells a file kept aside from another later at its name: its size and
+// digest. Anything else set aside there (a link, a FIFO, a folder, a file
+// that does not read) is never opened: what it is, its place on its disk,
+// its birth where kept, and a link's target tell it.
 QByteArray asideIdentity(const QString &aside)
 {
     QByteArray bytes;
-    if (DriveFile::readOwnNote(aside, 2 * MaxStoreBytes + 4096, &bytes) != DriveFile::NoteRead::Read)
+    if (DriveFile::readOwnNote(aside, 2 * MaxStoreBytes + 4096, &bytes) == DriveFile::NoteRead::Read)
+        return QByteArray::number(bytes.size()) + ':' + digestOf(bytes);
+    const QByteArray name = QFile::encodeName(aside);
+    struct statx st {
+    };
+    if (::statx(AT_FDCWD, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME, &st) != 0)
         return QByteArray();
-    return QByteArray::number(bytes.size()) + ':' + digestOf(bytes);
+    QByteArray identity = "entry:" + QByteArray::number(st.stx_mode & S_IFMT, 8) + ':' +
+                          QByteArray::number(st.stx_dev_major) + '.' + QByteArray::number(st.stx_dev_minor) + ':' +
+                          QByteArray::number(quint64(st.stx_ino));
+    if (st.stx_mask & STATX_BTIME)
+        identity +=
+            ':' + QByteArray::number(qint64(st.stx_btime.tv_sec)) + '.' + QByteArray::number(st.stx_btime.tv_nsec);
+    if (S_ISLNK(st.stx_mode))
+        identity += ':' + QFile::encodeName(QFile::symLinkTarget(aside)).toHex();
+    return identity;
 }
 } // namespace
 
@@ -525,15 +552,15 @@ QStringList PwdOwedStore::untoldAside(const QString &folder, const QString &seri
     const QString kept = FileUtils::getFileName(keptPath(folder, serial));
     const QRegularExpression asideName(QStringLiteral("^") + QRegularExpression::escape(kept) +
                                        QStringLiteral("\\.unreadable(?:\\.[0-9]+)?$"));
+    // Whatever went aside: a link, a FIFO or a folder that stood at the
+    // kept name is told as a file that did not read is.
     const QStringList names =
-        QDir(folder).entryList({kept + QStringLiteral(".unreadable*")}, QDir::Files | QDir::Hidden | QDir::System,
-                               QDir::Name);
+        QDir(folder).entryList({kept + QStringLiteral(".unreadable*")},
+                               QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : names) {
         if (!asideName.match(name).hasMatch())
             continue;
         const QString aside = folder + QLatin1Char('/') + name;
-        if (!DriveFile::isRegularFile(aside))
-            continue;
         QByteArray told;
         const DriveFile::NoteRead read = DriveFile::readOwnNote(aside + ToldSuffix, 4096, &told);
         // A note that does not read proves nothing: told again.

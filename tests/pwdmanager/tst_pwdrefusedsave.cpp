@@ -42,6 +42,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -258,7 +259,43 @@ const QString otherKey = "The drive's key is not the one these passwords were re
                          "checked: the drive may have been set up again, or another drive's backup restored onto "
                          "it. Nothing was written to the drive.";
 const QString keptAside = "They are kept aside on this computer, enciphered, and not tried again.";
+const QString keptNameTakenWord =
+    "Where the password changes for this drive are kept on this computer stood something the program did not "
+    "write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as "
+    "it was:";
 const QString restoreTitle = "Vennox Veltrane\u2122 V2.0 - Restore Data";
+
+// Logs in and answers `boxes` message boxes with OK: what they told, in
+// order of their texts, with a mark for a box that never came or one more.
+QStringList toldAtLogin(const LoginSession &s, int boxes)
+{
+    ModalDriver driver(false);
+    for (int n = 0; n < boxes; ++n)
+        driver.expectClass("QMessageBox").click("OK");
+    s.login(s.options.password);
+    if (QTest::qWaitFor([&driver] { return driver.pending() == 0; }, 5000))
+        QTest::qWait(100);
+    QStringList told = driver.texts();
+    told.sort();
+    if (driver.pending() > 0)
+        told << "<a box that never came>";
+    if (driver.unexpectedCount() > 0)
+        told << "<a box more>";
+    return told;
+}
+
+// Puts a link to `usersFile`, a FIFO or a folder (`kind`: "link", "fifo",
+// "folder") at the kept changes' name `kept`; what the word on it names once
+// it went aside.
+QString takeKeptName(const QString &kind, const QString &kept, const QString &usersFile)
+{
+    const QString aside = kept + ".unreadable";
+    if (kind == "link")
+        return QFile::link(usersFile, kept) ? aside + " (a link that leads to \"" + usersFile + "\")" : QString();
+    if (kind == "fifo")
+        return ::mkfifo(QFile::encodeName(kept).constData(), 0600) == 0 ? aside + " (a FIFO)" : QString();
+    return QDir().mkpath(kept) && writeBytes(kept + "/inside", "inside") ? aside + " (a folder)" : QString();
+}
 
 // The drive key the session holds now.
 QByteArray keyOf(const LoginSession &s)
@@ -1235,6 +1272,116 @@ private slots:
         }
         QCOMPARE(bytesOf(store), storeBefore);
         QCOMPARE(bytesOf(kept + ".unreadable"), bytes);
+    }
+
+    // A link (to a file of the user's elsewhere), a FIFO or a folder at the
+    // name of the drive's kept changes: the login neither follows, reads nor
+    // waits on it; it goes aside as it was and is told at every login of the
+    // drive until its box is answered (one the lock closed is not), then no
+    // more. Nothing is written to the drive.
+    void keptNameTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("linkToUsersFile") << "link";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void keptNameTaken()
+    {
+        QFETCH(QString, kind);
+        LoginSession s;
+        QVERIFY(s.shownLoggedIn());
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        const QString store = s.systemFolder() + "/pwd.dat";
+        const QByteArray storeBefore = bytesOf(store);
+        const QString kept = PwdOwedStore::keptPath(MainWindowTestAccess::dataFolder(s.w.get()), s.serial);
+        const QString aside = kept + ".unreadable";
+        QTemporaryDir elsewhere;
+        const QString usersFile = elsewhere.filePath("notes.txt");
+        QVERIFY(writeBytes(usersFile, "the user's own notes"));
+        const QString what = takeKeptName(kind, kept, usersFile);
+        QVERIFY(!what.isEmpty());
+        const QString word = keptNameTakenWord + "\n- " + what;
+
+        // Its box closed by the lock, unanswered.
+        clickTool(s.ui()->mainToolBar, s.ui()->actionLock);
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").run([&s](QWidget *) { s.w->on_actionLock_triggered(); });
+            s.login(s.options.password);
+            QTRY_COMPARE(driver.pending(), 0);
+            QVERIFY(s.w->isScreenLocked());
+            QTest::qWait(50);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts(), QStringList{word});
+        }
+        QVERIFY(!DriveFile::isPresent(kept));
+        if (kind == "link")
+            QCOMPARE(QFile::symLinkTarget(aside), usersFile);
+        else if (kind == "fifo")
+            QCOMPARE(DriveFile::regularFileError(aside), EINVAL);
+        else
+            QCOMPARE(bytesOf(aside + "/inside"), QByteArray("inside"));
+
+        // Told again, answered; then told no more.
+        QCOMPARE(toldAtLogin(s, 1), QStringList{word});
+        clickTool(s.ui()->mainToolBar, s.ui()->actionLock);
+        QCOMPARE(toldAtLogin(s, 0), QStringList());
+        QCOMPARE(bytesOf(usersFile), QByteArray("the user's own notes"));
+        QCOMPARE(bytesOf(store), storeBefore);
+        QVERIFY(DriveFile::isPresent(aside));
+        QVERIFY(!DriveFile::isPresent(kept));
+    }
+
+    // A link (to a file of the user's), a folder or a FIFO put at that name
+    // while a change the drive refused is owed: neither File > Exit keeping
+    // the change nor its save after the lock's login writes over it, through
+    // it or removes it; it goes aside, and the login that saves the change
+    // tells it.
+    void keptNameTakenWhileOwed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("exit"); // else the lock, the change held
+        QTest::newRow("linkAtExit") << "link" << true;
+        QTest::newRow("folderAtExit") << "folder" << true;
+        QTest::newRow("fifoAtLock") << "fifo" << false;
+    }
+    void keptNameTakenWhileOwed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, exit);
+        RefusedSession r;
+        QVERIFY(r.begin());
+        const auto closeFirst = qScopeGuard([&r] { r.s.w.reset(); });
+        const QString kept = r.kept();
+        const QString aside = kept + ".unreadable";
+        QTemporaryDir elsewhere;
+        const QString usersFile = elsewhere.filePath("notes.txt");
+        QVERIFY(writeBytes(usersFile, "the user's own notes"));
+        if (!exit)
+            r.lock();
+        // In place of the copy kept at the refusal.
+        QVERIFY(!DriveFile::isPresent(kept) || QFile::remove(kept));
+        const QString what = takeKeptName(kind, kept, usersFile);
+        QVERIFY(!what.isEmpty());
+        QStringList expected{keptNameTakenWord + "\n- " + what};
+        if (exit) {
+            QVERIFY(r.exitKept());
+            QVERIFY(DriveFile::isRegularFile(kept));
+            QCOMPARE(r.keptChanges(), QStringList{"The new account \"bank\""});
+            QCOMPARE(bytesOf(usersFile), QByteArray("the user's own notes"));
+            QVERIFY(kind == "link" ? QFile::symLinkTarget(aside) == usersFile : QFileInfo(aside).isDir());
+            r.startAgain();
+            expected << savedAtLogin + "\n- The new account \"bank\"";
+            expected.sort();
+        }
+        DriveFile::setWriteSeam(nullptr);
+        QCOMPARE(toldAtLogin(r.s, expected.size()), expected);
+        if (!exit)
+            QCOMPARE(DriveFile::regularFileError(aside), EINVAL);
+        QCOMPARE(r.accounts(), QStringList{"bank"});
+        QVERIFY(!DriveFile::isPresent(kept));
+        QCOMPARE(bytesOf(usersFile), QByteArray("the user's own notes"));
     }
 
     // A change the full drive refused, held in the window; Tools > Restore

@@ -1,5 +1,6 @@
 #include "AppExit.h"
 #include "AppPaths.h"
+#include "FatImage.h"
 #include "FileFixtures.h"
 #include "SingleInstance.h"
 #include "SmallDisk.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -320,6 +322,9 @@ private slots:
         QTest::newRow("dangling link") << "dangling"
                                        << "leads to no folder"
                                        << "connect that disk, or remove the link";
+        QTest::newRow("chain of links leading nowhere") << "dangling chain"
+                                                        << "leads to no folder"
+                                                        << "connect that disk, or remove the link";
         QTest::newRow("link into a disk not mounted") << "unmounted"
                                                       << "leads to no folder"
                                                       << "connect that disk, or remove the link";
@@ -361,6 +366,9 @@ private slots:
             QCOMPARE(::chown(encoded.constData(), OtherUser, OtherUser), 0);
         } else if (what == "dangling") {
             QVERIFY(QFile::link(target, name));
+        } else if (what == "dangling chain") {
+            QVERIFY(QFile::link(dir.filePath("hop"), name));
+            QVERIFY(QFile::link(target, dir.filePath("hop")));
         } else if (what == "unmounted") {
             // The disk's mount point is there, empty: what the link names is not.
             QVERIFY(QDir().mkpath(dir.filePath("media/disk")));
@@ -387,6 +395,11 @@ private slots:
                            : what == "foreign chain"                          ? dir.filePath("hop")
                                                                               : name;
         QVERIFY2(said.contains("\"" + at.toUtf8() + "\""), said.constData());
+        // A link leading nowhere: where it finally leads, too.
+        if (what == "dangling" || what == "dangling chain" || what == "unmounted") {
+            const QString end = what == "unmounted" ? dir.filePath("media/disk/cache/tarnwell") : target;
+            QVERIFY2(said.contains("\"" + end.toUtf8() + "\", where it leads, is not there"), said.constData());
+        }
         // Left as it was: nothing made at the name or where it leads.
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
         QVERIFY(!QFileInfo(dir.filePath("media/disk/cache")).exists());
@@ -446,6 +459,122 @@ private slots:
                  said.constData());
         QVERIFY(!QFileInfo::exists(cache + "/tarnwell"));
         QCOMPARE(QFileInfo::exists(cache), !homeItself);
+    }
+
+    // "~/.cache" a link that leads nowhere (a cache moved to a disk that is
+    // not connected now), or the home folder's disk full (no room left, or
+    // no names) or read-only, the private folder not made yet: the start
+    // stops with a box naming the true cause and the step that mends it,
+    // never a right to take. Nothing is made where the link leads; once the
+    // step is done, the next start runs.
+    void cacheFolderRefused_data()
+    {
+        // In the words: "<home>", "<dir>" and "<disk>" stand for the paths.
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QStringList>("words");
+        const QStringList gone{"The link \"<home>/.cache\" leads to no folder",
+                               "\"<dir>/media/disk/cache\", where it leads, is not there",
+                               "connect that disk, or remove the link"};
+        const QStringList full{"The disk that holds \"<home>\" is full", "free room on the disk \"<disk>\""};
+        QTest::newRow("link to a folder that is gone") << "gone" << gone;
+        QTest::newRow("link to a link to a folder that is gone") << "gone through a link" << gone;
+        QTest::newRow("home disk without room") << "no room" << full;
+        QTest::newRow("home disk without names, room left") << "no names" << full;
+        QTest::newRow("home disk read-only")
+            << "read-only"
+            << QStringList{"The disk that holds \"<home>\" takes no writes: it is mounted read-only",
+                           "mount the disk \"<disk>\" for writing"};
+        // The private folder made by an earlier start (open to others by
+        // the user since, where the disk is read-only): no room for its lock,
+        // no change of its mode.
+        QTest::newRow("private folder made, home disk without names")
+            << "made, no names"
+            << QStringList{"The disk that holds \"<home>/.cache/tarnwell\" is full",
+                           "free room on the disk \"<disk>\""};
+        QTest::newRow("private folder made, home disk read-only")
+            << "made, read-only"
+            << QStringList{"The disk that holds \"<home>/.cache/tarnwell\" takes no writes",
+                           "mount the disk \"<disk>\" for writing"};
+    }
+    void cacheFolderRefused()
+    {
+        QFETCH(QString, what);
+        QFETCH(QStringList, words);
+        QTemporaryDir dir;
+        QString home = dir.filePath("home");
+        const QString gone = dir.filePath("media/disk/cache");
+        std::unique_ptr<SmallDisk> small;
+        std::unique_ptr<FatImage> image;
+        QString disk;
+        if (what == "no room") {
+            // A disk that keeps folders in blocks of their own, as a home disk does.
+            image = std::make_unique<FatImage>(FatImage::Ext4, dir.filePath("disk"), 8);
+            if (!image->isMounted())
+                QSKIP(qPrintable(image->why()));
+            disk = image->path();
+        } else if (what.endsWith("no names") || what.endsWith("read-only")) {
+            small = std::make_unique<SmallDisk>(dir.filePath("disk"), 4 << 20, what.endsWith("no names") ? 64 : 0);
+            if (!small->isMounted())
+                QSKIP(qPrintable(small->why()));
+            disk = small->path();
+        }
+        if (!disk.isEmpty())
+            home = disk + "/home";
+        const QString cache = home + "/.cache";
+        QVERIFY(QDir().mkpath(tmpBeside(cache)));
+        QVERIFY(QDir().mkpath(dir.filePath("media/disk")));
+        if (what.startsWith("made"))
+            QVERIFY(QDir().mkpath(cache + "/tarnwell"));
+        if (what == "gone") {
+            QVERIFY(QFile::link(gone, cache));
+        } else if (what == "gone through a link") {
+            QVERIFY(QFile::link(dir.filePath("hop"), cache));
+            QVERIFY(QFile::link(gone, dir.filePath("hop")));
+        } else if (what == "no room") {
+            QVERIFY(SmallDisk::fill(disk));
+            // What the file system keeps back for its own folders too.
+            int folders = 0;
+            while (::mkdir(QFile::encodeName(disk + "/.filler-" + QString::number(folders)).constData(), 0700) == 0)
+                ++folders;
+            QCOMPARE(errno, ENOSPC);
+        } else if (what.endsWith("no names")) {
+            QVERIFY(small->fillNames());
+            QVERIFY(small->freeBytes() > (1 << 20));
+        } else {
+            QVERIFY(small->setReadOnly(true));
+        }
+
+        {
+            Start start(cache, "--second", "-");
+            const QByteArray said = start.ended();
+            QVERIFY2(said.endsWith("exit 0") && said.contains("box: ") && !said.contains("chmod") &&
+                         !said.contains("You may not write"),
+                     said.constData());
+            for (QString word : qAsConst(words)) {
+                word.replace("<home>", home).replace("<dir>", dir.path()).replace("<disk>", disk);
+                QVERIFY2(said.contains(word.toUtf8()), qPrintable(word + "\n" + said));
+            }
+        }
+        QVERIFY(!QFileInfo::exists(gone));
+
+        // The step the box names.
+        if (what == "gone") {
+            QVERIFY(QDir().mkpath(gone));
+        } else if (what == "gone through a link") {
+            QVERIFY(QFile::remove(cache));
+        } else if (what == "no room") {
+            QVERIFY(SmallDisk::free(disk));
+            for (const QString &folder : QDir(disk).entryList({".filler-*"}, QDir::Dirs | QDir::Hidden))
+                QVERIFY(QDir(disk).rmdir(folder));
+        } else if (what.endsWith("no names")) {
+            small->freeNames();
+        } else {
+            QVERIFY(small->setReadOnly(false));
+        }
+        Start next(cache, "--second", "-");
+        const QByteArray said = next.ended();
+        QVERIFY2(said.endsWith("exit 4") && !said.contains("box: "), said.constData());
+        QVERIFY(QFileInfo(cache + "/tarnwell").isDir());
     }
 
     // No HOME, and a user the user database does not know (a service's

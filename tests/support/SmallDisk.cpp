@@ -39,9 +39,9 @@ SmallDisk::~SmallDisk()
         ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
 }
 
-bool SmallDisk::fill()
+bool SmallDisk::fill(const QString &mountPoint)
 {
-    const QByteArray path = QFile::encodeName(m_mountPoint + QLatin1String(FillerName));
+    const QByteArray path = QFile::encodeName(mountPoint + QLatin1String(FillerName));
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
@@ -56,12 +56,18 @@ bool SmallDisk::fill()
         }
     }
     ::close(fd);
-    return freeBytes() == 0;
+    return freeBytes(mountPoint) == 0;
 }
 
-bool SmallDisk::free()
+bool SmallDisk::free(const QString &mountPoint)
 {
-    return ::unlink(QFile::encodeName(m_mountPoint + QLatin1String(FillerName)).constData()) == 0;
+    return ::unlink(QFile::encodeName(mountPoint + QLatin1String(FillerName)).constData()) == 0;
+}
+
+bool SmallDisk::setReadOnly(bool readOnly)
+{
+    return m_mounted && ::mount("smalldisk", QFile::encodeName(m_mountPoint).constData(), "tmpfs",
+                                MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0), nullptr) == 0;
 }
 
 bool SmallDisk::fillNames(const QString &mountPoint)
@@ -83,11 +89,11 @@ void SmallDisk::freeNames(const QString &mountPoint)
         ::unlink(QFile::encodeName(mountPoint + QLatin1Char('/') + name).constData());
 }
 
-qint64 SmallDisk::freeBytes() const
+qint64 SmallDisk::freeBytes(const QString &mountPoint)
 {
     struct statvfs st {
     };
-    if (::statvfs(QFile::encodeName(m_mountPoint).constData(), &st) != 0)
+    if (::statvfs(QFile::encodeName(mountPoint).constData(), &st) != 0)
         return -1;
     return qint64(st.f_bavail) * qint64(st.f_frsize);
 }

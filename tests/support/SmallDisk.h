@@ -21,12 +21,17 @@ public:
     QString path() const { return m_mountPoint; }
 
     // Writes a filler file until not one more byte fits; false when the
-    // disk did not fill up.
-    bool fill();
+    // disk did not fill up. On any disk mounted at `mountPoint` too.
+    bool fill() { return fill(m_mountPoint); }
+    static bool fill(const QString &mountPoint);
     // Removes the filler: the disk takes writes again.
-    bool free();
+    bool free() { return free(m_mountPoint); }
+    static bool free(const QString &mountPoint);
+    // Mounts it again read-only (or for writing again); false when that failed.
+    bool setReadOnly(bool readOnly);
     // What a user may still write there.
-    qint64 freeBytes() const;
+    qint64 freeBytes() const { return freeBytes(m_mountPoint); }
+    static qint64 freeBytes(const QString &mountPoint);
     // Makes empty files until not one more name fits (a disk with a
     // bound on names); false when names were left. On the disk mounted at
     // `mountPoint` too, from another process.
