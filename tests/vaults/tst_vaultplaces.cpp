@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -119,17 +120,23 @@ void startAgain(VaultSession &s, const QString &base = QString(), const std::fun
 }
 
 // Logs in; the texts of the boxes the login showed (each answered "OK"), and
-// the vaults the login's report names as unreadable.
-QStringList loginTold(VaultSession &s, int boxes = 0, QStringList *unreadable = nullptr)
+// the vaults the login's report names in its list `section`: those whose
+// folder was not found, or those whose index is missing or unreadable.
+// With `headings`, the words above the report's lists.
+QStringList loginTold(VaultSession &s, int boxes = 0, QStringList *listed = nullptr,
+                      const QString &section = "notFoundVaults", QStringList *headings = nullptr)
 {
     ModalDriver driver;
     for (int n = 0; n < boxes; ++n)
         driver.expectClass("QMessageBox").click("OK");
-    if (unreadable)
-        driver.expectClass("QDialog").run([unreadable](QWidget *window) {
-            auto *list = window->findChild<QPlainTextEdit *>(QStringLiteral("unreadableVaults"));
+    if (listed)
+        driver.expectClass("QDialog").run([listed, section, headings](QWidget *window) {
+            auto *list = window->findChild<QPlainTextEdit *>(section);
             if (list)
-                *unreadable = list->toPlainText().split('\n');
+                *listed = list->toPlainText().split('\n');
+            if (headings)
+                for (const QLabel *label : window->findChildren<QLabel *>())
+                    *headings << label->text();
             qobject_cast<QDialog *>(window)->accept();
         });
     s.login(s.options.password);
@@ -246,10 +253,10 @@ private slots:
 
         startAgain(s, elsewhere.filePath("second"),
                    [&] { QVERIFY(QDir().rename(s.mount + "/Projects", s.mount + "/.away")); });
-        QStringList unreadable;
-        loginTold(s, 0, &unreadable);
-        QCOMPARE(unreadable.size(), 1);
-        QVERIFY2(unreadable.first().startsWith("Work: "), qPrintable(unreadable.first()));
+        QStringList notFound;
+        loginTold(s, 0, &notFound);
+        QCOMPARE(notFound.size(), 1);
+        QVERIFY2(notFound.first().startsWith("Work: "), qPrintable(notFound.first()));
         QCOMPARE(listedFolders(s.fileSystemIndex()), (QStringList{s.mount + "/VennoxVeltrane Vault", listed}));
         QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
 
@@ -316,10 +323,10 @@ private slots:
         }
         const auto atFirst = snapshot(first);
 
-        QStringList unreadable;
-        loginTold(s, 0, &unreadable);
-        QCOMPARE(unreadable, QStringList{"Work: Its folder was not found on this drive. If it was moved or renamed, "
-                                         "add it again with File > Locate Existing Vault(s)."});
+        QStringList notFound;
+        loginTold(s, 0, &notFound);
+        QCOMPARE(notFound, QStringList{"Work: Its folder was not found on this drive. If it was moved or renamed, "
+                                       "add it again with File > Locate Existing Vault(s)."});
         ZORVault *work = LoginSession::vault("Work");
         QVERIFY(work && !work->isLoaded());
         QVERIFY(FileUtils::liesUnder(work->getVaultIdxFileName(), s.mount));
@@ -345,77 +352,113 @@ private slots:
         QCOMPARE(work->GetFullPhysicalPath(), s.mount + "/Projects/VennoxVeltrane Vault");
     }
 
-    // "Work" in the drive's folder "Projects", then "Play" after it in the
-    // list; between runs "Projects" is renamed. The login names Work as not
-    // found on the drive, at its first mount path too, and File > Locate
-    // Existing Vault(s) on the renamed folder puts Work there in its own
-    // entry: no refusal, Work opens whole, keeps its place in the list, and
-    // the next start opens it there. What is not proven to be Work (another
-    // vault of that name, or a copy of Work while Work itself was found) is
-    // refused as before and the list stays as it was. With `addedLast`, the
-    // file goes into Work after the list was last written: the file's dates
-    // become Work's, in its index and not in the list.
+    // "Work" in the folder "Projects" (of the drive, or with `computer` of
+    // the computer), then "Zoo" after it in the list; "Projects" is renamed
+    // between runs, or with `running` in the file manager while the program
+    // runs and Work is open. The login names Work as not found, at its first
+    // mount path too, and File > Locate Existing Vault(s) on the renamed
+    // folder puts Work there in its own entry, in the same session: no
+    // refusal, Work opens whole, keeps its place in the list, and the next
+    // start opens it there. What is not proven to be Work (another vault of
+    // that name, or a copy of Work while Work itself was found) is refused as
+    // before and the list stays as it was; the other vault of the name lies
+    // beside the renamed folder, which Locate then takes. With `addedLast`,
+    // the file goes into Work after the list was last written: the file's
+    // dates become Work's, in its index and not in the list.
     void locateAfterNotFound_data()
     {
         QTest::addColumn<QString>("mount");  // the next start's mount path: "first" is the drive's own
         QTest::addColumn<QString>("chosen"); // what Locate is given
         QTest::addColumn<bool>("addedLast");
+        QTest::addColumn<bool>("computer");
+        QTest::addColumn<bool>("running");
         QTest::newRow("renamed:sameMount") << "first"
-                                           << "renamed" << false;
+                                           << "renamed" << false << false << false;
         QTest::newRow("renamed:anotherMount") << "second"
-                                              << "renamed" << false;
+                                              << "renamed" << false << false << false;
         QTest::newRow("renamed:addedLast") << "first"
-                                           << "renamed" << true;
+                                           << "renamed" << true << false << false;
         QTest::newRow("renamed:addedLast:anotherMount") << "second"
-                                                        << "renamed" << true;
+                                                        << "renamed" << true << false << false;
+        QTest::newRow("renamed:addedLast:running") << "first"
+                                                   << "renamed" << true << false << true;
+        QTest::newRow("renamed:addedLast:computer") << "first"
+                                                    << "renamed" << true << true << false;
+        QTest::newRow("renamed:addedLast:computer:running") << "first"
+                                                            << "renamed" << true << true << true;
         QTest::newRow("otherVaultOfName") << "first"
-                                          << "otherVaultOfName" << false;
+                                          << "otherVaultOfName" << false << false << false;
         QTest::newRow("otherVaultOfName:addedLast") << "first"
-                                                    << "otherVaultOfName" << true;
+                                                    << "otherVaultOfName" << true << false << false;
+        QTest::newRow("otherVaultOfName:addedLast:running") << "first"
+                                                            << "otherVaultOfName" << true << false << true;
+        QTest::newRow("otherVaultOfName:addedLast:computer") << "first"
+                                                             << "otherVaultOfName" << true << true << false;
         QTest::newRow("copyOfFoundVault") << "first"
-                                          << "copyOfFoundVault" << false;
+                                          << "copyOfFoundVault" << false << false << false;
     }
     void locateAfterNotFound()
     {
         QFETCH(QString, mount);
         QFETCH(QString, chosen);
         QFETCH(bool, addedLast);
+        QFETCH(bool, computer);
+        QFETCH(bool, running);
         VaultSession s;
         QVERIFY(s.shownLoggedIn());
         QTemporaryDir elsewhere;
         QTemporaryDir source;
+        QTemporaryDir computerFolder;
+        // Where Work's folder lies: the drive's root, or a folder of the
+        // computer (which stays where it is when the drive moves).
+        const auto base = [&] { return computer ? computerFolder.path() : s.mount; };
         QVERIFY(put(source.filePath("a.txt"), "first file"));
-        QVERIFY(QDir().mkpath(s.mount + "/Projects"));
+        QVERIFY(QDir().mkpath(base() + "/Projects"));
         QVERIFY(QDir().mkpath(s.mount + "/Later"));
-        // Another vault named "Work", made before: its head records another creation.
+        // Another vault named "Work", made before: its head records another
+        // creation and another folder.
         const QByteArray otherWork = indexFileOf("Work", s.serial, "Other's");
         QTest::qWait(5);
-        newVaultFromMenu(s, "Work", s.mount + "/Projects");
+        newVaultFromMenu(s, "Work", base() + "/Projects");
         if (!addedLast)
             addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
         newVaultFromMenu(s, "Zoo", s.mount + "/Later");
         if (addedLast)
             addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
-        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
 
-        startAgain(s, mount == "first" ? QString() : elsewhere.filePath(mount), [&] {
-            const QString at = s.mount + (chosen == "otherVaultOfName" ? "/Elsewhere" : "/Copy");
+        const auto moveFolder = [&] {
+            const QString at = base() + (chosen == "otherVaultOfName" ? "/Elsewhere" : "/Copy");
             if (chosen == "copyOfFoundVault")
-                QVERIFY(copyTree(s.mount + "/Projects", at));
+                QVERIFY(copyTree(base() + "/Projects", at));
             else
-                QVERIFY(QDir().rename(s.mount + "/Projects", s.mount + "/Renamed"));
+                QVERIFY(QDir().rename(base() + "/Projects", base() + "/Renamed"));
             if (chosen == "otherVaultOfName")
                 QVERIFY(put(at + "/VennoxVeltrane Vault/System Files/Work-" + s.serial + ".idx", otherWork));
-        });
-        if (QTest::currentTestFailed())
-            return;
-        QStringList unreadable;
-        loginTold(s, 0, chosen == "copyOfFoundVault" ? nullptr : &unreadable);
-        if (chosen != "copyOfFoundVault")
-            QCOMPARE(unreadable, QStringList{"Work: Its folder was not found on this drive. If it was moved or "
-                                             "renamed, add it again with File > Locate Existing Vault(s)."});
+        };
         ZORFileSystem *root = ZORFileSystem::getInstance();
         ZORVault *work = LoginSession::vault("Work");
+        if (running) {
+            moveFolder();
+            QVERIFY(work && work->isLoaded());
+        } else {
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+            startAgain(s, mount == "first" ? QString() : elsewhere.filePath(mount), moveFolder);
+            if (QTest::currentTestFailed())
+                return;
+            QStringList notFound;
+            QStringList headings;
+            loginTold(s, 0, chosen == "copyOfFoundVault" ? nullptr : &notFound, "notFoundVaults", &headings);
+            if (chosen != "copyOfFoundVault")
+                QCOMPARE(headings, QStringList{"The folders of these vaults were not found where your list places "
+                                               "them, so they are shown without their content:"});
+            if (chosen != "copyOfFoundVault")
+                QCOMPARE(notFound,
+                         QStringList{computer ? "Work: Its folder was not found on this computer. If it was moved or "
+                                                "renamed, add it again with File > Locate Existing Vault(s)."
+                                              : "Work: Its folder was not found on this drive. If it was moved or "
+                                                "renamed, add it again with File > Locate Existing Vault(s)."});
+            work = LoginSession::vault("Work");
+        }
         QVERIFY(work);
         QCOMPARE(root->getItemCount(), 3);
         const QStringList before = listedFolders(s.fileSystemIndex());
@@ -424,35 +467,42 @@ private slots:
         QVERIFY(place >= 0 && place < 2);
         QCOMPARE(root->getItemAt(place), work);
 
-        const QString folder = s.mount + (chosen == "renamed"            ? "/Renamed"
-                                          : chosen == "otherVaultOfName" ? "/Elsewhere"
-                                                                         : "/Copy");
-        const bool replaced = chosen == "renamed";
         // Locate is offered where the vault pane shows the list of vaults.
-        s.showRoot();
-        QVERIFY(s.activate());
-        {
+        const auto locate = [&](const QString &folder, bool refused) {
+            s.showRoot();
+            QVERIFY(s.activate());
             ModalDriver driver;
             driver.expectClass("QFileDialog").run(chooseFolder(folder));
-            if (!replaced)
+            if (refused)
                 driver.expectClass("QMessageBox").click("OK");
             QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Existing_Vault));
             QCOMPARE(driver.pending(), 0);
             QCOMPARE(driver.unexpectedCount(), 0);
-            if (!replaced)
+            if (refused)
                 QCOMPARE(driver.texts().value(1),
                          QString("No vault in this location can be added:\n\n\"Work-%1.idx\": a vault named \"Work\" "
                                  "is already in your list. Rename that vault, then locate this one again.")
                              .arg(s.serial));
+        };
+        if (chosen != "renamed") {
+            locate(base() + (chosen == "otherVaultOfName" ? "/Elsewhere" : "/Copy"), true);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(root->getItemCount(), 3);
+            QCOMPARE(root->getItemAt(place), work);
+            QCOMPARE(LoginSession::vault("Work"), work);
+            QCOMPARE(work->isLoaded(), running || chosen == "copyOfFoundVault");
+            QCOMPARE(listedFolders(s.fileSystemIndex()), before);
+            if (chosen == "copyOfFoundVault")
+                return;
         }
+        const QString folder = base() + "/Renamed";
+        locate(folder, false);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(root->getItemCount(), 3);
         QCOMPARE(root->getItemAt(place), work);
         QCOMPARE(LoginSession::vault("Work"), work);
-        if (!replaced) {
-            QCOMPARE(work->isLoaded(), chosen == "copyOfFoundVault");
-            QCOMPARE(listedFolders(s.fileSystemIndex()), before);
-            return;
-        }
         QVERIFY(holdsWhole(s, work, source.path(), {"a.txt"}));
         QCOMPARE(work->GetFullPhysicalPath(), folder + "/VennoxVeltrane Vault");
         QStringList after = before;
@@ -467,7 +517,7 @@ private slots:
         work = LoginSession::vault("Work");
         QCOMPARE(root->getItemAt(place), work);
         QVERIFY(holdsWhole(s, work, source.path(), {"a.txt"}));
-        QCOMPARE(work->GetFullPhysicalPath(), s.mount + "/Renamed/VennoxVeltrane Vault");
+        QCOMPARE(work->GetFullPhysicalPath(), base() + "/Renamed/VennoxVeltrane Vault");
     }
 
     // A vault's save the drive refuses, then the signal of a logout: the

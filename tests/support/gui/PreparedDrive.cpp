@@ -117,9 +117,10 @@ bool PreparedDrive::prepare(SimulatedDrives &drives, const QString &serial, cons
     std::vector<std::unique_ptr<ZORVault>> vaults;
     try {
         for (const Vault &v : options.vaults) {
-            const QString folder = options.vaultFolders.contains(v.name)
-                                       ? mount + QLatin1Char('/') + options.vaultFolders.value(v.name)
-                                       : vaultFolder;
+            const QString place = options.vaultFolders.value(v.name);
+            const QString folder = place.isEmpty()               ? vaultFolder
+                                   : QDir::isAbsolutePath(place) ? place
+                                                                 : mount + QLatin1Char('/') + place;
             if (!QDir().mkpath(folder + QStringLiteral("/System Files")))
                 return false;
             vaults.push_back(std::make_unique<ZORVault>(nullptr, v.name, folder, serial));

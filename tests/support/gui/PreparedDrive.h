@@ -31,8 +31,9 @@ public:
     struct Options {
         QString password = QStringLiteral("Right#Pass1");
         QList<Vault> vaults = {{QStringLiteral("USB Flash Drive"), {QStringLiteral("Documents")}}};
-        // By vault name, a folder below the mount point of its own; the others
-        // lie in "VennoxVeltrane Vault".
+        // By vault name, a folder below the mount point of its own (or, given
+        // whole, a folder of the computer); the others lie in "VennoxVeltrane
+        // Vault".
         QMap<QString, QString> vaultFolders;
         bool record = true;
         qint32 timeoutMinutes = 5;
