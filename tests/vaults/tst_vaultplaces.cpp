@@ -364,7 +364,9 @@ private slots:
     // before and the list stays as it was; the other vault of the name lies
     // beside the renamed folder, which Locate then takes. With `addedLast`,
     // the file goes into Work after the list was last written: the file's
-    // dates become Work's, in its index and not in the list.
+    // dates become Work's, in its index and not in the list. With
+    // `owesSave`, a folder made in the open Work after the rename could not
+    // be saved: Work keeps it, and Locate saves it in the new place.
     void locateAfterNotFound_data()
     {
         QTest::addColumn<QString>("mount");  // the next start's mount path: "first" is the drive's own
@@ -372,30 +374,33 @@ private slots:
         QTest::addColumn<bool>("addedLast");
         QTest::addColumn<bool>("computer");
         QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("owesSave");
         QTest::newRow("renamed:sameMount") << "first"
-                                           << "renamed" << false << false << false;
+                                           << "renamed" << false << false << false << false;
         QTest::newRow("renamed:anotherMount") << "second"
-                                              << "renamed" << false << false << false;
+                                              << "renamed" << false << false << false << false;
         QTest::newRow("renamed:addedLast") << "first"
-                                           << "renamed" << true << false << false;
+                                           << "renamed" << true << false << false << false;
         QTest::newRow("renamed:addedLast:anotherMount") << "second"
-                                                        << "renamed" << true << false << false;
+                                                        << "renamed" << true << false << false << false;
         QTest::newRow("renamed:addedLast:running") << "first"
-                                                   << "renamed" << true << false << true;
+                                                   << "renamed" << true << false << true << false;
+        QTest::newRow("renamed:addedLast:running:owesSave") << "first"
+                                                            << "renamed" << true << false << true << true;
         QTest::newRow("renamed:addedLast:computer") << "first"
-                                                    << "renamed" << true << true << false;
+                                                    << "renamed" << true << true << false << false;
         QTest::newRow("renamed:addedLast:computer:running") << "first"
-                                                            << "renamed" << true << true << true;
+                                                            << "renamed" << true << true << true << false;
         QTest::newRow("otherVaultOfName") << "first"
-                                          << "otherVaultOfName" << false << false << false;
+                                          << "otherVaultOfName" << false << false << false << false;
         QTest::newRow("otherVaultOfName:addedLast") << "first"
-                                                    << "otherVaultOfName" << true << false << false;
+                                                    << "otherVaultOfName" << true << false << false << false;
         QTest::newRow("otherVaultOfName:addedLast:running") << "first"
-                                                            << "otherVaultOfName" << true << false << true;
+                                                            << "otherVaultOfName" << true << false << true << false;
         QTest::newRow("otherVaultOfName:addedLast:computer") << "first"
-                                                             << "otherVaultOfName" << true << true << false;
+                                                             << "otherVaultOfName" << true << true << false << false;
         QTest::newRow("copyOfFoundVault") << "first"
-                                          << "copyOfFoundVault" << false << false << false;
+                                          << "copyOfFoundVault" << false << false << false << false;
     }
     void locateAfterNotFound()
     {
@@ -404,6 +409,7 @@ private slots:
         QFETCH(bool, addedLast);
         QFETCH(bool, computer);
         QFETCH(bool, running);
+        QFETCH(bool, owesSave);
         VaultSession s;
         QVERIFY(s.shownLoggedIn());
         QTemporaryDir elsewhere;
@@ -440,6 +446,17 @@ private slots:
         if (running) {
             moveFolder();
             QVERIFY(work && work->isLoaded());
+            if (owesSave) {
+                ModalDriver driver;
+                driver.ignoreClass("QMessageBox");
+                work->addFolder("Kept");
+                try {
+                    s.w->onFileSystemChanged(work);
+                } catch (const ZORException &) {
+                }
+                QCoreApplication::processEvents();
+                QVERIFY(work->owesSave());
+            }
         } else {
             QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
             startAgain(s, mount == "first" ? QString() : elsewhere.filePath(mount), moveFolder);
@@ -505,6 +522,8 @@ private slots:
         QCOMPARE(LoginSession::vault("Work"), work);
         QVERIFY(holdsWhole(s, work, source.path(), {"a.txt"}));
         QCOMPARE(work->GetFullPhysicalPath(), folder + "/VennoxVeltrane Vault");
+        QVERIFY(!work->owesSave());
+        QCOMPARE(work->ZORItemContainer::getItem("Kept") != nullptr, owesSave);
         QStringList after = before;
         after[place] = folder + "/VennoxVeltrane Vault";
         QCOMPARE(listedFolders(s.fileSystemIndex()), after);
@@ -518,6 +537,7 @@ private slots:
         QCOMPARE(root->getItemAt(place), work);
         QVERIFY(holdsWhole(s, work, source.path(), {"a.txt"}));
         QCOMPARE(work->GetFullPhysicalPath(), base() + "/Renamed/VennoxVeltrane Vault");
+        QCOMPARE(work->ZORItemContainer::getItem("Kept") != nullptr, owesSave);
     }
 
     // A vault's save the drive refuses, then the signal of a logout: the
