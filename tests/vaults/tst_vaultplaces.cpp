@@ -160,6 +160,20 @@ bool holdsWhole(const VaultSession &s, ZORVault *vault, const QString &source, c
     return true;
 }
 
+// Makes the folder `name` in `vault` and saves it by the one save road,
+// whatever the disk says; the boxes that tell of a refusal are answered.
+void addFolderSaved(const VaultSession &s, ZORVault *vault, const QString &name)
+{
+    ModalDriver driver;
+    driver.ignoreClass("QMessageBox");
+    vault->addFolder(name);
+    try {
+        s.w->onFileSystemChanged(vault);
+    } catch (const ZORException &) {
+    }
+    QCoreApplication::processEvents();
+}
+
 // Copies every file below `from` to the same place below `to`.
 bool copyTree(const QString &from, const QString &to)
 {
@@ -447,14 +461,7 @@ private slots:
             moveFolder();
             QVERIFY(work && work->isLoaded());
             if (owesSave) {
-                ModalDriver driver;
-                driver.ignoreClass("QMessageBox");
-                work->addFolder("Kept");
-                try {
-                    s.w->onFileSystemChanged(work);
-                } catch (const ZORException &) {
-                }
-                QCoreApplication::processEvents();
+                addFolderSaved(s, work, "Kept");
                 QVERIFY(work->owesSave());
             }
         } else {
@@ -576,16 +583,7 @@ private slots:
             [mount](const QString &target) { return FileUtils::liesUnder(target, mount) ? ENOSPC : 0; });
         auto freed = qScopeGuard([] { DriveFile::setWriteSeam(nullptr); });
         QVERIFY(QFile::remove(vault->GetFullPhysicalPath() + "/old.dat"));
-        {
-            ModalDriver driver;
-            driver.ignoreClass("QMessageBox");
-            vault->addFolder("Later");
-            try {
-                s.w->onFileSystemChanged(vault);
-            } catch (const ZORException &) {
-            }
-            QCoreApplication::processEvents();
-        }
+        addFolderSaved(s, vault, "Later");
         QVERIFY(vault->owesSave());
         MainWindowTestAccess::owedSaveTimer(s.w.get())->stop();
         s.w->quitOnSignal();
