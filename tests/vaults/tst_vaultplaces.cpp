@@ -380,7 +380,9 @@ private slots:
     // the file goes into Work after the list was last written: the file's
     // dates become Work's, in its index and not in the list. With
     // `owesSave`, a folder made in the open Work after the rename could not
-    // be saved: Work keeps it, and Locate saves it in the new place.
+    // be saved: Work keeps it, and Locate saves it in the new place; where
+    // the index there changed meanwhile (its older state put back from its
+    // ".bak"), Locate gives up neither and says so.
     void locateAfterNotFound_data()
     {
         QTest::addColumn<QString>("mount");  // the next start's mount path: "first" is the drive's own
@@ -401,6 +403,8 @@ private slots:
                                                    << "renamed" << true << false << true << false;
         QTest::newRow("renamed:addedLast:running:owesSave") << "first"
                                                             << "renamed" << true << false << true << true;
+        QTest::newRow("indexChanged:running:owesSave") << "first"
+                                                       << "indexChanged" << true << false << true << true;
         QTest::newRow("renamed:addedLast:computer") << "first"
                                                     << "renamed" << true << true << false << false;
         QTest::newRow("renamed:addedLast:computer:running") << "first"
@@ -464,6 +468,10 @@ private slots:
                 addFolderSaved(s, work, "Kept");
                 QVERIFY(work->owesSave());
             }
+            if (chosen == "indexChanged") {
+                const QString index = base() + "/Renamed/VennoxVeltrane Vault/System Files/Work-" + s.serial + ".idx";
+                QVERIFY(put(index, bytes(index + ".bak")));
+            }
         } else {
             QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
             startAgain(s, mount == "first" ? QString() : elsewhere.filePath(mount), moveFolder);
@@ -492,24 +500,38 @@ private slots:
         QCOMPARE(root->getItemAt(place), work);
 
         // Locate is offered where the vault pane shows the list of vaults.
-        const auto locate = [&](const QString &folder, bool refused) {
+        const auto locate = [&](const QString &folder, const QString &refusal) {
             s.showRoot();
             QVERIFY(s.activate());
             ModalDriver driver;
             driver.expectClass("QFileDialog").run(chooseFolder(folder));
-            if (refused)
+            if (!refusal.isEmpty())
                 driver.expectClass("QMessageBox").click("OK");
             QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Existing_Vault));
             QCOMPARE(driver.pending(), 0);
             QCOMPARE(driver.unexpectedCount(), 0);
-            if (refused)
-                QCOMPARE(driver.texts().value(1),
-                         QString("No vault in this location can be added:\n\n\"Work-%1.idx\": a vault named \"Work\" "
-                                 "is already in your list. Rename that vault, then locate this one again.")
-                             .arg(s.serial));
+            if (!refusal.isEmpty())
+                QCOMPARE(driver.texts().value(1), refusal);
         };
+        if (chosen == "indexChanged") {
+            const QString index = base() + "/Renamed/VennoxVeltrane Vault/System Files/Work-" + s.serial + ".idx";
+            const QByteArray changed = bytes(index);
+            locate(base() + "/Renamed",
+                   "The vault \"Work\" holds changes not yet saved, and its index in this location changed after the "
+                   "vault last read or saved it: neither was given up. Put the vault's folder back where it was, so "
+                   "that its changes are saved there.");
+            QCOMPARE(root->getItemAt(place), work);
+            QVERIFY(work->isLoaded() && work->owesSave() && work->ZORItemContainer::getItem("Kept"));
+            QCOMPARE(work->GetFullPhysicalPath(), base() + "/Projects/VennoxVeltrane Vault");
+            QCOMPARE(bytes(index), changed);
+            QCOMPARE(listedFolders(s.fileSystemIndex()), before);
+            return;
+        }
         if (chosen != "renamed") {
-            locate(base() + (chosen == "otherVaultOfName" ? "/Elsewhere" : "/Copy"), true);
+            locate(base() + (chosen == "otherVaultOfName" ? "/Elsewhere" : "/Copy"),
+                   QString("No vault in this location can be added:\n\n\"Work-%1.idx\": a vault named \"Work\" is "
+                           "already in your list. Rename that vault, then locate this one again.")
+                       .arg(s.serial));
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(root->getItemCount(), 3);
@@ -521,7 +543,7 @@ private slots:
                 return;
         }
         const QString folder = base() + "/Renamed";
-        locate(folder, false);
+        locate(folder, QString());
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(root->getItemCount(), 3);
