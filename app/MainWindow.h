@@ -968,17 +968,22 @@ private:
     // lie in `vaultFolder`, removes an index of the old name once the new one
     // is written, then writes the tree and shows its top level. The vault of
     // an entry that was not found (notFoundEntryOf) takes that entry's place
-    // instead of being added. A vault that fails is taken out of the tree
-    // again (an entry gets its old place back). Returns what to tell the user
+    // instead of being added; one still open keeps what it holds where the
+    // file is the index it last read or wrote, is read from the file where
+    // it owes nothing, and is otherwise left as it is and told. A vault that
+    // fails is taken out of the tree again (an entry gets its old place
+    // back). Returns what to tell the user
     // ("" when all went well). `fromBackup` gets the name the vault shows when
     // it was read from its ".bak" (its index missing or damaged), else "".
     QString addVaultFromIndex(const QString &vaultFolder, const QString &indexFile, QString *fromBackup = nullptr,
                               bool besideNamesakes = false);
     // The entry of the working drive's list that `indexFile` proves to be
-    // the vault of: an entry of its name that was not found (neither its
-    // index nor its ".bak" where the list places it) and whose creation, as
-    // the list keeps it, is the one the file's head records. Null when
-    // there is none, or more than one such entry.
+    // the vault of: an entry of its name whose index is not where the list
+    // places it (neither the index nor its ".bak": not found at the login,
+    // or open while its folder was renamed), and whose folder (below the
+    // drive at any mount path, or on the computer) the file's head records
+    // as the place it was written in, or whose creation is the one the head
+    // records. Null when there is none, or more than one such entry.
     ZORVault *notFoundEntryOf(const QString &indexFile) const;
     // Why a backup cannot hold both of two index files that need one name.
     QString indexClashText(const QString &first, const QString &second) const;
@@ -1097,7 +1102,9 @@ private:
     // later were left by a lock, not by the program's end.
     bool leftCopiesChecked = false;
     // What the vaults' loads at login found, not told yet: "<vault>: <why>"
-    // for the unreadable ones, the shown names of those read from ".bak".
+    // for those whose folder was not found and for the unreadable ones, the
+    // shown names of those read from ".bak".
+    QStringList vaultsNotFound;
     QStringList vaultsUnreadable;
     QStringList vaultsFromBackup;
     // The files the damaged indexes of those were moved aside to.

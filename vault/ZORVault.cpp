@@ -786,6 +786,12 @@ QString ZORVault::notFoundOnDriveText()
               "Existing Vault(s).");
 }
 
+QString ZORVault::notFoundOnComputerText()
+{
+    return tr("Its folder was not found on this computer. If it was moved or renamed, add it again with File > "
+              "Locate Existing Vault(s).");
+}
+
 QString ZORVault::indexNotFoundOnDriveText()
 {
     return tr("Its index file was not found on this drive. If it was moved or renamed, add it again with File > "
@@ -1574,6 +1580,11 @@ void ZORVault::load()
             if (!read && source.isEmpty() && !DriveFile::isPresent(bak) && liesOnItsDrive())
                 throw ZORException(QFileInfo(GetFullPhysicalPath()).isDir() ? indexNotFoundOnDriveText()
                                                                             : notFoundOnDriveText());
+            // The same for a vault kept on the computer, its drive there.
+            const ZORStick *drive = ZORStickManager::getInstance()->getStick(GetStickSerialNo());
+            if (!read && source.isEmpty() && !QFileInfo::exists(GetFullPhysicalPath()) && drive &&
+                !drive->getVolumeName().isEmpty())
+                throw ZORException(notFoundOnComputerText());
             if (!read)
                 throw *failure;
         }
@@ -1631,6 +1642,17 @@ void ZORVault::reread()
         throw;
     }
     m_loaded = true;
+}
+
+bool ZORVault::isLastSeenIndex(const QString &path) const
+{
+    if (!provesContent(m_indexSeen))
+        return false;
+    if (m_indexSeen.startsWith('=')) {
+        const Stamp now = stampOf(path);
+        return now.lasting && byStampContent(now.text) == m_indexSeen;
+    }
+    return contentOf(path) == m_indexSeen;
 }
 
 bool ZORVault::driveIndexStandsFor() const

@@ -131,6 +131,8 @@ public:
     // Why a load found no index, in the user's words, for a vault whose
     // folder the list places on its drive and that was not found there.
     static QString notFoundOnDriveText();
+    // The same for a vault kept on the computer whose folder was not found.
+    static QString notFoundOnComputerText();
     // The same when the folder is there but neither the index nor its ".bak".
     static QString indexNotFoundOnDriveText();
     // Where the list places the vault: its folder, and the place the list
@@ -154,6 +156,10 @@ public:
     // Takes the content out of the tree and marks the vault unloaded.
     void unload();
 
+    // Whether the file at `path` is the very index the vault last read or
+    // wrote, unchanged: by its lasting stamp where the file system keeps
+    // one (a rename of its folder keeps it), else byte for byte.
+    bool isLastSeenIndex(const QString &path) const;
     // Whether reread() would give back what the session holds without losing
     // a payload: the index itself is there, reads, and every payload it
     // names is a file of the vault's folder. False when the index is missing

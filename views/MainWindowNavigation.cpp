@@ -144,7 +144,8 @@ void MainWindow::showAddFileScreen()
         return;
     // A vault of the working drive that the login has just failed to read is
     // told of with the others in one window after it, not tried again here.
-    const bool toldAfterLogin = !vaultsUnreadable.isEmpty() && vault->GetStickSerialNo() == workingDeviceID;
+    const bool toldAfterLogin =
+        (!vaultsUnreadable.isEmpty() || !vaultsNotFound.isEmpty()) && vault->GetStickSerialNo() == workingDeviceID;
     if (!vault->isLoaded() && !toldAfterLogin) {
         try {
             vault->load();

@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -161,7 +162,8 @@ void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
     QStringList loadedFolders;
     if (const ZORStick *stick = ZORStickManager::getInstance()->getStick(serial))
         settleVaultRenames(stick->getPhysicalSystemPath());
-    // Those still unreadable are found again below.
+    // Those still not found or unreadable are found again below.
+    vaultsNotFound.clear();
     vaultsUnreadable.clear();
     for (ZORItem *item : qAsConst(items)) {
         auto *vault = dynamic_cast<ZORVault *>(item);
@@ -181,8 +183,10 @@ void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
                 << "vault" << ZORLogger::detail(vault->GetDisplayName())
                 << "not loaded:" << ZORLogger::detail(e.message());
             const QString line = QStringLiteral("%1: %2").arg(vault->GetDisplayName(), e.message().trimmed());
-            if (!vaultsUnreadable.contains(line))
-                vaultsUnreadable << line;
+            // A folder not found is no index that cannot be read.
+            QStringList &told = QFileInfo::exists(vault->GetFullPhysicalPath()) ? vaultsUnreadable : vaultsNotFound;
+            if (!told.contains(line))
+                told << line;
         }
         if (vault->isLoaded() && vault->GetStickSerialNo() == serial &&
             !loadedFolders.contains(vault->GetFullPhysicalPath()))
@@ -242,7 +246,7 @@ void MainWindow::noteReadFromBackup(const ZORVault *vault)
 
 void MainWindow::showVaultLoadReport()
 {
-    if (isScreenLocked() || (vaultsUnreadable.isEmpty() && vaultsFromBackup.isEmpty()))
+    if (isScreenLocked() || (vaultsNotFound.isEmpty() && vaultsUnreadable.isEmpty() && vaultsFromBackup.isEmpty()))
         return;
     QDialog report(this);
     report.setObjectName(QStringLiteral("VaultLoadReport"));
@@ -266,6 +270,10 @@ void MainWindow::showVaultLoadReport()
         list->setMaximumHeight(list->fontMetrics().lineSpacing() * (qMin(2 * lines.size(), 12) + 2));
         layout->addWidget(list);
     };
+    section(QStringLiteral("notFoundVaults"),
+            tr("The folders of these vaults were not found where your list places them, so they are shown without "
+               "their content:"),
+            vaultsNotFound);
     section(QStringLiteral("unreadableVaults"),
             tr("The index of these vaults is missing or cannot be read, so they are shown without their content. "
                "Their files on the drive were left as they are:"),
@@ -288,6 +296,7 @@ void MainWindow::showVaultLoadReport()
     startTimeOut();
     // Closed by the lock: the next login tells it again.
     if (report.exec() == QDialog::Accepted || !isScreenLocked()) {
+        vaultsNotFound.clear();
         vaultsUnreadable.clear();
         vaultsFromBackup.clear();
         indexesMovedAside.clear();

@@ -81,18 +81,30 @@ private:
         QCOMPARE(driver.pending(), 0);
         QVERIFY(!LoginSession::vault(QStringLiteral("Private")));
     }
-    // File > Locate Existing Vault(s), the drive's folder chosen in the
-    // folder dialog `driver` answers.
-    void locateByMenu(ModalDriver &driver, const QString &below = QString())
+    // File > Locate Existing Vault(s), the drive's folder (or the folder
+    // `below` of the drive, or given whole) chosen in the folder dialog
+    // `driver` answers; with `refusal`, the box that refuses it and its text.
+    void locateByMenu(ModalDriver &driver, const QString &below = QString(), const QString &refusal = QString())
     {
-        const QString folder = below.isEmpty() ? m_session->mount : m_session->mount + QLatin1Char('/') + below;
+        const QString folder = below.isEmpty()               ? m_session->mount
+                               : QDir::isAbsolutePath(below) ? below
+                                                             : m_session->mount + QLatin1Char('/') + below;
         driver.expectClass("QFileDialog").run([folder](QWidget *window) {
             auto *dialog = qobject_cast<QFileDialog *>(window);
             QVERIFY(dialog);
             dialog->setDirectory(folder);
             QMetaObject::invokeMethod(dialog, "accept");
         });
+        // Offered where the vault pane shows the list of vaults.
+        show(QString());
+        // A refusal is answered inside the command.
+        if (!refusal.isEmpty())
+            driver.expectClass("QMessageBox").click("OK");
         QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionAdd_Existing_Vault));
+        if (!refusal.isEmpty()) {
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().value(1), refusal);
+        }
         ZORVault *back = LoginSession::vault(QStringLiteral("Private"));
         QVERIFY(back && back->isLoaded());
     }
@@ -700,81 +712,156 @@ private slots:
     }
 
     // A kept edit finds its item by what a rename does not change. The vault
-    // "Private" lies in the drive's folder "Projects"; its document is open
-    // and an edit is saved, which cannot go back: the drive is full, or the
-    // folder was renamed in the desktop's file manager while the program
-    // runs. File > Exit keeps it. Renamed between the runs, or already, the
-    // folder is "Renamed": the login says the vault is not open (it is not),
-    // and once the vault is located in its new folder, the edit goes into
-    // its item and is told as written back; no plain copy is left.
+    // "Private" lies in the folder "Projects" of the drive (or with
+    // `computer`, of the computer); its document is open and an edit is
+    // saved, which cannot go back: the disk is full, or the folder was
+    // renamed in the desktop's file manager while the program runs (the
+    // word then says the edit waits for Locate). File > Exit keeps it.
+    // Renamed between the runs, or already, the folder is "Renamed": the
+    // login says the vault is not open (it is not), and once the vault is
+    // located in its new folder, the edit goes into its item and is told as
+    // written back; no plain copy is left. With `sameSession`, Locate comes
+    // in the session that kept the edit, while another vault named "Private"
+    // lies on the drive too (which Locate refuses): the vault is the one
+    // still open, and the edit goes in.
     void keptEditFolderRenamed_data()
     {
         QTest::addColumn<QString>("when");
-        QTest::newRow("betweenRuns") << "between";
-        QTest::newRow("fileManagerWhileRunning") << "running";
+        QTest::addColumn<bool>("computer");
+        QTest::addColumn<bool>("sameSession");
+        QTest::newRow("betweenRuns") << "between" << false << false;
+        QTest::newRow("fileManagerWhileRunning") << "running" << false << false;
+        QTest::newRow("betweenRuns:computer") << "between" << true << false;
+        QTest::newRow("fileManagerWhileRunning:sameSession") << "running" << false << true;
+        QTest::newRow("fileManagerWhileRunning:computer:sameSession") << "running" << true << true;
     }
     void keptEditFolderRenamed()
     {
         QFETCH(QString, when);
-        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}}, {{"Private", "Projects"}}));
+        QFETCH(bool, computer);
+        QFETCH(bool, sameSession);
+        const QString computerFolder = m_dir.filePath(QStringLiteral("Computer"));
+        QVERIFY(sessionInFolders(
+            {{QStringLiteral("Private"), {"Docs"}, 2}},
+            {{"Private", computer ? computerFolder + QStringLiteral("/Projects") : QStringLiteral("Projects")}}));
         QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
         const QString index =
             QFileInfo(LoginSession::vault(QStringLiteral("Private"))->getVaultIdxFileName()).fileName();
         open(item(Name));
         const QString copy = copyPathOf(item(Name));
-        const QString from = m_session->mount + QStringLiteral("/Projects");
+        const QString base = computer ? computerFolder : m_session->mount;
+        const QString from = base + QStringLiteral("/Projects");
         // Where Locate looks for a vault in the folder it is given.
-        const QString to = m_session->mount + QStringLiteral("/Renamed/VennoxVeltrane Vault");
+        const QString to = base + QStringLiteral("/Renamed/VennoxVeltrane Vault");
         QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+        // The disk of the vault refuses every write, as a full one does.
+        const auto diskFull = [base](bool on) {
+            DriveFile::setWriteSeam(on ? std::function<int(const QString &)>([base](const QString &target) {
+                return FileUtils::liesUnder(target, base) ? ENOSPC : 0;
+            })
+                                       : std::function<int(const QString &)>());
+        };
         if (when == "running") {
-            // No box: the folder it was read from is not there, and the
-            // edit waits in its copy.
-            QVERIFY(QDir().rename(from, to));
-            save(copy, "kept words");
+            // The edit waits in its copy, told so in words that say what
+            // brings it back.
+            const QString told = boxesUntil(
+                [](const QString &texts) { return texts.contains(QStringLiteral("could not be written back")); },
+                [&] {
+                    QVERIFY(QDir().rename(from, to));
+                    save(copy, "kept words");
+                });
+            QCOMPARE(told, QStringLiteral("Your edit of [Private/Docs/letter.txt] could not be written back into "
+                                          "its vault.\nThe vault's folder is no longer where it was: it may have been "
+                                          "renamed or moved.\nThe edit is kept in its copy. It goes back once the "
+                                          "vault's folder is back where it was, or once you add the vault in its new "
+                                          "place with File > Locate Existing Vault(s)."));
             QTRY_VERIFY(watcher()->unsavedCopies().contains(copy));
         } else {
             boxesUntil([](const QString &texts) { return !texts.isEmpty(); },
                        [&] {
-                           driveFull(true);
+                           diskFull(true);
                            save(copy, "kept words");
                        });
         }
-        {
-            ModalDriver driver(false);
-            endAndStartAgain("exit", [&] {
-                if (when == "between")
-                    QVERIFY(QDir().rename(from, to));
-            });
-        }
-        driveFull(false);
-        m_loaded.clear();
-        const QString told =
-            boxesUntil([](const QString &texts) { return texts.contains(QStringLiteral("Docs/letter.txt: ")); },
-                       [&] { QVERIFY(login()); });
-        QVERIFY2(told.contains(QStringLiteral("Docs/letter.txt: its vault is not open.")), qPrintable(told));
-        QCOMPARE(readAll(copy), QByteArray("kept words"));
+        if (sameSession) {
+            ZORVault *open = LoginSession::vault(QStringLiteral("Private"));
+            QVERIFY(open && open->isLoaded());
+            const int vaults = root()->getItemCount();
+            // Another vault of the name, made elsewhere: refused.
+            const QString other = m_session->mount + QStringLiteral("/Elsewhere/VennoxVeltrane Vault");
+            {
+                QVERIFY(QDir().mkpath(other + QStringLiteral("/System Files")));
+                ZORVault namesake(nullptr, QStringLiteral("Private"), other, m_session->serial);
+                namesake.setVaultType(ZOREncryptionAES256);
+                namesake.addFolder(QStringLiteral("Other's"));
+                namesake.save();
+                namesake.removeAll();
+            }
+            {
+                ModalDriver driver;
+                locateByMenu(driver, QStringLiteral("Elsewhere"),
+                             QStringLiteral("No vault in this location can be added:\n\n\"%1\": a vault named "
+                                            "\"Private\" is already in your list. Rename that vault, then locate "
+                                            "this one again.")
+                                 .arg(index));
+            }
+            QCOMPARE(LoginSession::vault(QStringLiteral("Private")), open);
+            QCOMPARE(root()->getItemCount(), vaults);
+            QCOMPARE(readAll(copy), QByteArray("kept words"));
+            // The renamed folder: the open vault takes it, and the edit goes in.
+            {
+                ModalDriver driver(false);
+                locateByMenu(driver, QFileInfo(to).path());
+                QTRY_COMPARE_WITH_TIMEOUT(plainOf(fileIn(open, QStringLiteral("Docs/") + Name)),
+                                          QByteArray("kept words"), 60000);
+                for (const ModalDriver::Seen &seen : driver.seen())
+                    QVERIFY2(!seen.text.contains(QStringLiteral("Unable")) &&
+                                 !seen.text.contains(QStringLiteral("No vault")),
+                             qPrintable(seen.text));
+            }
+            QCOMPARE(LoginSession::vault(QStringLiteral("Private")), open);
+            QCOMPARE(root()->getItemCount(), vaults);
+            QCOMPARE(QDir::cleanPath(open->GetFullPhysicalPath()), QDir::cleanPath(to));
+            QCOMPARE(QFileInfo(open->getVaultIdxFileName()).fileName(), index);
+            QTRY_COMPARE(watcher()->unsavedCopies(), QStringList());
+        } else {
+            {
+                ModalDriver driver(false);
+                endAndStartAgain("exit", [&] {
+                    if (when == "between")
+                        QVERIFY(QDir().rename(from, to));
+                });
+            }
+            diskFull(false);
+            m_loaded.clear();
+            const QString told =
+                boxesUntil([](const QString &texts) { return texts.contains(QStringLiteral("Docs/letter.txt: ")); },
+                           [&] { QVERIFY(login()); });
+            QVERIFY2(told.contains(QStringLiteral("Docs/letter.txt: its vault is not open.")), qPrintable(told));
+            QCOMPARE(readAll(copy), QByteArray("kept words"));
 
-        // As the login's words say: File > Locate Existing Vault(s) on the
-        // renamed folder. The entry that was not found takes it, in its
-        // place in the list, and the edit goes into its item.
-        ZORVault *entry = LoginSession::vault(QStringLiteral("Private"));
-        QVERIFY(entry && !entry->isLoaded());
-        const int vaults = root()->getItemCount();
-        {
-            ModalDriver driver;
-            locateByMenu(driver, QStringLiteral("Renamed"));
-            driver.expectClass("QMessageBox").click("OK");
-            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
-            QCOMPARE(driver.texts().last(), QStringLiteral("An edit of [letter.txt] kept while its vault was not "
-                                                           "open is now written back into it."));
+            // As the login's words say: File > Locate Existing Vault(s) on the
+            // renamed folder. The entry that was not found takes it, in its
+            // place in the list, and the edit goes into its item.
+            ZORVault *entry = LoginSession::vault(QStringLiteral("Private"));
+            QVERIFY(entry && !entry->isLoaded());
+            const int vaults = root()->getItemCount();
+            {
+                ModalDriver driver;
+                locateByMenu(driver, QFileInfo(to).path());
+                driver.expectClass("QMessageBox").click("OK");
+                QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
+                QCOMPARE(driver.texts().last(), QStringLiteral("An edit of [letter.txt] kept while its vault was not "
+                                                               "open is now written back into it."));
+            }
+            ZORVault *back = LoginSession::vault(QStringLiteral("Private"));
+            QCOMPARE(back, entry);
+            QCOMPARE(root()->getItemCount(), vaults);
+            QCOMPARE(QDir::cleanPath(back->GetFullPhysicalPath()), QDir::cleanPath(to));
+            QCOMPARE(QFileInfo(back->getVaultIdxFileName()).fileName(), index);
+            QCOMPARE(plainOf(fileIn(back, QStringLiteral("Docs/") + Name)), QByteArray("kept words"));
+            QTRY_COMPARE(plainCopies(), QStringList());
         }
-        ZORVault *back = LoginSession::vault(QStringLiteral("Private"));
-        QCOMPARE(back, entry);
-        QCOMPARE(root()->getItemCount(), vaults);
-        QCOMPARE(QDir::cleanPath(back->GetFullPhysicalPath()), QDir::cleanPath(to));
-        QCOMPARE(QFileInfo(back->getVaultIdxFileName()).fileName(), index);
-        QCOMPARE(plainOf(fileIn(back, QStringLiteral("Docs/") + Name)), QByteArray("kept words"));
-        QTRY_COMPARE(plainCopies(), QStringList());
 
         // The next start opens it there, nothing told of it.
         {
@@ -790,7 +877,7 @@ private slots:
                 QVERIFY2(!seen.text.contains(QStringLiteral("Private")) && !seen.text.contains(QStringLiteral("letter")),
                          qPrintable(seen.text));
         }
-        back = LoginSession::vault(QStringLiteral("Private"));
+        ZORVault *back = LoginSession::vault(QStringLiteral("Private"));
         QVERIFY(back && back->isLoaded());
         QCOMPARE(QDir::cleanPath(back->GetFullPhysicalPath()), QDir::cleanPath(to));
         QCOMPARE(plainOf(fileIn(back, QStringLiteral("Docs/") + Name)), QByteArray("kept words"));

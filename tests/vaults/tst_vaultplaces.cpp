@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -119,17 +120,23 @@ void startAgain(VaultSession &s, const QString &base = QString(), const std::fun
 }
 
 // Logs in; the texts of the boxes the login showed (each answered "OK"), and
-// the vaults the login's report names as unreadable.
-QStringList loginTold(VaultSession &s, int boxes = 0, QStringList *unreadable = nullptr)
+// the vaults the login's report names in its list `section`: those whose
+// folder was not found, or those whose index is missing or unreadable.
+// With `headings`, the words above the report's lists.
+QStringList loginTold(VaultSession &s, int boxes = 0, QStringList *listed = nullptr,
+                      const QString &section = "notFoundVaults", QStringList *headings = nullptr)
 {
     ModalDriver driver;
     for (int n = 0; n < boxes; ++n)
         driver.expectClass("QMessageBox").click("OK");
-    if (unreadable)
-        driver.expectClass("QDialog").run([unreadable](QWidget *window) {
-            auto *list = window->findChild<QPlainTextEdit *>(QStringLiteral("unreadableVaults"));
+    if (listed)
+        driver.expectClass("QDialog").run([listed, section, headings](QWidget *window) {
+            auto *list = window->findChild<QPlainTextEdit *>(section);
             if (list)
-                *unreadable = list->toPlainText().split('\n');
+                *listed = list->toPlainText().split('\n');
+            if (headings)
+                for (const QLabel *label : window->findChildren<QLabel *>())
+                    *headings << label->text();
             qobject_cast<QDialog *>(window)->accept();
         });
     s.login(s.options.password);
@@ -151,6 +158,20 @@ bool holdsWhole(const VaultSession &s, ZORVault *vault, const QString &source, c
         if (plainOf(s, vault->ZORItemContainer::getItem(name)) != bytes(source + "/" + name))
             return false;
     return true;
+}
+
+// Makes the folder `name` in `vault` and saves it by the one save road,
+// whatever the disk says; the boxes that tell of a refusal are answered.
+void addFolderSaved(const VaultSession &s, ZORVault *vault, const QString &name)
+{
+    ModalDriver driver;
+    driver.ignoreClass("QMessageBox");
+    vault->addFolder(name);
+    try {
+        s.w->onFileSystemChanged(vault);
+    } catch (const ZORException &) {
+    }
+    QCoreApplication::processEvents();
 }
 
 // Copies every file below `from` to the same place below `to`.
@@ -246,10 +267,10 @@ private slots:
 
         startAgain(s, elsewhere.filePath("second"),
                    [&] { QVERIFY(QDir().rename(s.mount + "/Projects", s.mount + "/.away")); });
-        QStringList unreadable;
-        loginTold(s, 0, &unreadable);
-        QCOMPARE(unreadable.size(), 1);
-        QVERIFY2(unreadable.first().startsWith("Work: "), qPrintable(unreadable.first()));
+        QStringList notFound;
+        loginTold(s, 0, &notFound);
+        QCOMPARE(notFound.size(), 1);
+        QVERIFY2(notFound.first().startsWith("Work: "), qPrintable(notFound.first()));
         QCOMPARE(listedFolders(s.fileSystemIndex()), (QStringList{s.mount + "/VennoxVeltrane Vault", listed}));
         QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
 
@@ -316,10 +337,10 @@ private slots:
         }
         const auto atFirst = snapshot(first);
 
-        QStringList unreadable;
-        loginTold(s, 0, &unreadable);
-        QCOMPARE(unreadable, QStringList{"Work: Its folder was not found on this drive. If it was moved or renamed, "
-                                         "add it again with File > Locate Existing Vault(s)."});
+        QStringList notFound;
+        loginTold(s, 0, &notFound);
+        QCOMPARE(notFound, QStringList{"Work: Its folder was not found on this drive. If it was moved or renamed, "
+                                       "add it again with File > Locate Existing Vault(s)."});
         ZORVault *work = LoginSession::vault("Work");
         QVERIFY(work && !work->isLoaded());
         QVERIFY(FileUtils::liesUnder(work->getVaultIdxFileName(), s.mount));
@@ -345,77 +366,131 @@ private slots:
         QCOMPARE(work->GetFullPhysicalPath(), s.mount + "/Projects/VennoxVeltrane Vault");
     }
 
-    // "Work" in the drive's folder "Projects", then "Play" after it in the
-    // list; between runs "Projects" is renamed. The login names Work as not
-    // found on the drive, at its first mount path too, and File > Locate
-    // Existing Vault(s) on the renamed folder puts Work there in its own
-    // entry: no refusal, Work opens whole, keeps its place in the list, and
-    // the next start opens it there. What is not proven to be Work (another
-    // vault of that name, or a copy of Work while Work itself was found) is
-    // refused as before and the list stays as it was. With `addedLast`, the
-    // file goes into Work after the list was last written: the file's dates
-    // become Work's, in its index and not in the list.
+    // "Work" in the folder "Projects" (of the drive, or with `computer` of
+    // the computer), then "Zoo" after it in the list; "Projects" is renamed
+    // between runs, or with `running` in the file manager while the program
+    // runs and Work is open. The login names Work as not found, at its first
+    // mount path too, and File > Locate Existing Vault(s) on the renamed
+    // folder puts Work there in its own entry, in the same session: no
+    // refusal, Work opens whole, keeps its place in the list, and the next
+    // start opens it there. What is not proven to be Work (another vault of
+    // that name, or a copy of Work while Work itself was found) is refused as
+    // before and the list stays as it was; the other vault of the name lies
+    // beside the renamed folder, which Locate then takes. With `addedLast`,
+    // the file goes into Work after the list was last written: the file's
+    // dates become Work's, in its index and not in the list. With
+    // `owesSave`, a folder made in the open Work after the rename could not
+    // be saved: Work keeps it, and Locate saves it in the new place; where
+    // the index there changed meanwhile (its older state put back from its
+    // ".bak"), Locate gives up neither and says so.
     void locateAfterNotFound_data()
     {
         QTest::addColumn<QString>("mount");  // the next start's mount path: "first" is the drive's own
         QTest::addColumn<QString>("chosen"); // what Locate is given
         QTest::addColumn<bool>("addedLast");
+        QTest::addColumn<bool>("computer");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("owesSave");
         QTest::newRow("renamed:sameMount") << "first"
-                                           << "renamed" << false;
+                                           << "renamed" << false << false << false << false;
         QTest::newRow("renamed:anotherMount") << "second"
-                                              << "renamed" << false;
+                                              << "renamed" << false << false << false << false;
         QTest::newRow("renamed:addedLast") << "first"
-                                           << "renamed" << true;
+                                           << "renamed" << true << false << false << false;
         QTest::newRow("renamed:addedLast:anotherMount") << "second"
-                                                        << "renamed" << true;
+                                                        << "renamed" << true << false << false << false;
+        QTest::newRow("renamed:addedLast:running") << "first"
+                                                   << "renamed" << true << false << true << false;
+        QTest::newRow("renamed:addedLast:running:owesSave") << "first"
+                                                            << "renamed" << true << false << true << true;
+        QTest::newRow("indexChanged:running:owesSave") << "first"
+                                                       << "indexChanged" << true << false << true << true;
+        QTest::newRow("renamed:addedLast:computer") << "first"
+                                                    << "renamed" << true << true << false << false;
+        QTest::newRow("renamed:addedLast:computer:running") << "first"
+                                                            << "renamed" << true << true << true << false;
         QTest::newRow("otherVaultOfName") << "first"
-                                          << "otherVaultOfName" << false;
+                                          << "otherVaultOfName" << false << false << false << false;
         QTest::newRow("otherVaultOfName:addedLast") << "first"
-                                                    << "otherVaultOfName" << true;
+                                                    << "otherVaultOfName" << true << false << false << false;
+        QTest::newRow("otherVaultOfName:addedLast:running") << "first"
+                                                            << "otherVaultOfName" << true << false << true << false;
+        QTest::newRow("otherVaultOfName:addedLast:computer") << "first"
+                                                             << "otherVaultOfName" << true << true << false << false;
         QTest::newRow("copyOfFoundVault") << "first"
-                                          << "copyOfFoundVault" << false;
+                                          << "copyOfFoundVault" << false << false << false << false;
     }
     void locateAfterNotFound()
     {
         QFETCH(QString, mount);
         QFETCH(QString, chosen);
         QFETCH(bool, addedLast);
+        QFETCH(bool, computer);
+        QFETCH(bool, running);
+        QFETCH(bool, owesSave);
         VaultSession s;
         QVERIFY(s.shownLoggedIn());
         QTemporaryDir elsewhere;
         QTemporaryDir source;
+        QTemporaryDir computerFolder;
+        // Where Work's folder lies: the drive's root, or a folder of the
+        // computer (which stays where it is when the drive moves).
+        const auto base = [&] { return computer ? computerFolder.path() : s.mount; };
         QVERIFY(put(source.filePath("a.txt"), "first file"));
-        QVERIFY(QDir().mkpath(s.mount + "/Projects"));
+        QVERIFY(QDir().mkpath(base() + "/Projects"));
         QVERIFY(QDir().mkpath(s.mount + "/Later"));
-        // Another vault named "Work", made before: its head records another creation.
+        // Another vault named "Work", made before: its head records another
+        // creation and another folder.
         const QByteArray otherWork = indexFileOf("Work", s.serial, "Other's");
         QTest::qWait(5);
-        newVaultFromMenu(s, "Work", s.mount + "/Projects");
+        newVaultFromMenu(s, "Work", base() + "/Projects");
         if (!addedLast)
             addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
         newVaultFromMenu(s, "Zoo", s.mount + "/Later");
         if (addedLast)
             addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
-        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
 
-        startAgain(s, mount == "first" ? QString() : elsewhere.filePath(mount), [&] {
-            const QString at = s.mount + (chosen == "otherVaultOfName" ? "/Elsewhere" : "/Copy");
+        const auto moveFolder = [&] {
+            const QString at = base() + (chosen == "otherVaultOfName" ? "/Elsewhere" : "/Copy");
             if (chosen == "copyOfFoundVault")
-                QVERIFY(copyTree(s.mount + "/Projects", at));
+                QVERIFY(copyTree(base() + "/Projects", at));
             else
-                QVERIFY(QDir().rename(s.mount + "/Projects", s.mount + "/Renamed"));
+                QVERIFY(QDir().rename(base() + "/Projects", base() + "/Renamed"));
             if (chosen == "otherVaultOfName")
                 QVERIFY(put(at + "/VennoxVeltrane Vault/System Files/Work-" + s.serial + ".idx", otherWork));
-        });
-        if (QTest::currentTestFailed())
-            return;
-        QStringList unreadable;
-        loginTold(s, 0, chosen == "copyOfFoundVault" ? nullptr : &unreadable);
-        if (chosen != "copyOfFoundVault")
-            QCOMPARE(unreadable, QStringList{"Work: Its folder was not found on this drive. If it was moved or "
-                                             "renamed, add it again with File > Locate Existing Vault(s)."});
+        };
         ZORFileSystem *root = ZORFileSystem::getInstance();
         ZORVault *work = LoginSession::vault("Work");
+        if (running) {
+            moveFolder();
+            QVERIFY(work && work->isLoaded());
+            if (owesSave) {
+                addFolderSaved(s, work, "Kept");
+                QVERIFY(work->owesSave());
+            }
+            if (chosen == "indexChanged") {
+                const QString index = base() + "/Renamed/VennoxVeltrane Vault/System Files/Work-" + s.serial + ".idx";
+                QVERIFY(put(index, bytes(index + ".bak")));
+            }
+        } else {
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+            startAgain(s, mount == "first" ? QString() : elsewhere.filePath(mount), moveFolder);
+            if (QTest::currentTestFailed())
+                return;
+            QStringList notFound;
+            QStringList headings;
+            loginTold(s, 0, chosen == "copyOfFoundVault" ? nullptr : &notFound, "notFoundVaults", &headings);
+            if (chosen != "copyOfFoundVault")
+                QCOMPARE(headings, QStringList{"The folders of these vaults were not found where your list places "
+                                               "them, so they are shown without their content:"});
+            if (chosen != "copyOfFoundVault")
+                QCOMPARE(notFound,
+                         QStringList{computer ? "Work: Its folder was not found on this computer. If it was moved or "
+                                                "renamed, add it again with File > Locate Existing Vault(s)."
+                                              : "Work: Its folder was not found on this drive. If it was moved or "
+                                                "renamed, add it again with File > Locate Existing Vault(s)."});
+            work = LoginSession::vault("Work");
+        }
         QVERIFY(work);
         QCOMPARE(root->getItemCount(), 3);
         const QStringList before = listedFolders(s.fileSystemIndex());
@@ -424,37 +499,60 @@ private slots:
         QVERIFY(place >= 0 && place < 2);
         QCOMPARE(root->getItemAt(place), work);
 
-        const QString folder = s.mount + (chosen == "renamed"            ? "/Renamed"
-                                          : chosen == "otherVaultOfName" ? "/Elsewhere"
-                                                                         : "/Copy");
-        const bool replaced = chosen == "renamed";
         // Locate is offered where the vault pane shows the list of vaults.
-        s.showRoot();
-        QVERIFY(s.activate());
-        {
+        const auto locate = [&](const QString &folder, const QString &refusal) {
+            s.showRoot();
+            QVERIFY(s.activate());
             ModalDriver driver;
             driver.expectClass("QFileDialog").run(chooseFolder(folder));
-            if (!replaced)
+            if (!refusal.isEmpty())
                 driver.expectClass("QMessageBox").click("OK");
             QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionAdd_Existing_Vault));
             QCOMPARE(driver.pending(), 0);
             QCOMPARE(driver.unexpectedCount(), 0);
-            if (!replaced)
-                QCOMPARE(driver.texts().value(1),
-                         QString("No vault in this location can be added:\n\n\"Work-%1.idx\": a vault named \"Work\" "
-                                 "is already in your list. Rename that vault, then locate this one again.")
-                             .arg(s.serial));
-        }
-        QCOMPARE(root->getItemCount(), 3);
-        QCOMPARE(root->getItemAt(place), work);
-        QCOMPARE(LoginSession::vault("Work"), work);
-        if (!replaced) {
-            QCOMPARE(work->isLoaded(), chosen == "copyOfFoundVault");
+            if (!refusal.isEmpty())
+                QCOMPARE(driver.texts().value(1), refusal);
+        };
+        if (chosen == "indexChanged") {
+            const QString index = base() + "/Renamed/VennoxVeltrane Vault/System Files/Work-" + s.serial + ".idx";
+            const QByteArray changed = bytes(index);
+            locate(base() + "/Renamed",
+                   "The vault \"Work\" holds changes not yet saved, and its index in this location changed after the "
+                   "vault last read or saved it: neither was given up. Put the vault's folder back where it was, so "
+                   "that its changes are saved there.");
+            QCOMPARE(root->getItemAt(place), work);
+            QVERIFY(work->isLoaded() && work->owesSave() && work->ZORItemContainer::getItem("Kept"));
+            QCOMPARE(work->GetFullPhysicalPath(), base() + "/Projects/VennoxVeltrane Vault");
+            QCOMPARE(bytes(index), changed);
             QCOMPARE(listedFolders(s.fileSystemIndex()), before);
             return;
         }
+        if (chosen != "renamed") {
+            locate(base() + (chosen == "otherVaultOfName" ? "/Elsewhere" : "/Copy"),
+                   QString("No vault in this location can be added:\n\n\"Work-%1.idx\": a vault named \"Work\" is "
+                           "already in your list. Rename that vault, then locate this one again.")
+                       .arg(s.serial));
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(root->getItemCount(), 3);
+            QCOMPARE(root->getItemAt(place), work);
+            QCOMPARE(LoginSession::vault("Work"), work);
+            QCOMPARE(work->isLoaded(), running || chosen == "copyOfFoundVault");
+            QCOMPARE(listedFolders(s.fileSystemIndex()), before);
+            if (chosen == "copyOfFoundVault")
+                return;
+        }
+        const QString folder = base() + "/Renamed";
+        locate(folder, QString());
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(root->getItemCount(), 3);
+        QCOMPARE(root->getItemAt(place), work);
+        QCOMPARE(LoginSession::vault("Work"), work);
         QVERIFY(holdsWhole(s, work, source.path(), {"a.txt"}));
         QCOMPARE(work->GetFullPhysicalPath(), folder + "/VennoxVeltrane Vault");
+        QVERIFY(!work->owesSave());
+        QCOMPARE(work->ZORItemContainer::getItem("Kept") != nullptr, owesSave);
         QStringList after = before;
         after[place] = folder + "/VennoxVeltrane Vault";
         QCOMPARE(listedFolders(s.fileSystemIndex()), after);
@@ -467,7 +565,8 @@ private slots:
         work = LoginSession::vault("Work");
         QCOMPARE(root->getItemAt(place), work);
         QVERIFY(holdsWhole(s, work, source.path(), {"a.txt"}));
-        QCOMPARE(work->GetFullPhysicalPath(), s.mount + "/Renamed/VennoxVeltrane Vault");
+        QCOMPARE(work->GetFullPhysicalPath(), base() + "/Renamed/VennoxVeltrane Vault");
+        QCOMPARE(work->ZORItemContainer::getItem("Kept") != nullptr, owesSave);
     }
 
     // A vault's save the drive refuses, then the signal of a logout: the
@@ -506,16 +605,7 @@ private slots:
             [mount](const QString &target) { return FileUtils::liesUnder(target, mount) ? ENOSPC : 0; });
         auto freed = qScopeGuard([] { DriveFile::setWriteSeam(nullptr); });
         QVERIFY(QFile::remove(vault->GetFullPhysicalPath() + "/old.dat"));
-        {
-            ModalDriver driver;
-            driver.ignoreClass("QMessageBox");
-            vault->addFolder("Later");
-            try {
-                s.w->onFileSystemChanged(vault);
-            } catch (const ZORException &) {
-            }
-            QCoreApplication::processEvents();
-        }
+        addFolderSaved(s, vault, "Later");
         QVERIFY(vault->owesSave());
         MainWindowTestAccess::owedSaveTimer(s.w.get())->stop();
         s.w->quitOnSignal();

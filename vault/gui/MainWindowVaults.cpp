@@ -191,12 +191,13 @@ ZORVault *MainWindow::notFoundEntryOf(const QString &indexFile) const
     if (VaultIndexFiles::vaultSerial(indexFile) != workingDeviceID)
         return nullptr;
     const QString name = VaultIndexFiles::vaultName(indexFile);
-    // Entries of this drive under that name that were not found: nothing of
-    // their index is where the list places them.
+    // Entries of this drive under that name whose index is not where the
+    // list places them: not found at the login, or open while their folder
+    // was renamed or moved away.
     QList<ZORVault *> entries;
     for (ZORVault *vault : listedVaults()) {
         const QString own = vault->getVaultIdxFileName();
-        if (vault->GetClassName() == QLatin1String("ZORVault") && !vault->isLoaded() && vault->GetName() == name &&
+        if (vault->GetClassName() == QLatin1String("ZORVault") && vault->GetName() == name &&
             vault->GetCreatedDate().isValid() && !DriveFile::isPresent(own) &&
             !DriveFile::isPresent(own + QStringLiteral(".bak")) && !VaultIndexFiles::sameIndexFile(own, indexFile))
             entries << vault;
@@ -204,11 +205,13 @@ ZORVault *MainWindow::notFoundEntryOf(const QString &indexFile) const
     if (entries.isEmpty())
         return nullptr;
     // The file is that vault when its head records the entry's folder as
-    // the place it was written in (on this drive, at whatever mount path),
-    // or the vault's creation as the list keeps it: read as a load reads
-    // it, the ".bak" standing in. The creation alone does not stay: adding
-    // a file gives the vault the file's dates, and the list is written only
-    // when the list changes.
+    // the place it was written in (on this drive at whatever mount path, or
+    // the very folder of the computer), or the vault's creation as the list
+    // keeps it: read as a load reads it, the ".bak" standing in. A rename
+    // changes neither. The creation alone does not stay: adding a file gives
+    // the vault the file's dates, and the list is written only when the list
+    // changes. Another vault of the name was written elsewhere and made at
+    // another moment.
     QDateTime created;
     QString writtenIn;
     bool read = false;
@@ -226,7 +229,11 @@ ZORVault *MainWindow::notFoundEntryOf(const QString &indexFile) const
     if (!read)
         return nullptr;
     const ZORStick *drive = ZORStickManager::getInstance()->getStick(workingDeviceID);
-    const auto writtenInItsFolder = [drive, &writtenIn](const ZORVault *vault) {
+    const auto writtenInItsFolder = [this, drive, &writtenIn](const ZORVault *vault) {
+        if (writtenIn.isEmpty())
+            return false;
+        if (!isFlashDriveVault(vault))
+            return QDir::cleanPath(writtenIn) == QDir::cleanPath(vault->GetFullPhysicalPath());
         const QString place = drive ? drive->placeOf(vault->GetFullPhysicalPath()) : QString();
         return !place.isEmpty() && QDir::cleanPath(writtenIn).endsWith(QLatin1Char('/') + place);
     };
@@ -465,6 +472,14 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
     // takes that entry's place: its place in the list, its name as shown,
     // and what is kept for it.
     ZORVault *const entry = besideNamesakes ? nullptr : notFoundEntryOf(indexFile);
+    // An entry still open (its folder renamed while the session runs) keeps
+    // what it holds where the index found is the very one it last read or
+    // wrote: what it holds is that, or newer and owed to its drive. Where the
+    // index changed since, the entry is read from it only when it owes
+    // nothing; otherwise neither is given up.
+    const bool entryOpen = entry && entry->isLoaded();
+    const bool keepsOpen = entryOpen && entry->isLastSeenIndex(indexFile);
+    const bool entryHoldsOwn = entryOpen && !keepsOpen && entry->owesSave();
     const ZORVault::ListPlace entryPlace = entry ? entry->listPlace() : ZORVault::ListPlace();
     const QString entryIndex = entry ? entry->getVaultIdxFileName() : QString();
     const QStringList entryNotes = entry ? WorkingCopyNote::namingVault(tempPath, entry) : QStringList();
@@ -491,7 +506,8 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
         if (!vault)
             return;
         if (vault == entry) {
-            entry->unload();
+            if (!keepsOpen)
+                entry->unload();
             entry->restoreListPlace(entryPlace);
         } else {
             root->detachVault(vault);
@@ -500,9 +516,16 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
     };
     if (nameTaken || !sameRead || root->vaultOfIndexFile(indexFile) || root->vaultOfIndexFile(target) || targetTaken) {
         failure = tr("Unable to add this Vault. A Vault with the same name already exists.");
+    } else if (entryHoldsOwn) {
+        failure = tr("The vault \"%1\" holds changes not yet saved, and its index in this location changed after the "
+                     "vault last read or saved it: neither was given up. Put the vault's folder back where it was, "
+                     "so that its changes are saved there.")
+                      .arg(FormMirror::ownOrder(entry->GetDisplayName()));
     } else {
         try {
             if (entry) {
+                if (entryOpen && !keepsOpen)
+                    entry->unload();
                 entry->moveListPlace(vaultFolder);
                 vault = entry;
             } else {
@@ -510,8 +533,9 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
                                         : root->addVault(name, vaultFolder, serial);
             }
             iconVaultDir(vaultFolder);
-            vault->load();
-            readFromBackup = vault->loadedFromBackup();
+            if (!keepsOpen)
+                vault->load();
+            readFromBackup = !keepsOpen && vault->loadedFromBackup();
             vault->setStickSerialNo(workingDeviceID);
         } catch (const ZORException &e) {
             failure = e.message();
@@ -555,12 +579,20 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
         if (!WorkingCopyNote::followRename(entryNotes, entry, QStringList(), entry->GetDisplayName()))
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "working copy note not rewritten after the vault was located";
-        if (fileWatcher)
+        if (fileWatcher) {
             fileWatcher->indexRenamed(entryIndex, written);
+            // Read anew, its items are new: every copy open on one of the
+            // old ones is tied to its item again.
+            if (entryOpen && !keepsOpen)
+                fileWatcher->findItemsAgain();
+        }
+        owedSavesTold.remove(QDir::cleanPath(entryIndex));
+        owedSaveErrors.remove(QDir::cleanPath(entryIndex));
         const QString told = entry->GetDisplayName() + QStringLiteral(": ");
-        vaultsUnreadable.erase(std::remove_if(vaultsUnreadable.begin(), vaultsUnreadable.end(),
-                                              [&told](const QString &line) { return line.startsWith(told); }),
-                               vaultsUnreadable.end());
+        for (QStringList *lines : {&vaultsNotFound, &vaultsUnreadable})
+            lines->erase(std::remove_if(lines->begin(), lines->end(),
+                                        [&told](const QString &line) { return line.startsWith(told); }),
+                         lines->end());
     }
     updateView(root);
     syncDirView();

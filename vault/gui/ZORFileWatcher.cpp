@@ -5,6 +5,8 @@
 #include "platform/OpenWriters.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
+#include "platform/ZORStick.h"
+#include "platform/ZORStickManager.h"
 #include "vault/CopyCompanions.h"
 #include "vault/PayloadOwners.h"
 #include "vault/PayloadRecord.h"
@@ -103,6 +105,18 @@ bool besideHeld(const QSet<QString> &writing, const QStringList &looked)
 QString goneText()
 {
     return ZORFileWatcher::tr("The edited copy is gone or is no longer a file; the item keeps what it last took.");
+}
+
+// Whether the folder of `vault`, which is gone, was renamed or moved away
+// rather than its drive pulled: its drive is still there, or it lies on the
+// computer.
+bool folderMovedAway(const ZORVault *vault)
+{
+    const ZORStick *drive = ZORStickManager::getInstance()->getStick(vault->GetStickSerialNo());
+    const QString mount = drive ? drive->getVolumeName() : QString();
+    if (mount.isEmpty())
+        return false;
+    return !FileUtils::liesUnder(vault->GetFullPhysicalPath(), mount) || QFileInfo(mount).isDir();
 }
 
 // Why a write-back failed, in the user's words, and the kind of failure:
@@ -1025,8 +1039,13 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     // A drive pulled (or a vault folder gone) under the write is said so,
     // never by the file the writer could no longer reach.
     const bool vaultGone = failed && present && vault && !QFileInfo(vault->GetFullPhysicalPath()).isDir();
-    const Refusal refusal = vaultGone ? Refusal{QStringLiteral("gone"), tr("The drive or folder of the vault is gone.")}
-                                      : refusalOf(refusedWith, failure);
+    // Renamed or moved in the file manager: it waits for its folder, not the drive.
+    const bool movedAway = vaultGone && folderMovedAway(vault);
+    const Refusal refusal =
+        movedAway   ? Refusal{QStringLiteral("gone"), tr("The vault's folder is no longer where it was: it may have "
+                                                           "been renamed or moved.")}
+        : vaultGone ? Refusal{QStringLiteral("gone"), tr("The drive or folder of the vault is gone.")}
+                    : refusalOf(refusedWith, failure);
     const bool toldBefore = failed && m_told.value(path) == refusal.kind;
     if (failed) {
         m_failures.insert(path, refusal.reason);
@@ -1041,7 +1060,12 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
         m_told.insert(path, refusal.kind);
         const QString document = FormMirror::ownOrder(file ? file->GetFullDisplayPath() : QFileInfo(path).fileName());
         QString text = refusal.reason;
-        if (present && refusedWith != 0)
+        if (movedAway)
+            text = tr("Your edit of [%1] could not be written back into its vault.\n%2\nThe edit is kept in its copy. "
+                      "It goes back once the vault's folder is back where it was, or once you add the vault in its "
+                      "new place with File > Locate Existing Vault(s).")
+                       .arg(document, refusal.reason);
+        else if (present && refusedWith != 0)
             text = tr("Your edit of [%1] could not be written back into its vault.\n%2\nThe edit is kept in its copy "
                       "and goes back once the drive takes it.")
                        .arg(document, refusal.reason);
