@@ -184,6 +184,20 @@ private:
         return names;
     }
 
+    // "Private" with Docs and "Other" (AES-256), each in a folder of its own.
+    bool privateAndOther()
+    {
+        return sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
+                                {{"Private", "Private"}, {"Other", "Other"}});
+    }
+    // Edit > Cut on the row of the item in "Private/Docs", then the row of
+    // "Other" clicked: Edit > Paste moves the item there.
+    void cutForOther()
+    {
+        clickRow(QStringLiteral("Private/Docs"), Name);
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionCutItem));
+        clickRow(QString(), QStringLiteral("Other"));
+    }
     // The vaults "Private" and "Other" whose index on the drive, read as a
     // load reads it (its ".bak" where it is missing), names the encrypted
     // file `payload` (its name), which lies there as `bytes`. Read without a
@@ -923,8 +937,7 @@ private slots:
     {
         QFETCH(QString, refusal);
         QFETCH(QString, endsIn);
-        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
-                                 {{"Private", "Private"}, {"Other", "Other"}}));
+        QVERIFY(privateAndOther());
         QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
         open(item(Name));
         const QString copy = copyPathOf(item(Name));
@@ -934,9 +947,7 @@ private slots:
             QVERIFY(QFile::remove(privateVault->getVaultIdxFileName()));
         if (refusal.startsWith("paste"))
             DriveFile::setWriteSeam([otherIndex](const QString &target) { return target == otherIndex ? ENOSPC : 0; });
-        clickRow(QStringLiteral("Private/Docs"), Name);
-        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionCutItem));
-        clickRow(QString(), QStringLiteral("Other"));
+        cutForOther();
         {
             ModalDriver driver(false);
             driver.ignoreClass("QProgressDialog");
@@ -990,6 +1001,8 @@ private slots:
     // the item is in the vault the session named, whole:
     // - paid: the owed saves are tried while "Other" is still refused
     //   ("Private" waits for it), then the drive takes saves again: in "Other";
+    // - laterCommand: Edit > New Folder in "Private" meanwhile is not saved
+    //   before "Other" and says so; then as paid, the new folder in "Private";
     // - exit: File > Exit while refused: its box says the item is kept in
     //   "Private", and there it is;
     // - SIGTERM: the same, told at the next login.
@@ -998,6 +1011,7 @@ private slots:
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QString>("endsIn");
         QTest::newRow("paid") << "paid" << "Other";
+        QTest::newRow("laterCommand") << "laterCommand" << "Other";
         QTest::newRow("exit") << "exit" << "Private";
         QTest::newRow("SIGTERM") << "SIGTERM" << "Private";
     }
@@ -1005,8 +1019,7 @@ private slots:
     {
         QFETCH(QString, ending);
         QFETCH(QString, endsIn);
-        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
-                                 {{"Private", "Private"}, {"Other", "Other"}}));
+        QVERIFY(privateAndOther());
         QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
         // Saved once more: its ".bak" names the item too.
         QVERIFY(addItem(QStringLiteral("Private"), QStringLiteral("second.txt"), "second words"));
@@ -1017,9 +1030,7 @@ private slots:
         const auto onDrive = [&] { return this->holdersOnDrive(payload, bytes); };
         QCOMPARE(onDrive(), QStringList{"Private"});
         DriveFile::setWriteSeam([otherIndex](const QString &target) { return target == otherIndex ? ENOSPC : 0; });
-        clickRow(QStringLiteral("Private/Docs"), Name);
-        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionCutItem));
-        clickRow(QString(), QStringLiteral("Other"));
+        cutForOther();
         {
             ModalDriver driver(false);
             driver.ignoreClass("QProgressDialog");
@@ -1033,7 +1044,27 @@ private slots:
         QVERIFY(!item(Name));
         QCOMPARE(onDrive(), QStringList{"Private"});
 
-        if (ending == "paid") {
+        if (ending == "laterCommand") {
+            show(QStringLiteral("Private"));
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run([](QWidget *window) {
+                auto *prompt = qobject_cast<QInputDialog *>(window);
+                QVERIFY(prompt);
+                prompt->setTextValue(QStringLiteral("Later"));
+                prompt->accept();
+            });
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionNew_Folder));
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY2(driver.texts().last().contains(QStringLiteral(
+                         "The vault \"Private\" is saved only after the vault \"Other\", which holds items moved "
+                         "from it, has been saved.")),
+                     qPrintable(driver.texts().last()));
+            QVERIFY(container(QStringLiteral("Private/Later")));
+            QVERIFY(!QFileInfo::exists(LoginSession::vault(QStringLiteral("Private"))->getVaultIdxFileName()));
+            QCOMPARE(onDrive(), QStringList{"Private"});
+        }
+        if (ending == "paid" || ending == "laterCommand") {
             DriveFile::setWriteSeam(nullptr);
             MainWindowTestAccess::payOwedSaves(w());
             QVERIFY(!LoginSession::vault(QStringLiteral("Private"))->owesSave());
@@ -1042,7 +1073,7 @@ private slots:
         }
         {
             ModalDriver driver(false);
-            endAndStartAgain(ending == "paid" ? QStringLiteral("exit") : ending,
+            endAndStartAgain(ending == "paid" || ending == "laterCommand" ? QStringLiteral("exit") : ending,
                              [] { DriveFile::setWriteSeam(nullptr); });
             QStringList texts;
             for (const ModalDriver::Seen &seen : driver.seen())
@@ -1071,6 +1102,7 @@ private slots:
         QCOMPARE(onDrive(), QStringList{endsIn});
         QCOMPARE(namesIn(endsIn == "Other" ? QStringLiteral("Private/Docs") : QStringLiteral("Other")),
                  QStringList());
+        QCOMPARE(container(QStringLiteral("Private/Later")) != nullptr, ending == "laterCommand");
     }
 
     // A vault kept on the computer has no drive: its copies are the session's
