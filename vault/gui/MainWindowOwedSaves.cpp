@@ -361,8 +361,6 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringL
 QStringList MainWindow::payOwedSavesAtEnding(QStringList *noteLines)
 {
     const QStringList lines = payOwedSavesOf(owedVaults(), noteLines);
-    // The vaults leave memory: what the drive holds is what the next load reads.
-    moveTies.clear();
     owedSavesTold.clear();
     if (owedSaveTimer)
         owedSaveTimer->stop();
