@@ -908,7 +908,7 @@ private:
     // taken), gainers of a move before its losers. The vaults held back are
     // returned, each with the name of the vault it waits for.
     QList<QPair<ZORVault *, QString>> payInMoveOrder(const QList<ZORVault *> &vaults,
-                                                    const std::function<bool(ZORVault *)> &pay);
+                                                     const std::function<bool(ZORVault *)> &pay);
     // The name under which a left edit is kept beside its item in `container`:
     // the item's name with "(recovered <date>)" before its extension, not yet
     // shown there.
