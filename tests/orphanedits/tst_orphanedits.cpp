@@ -96,12 +96,14 @@ private:
         ZORVault *back = LoginSession::vault(QStringLiteral("Private"));
         QVERIFY(back && back->isLoaded());
     }
-    // File > Exit or SIGTERM, the program's end, and the next start on the
+    // File > Exit, the window's close or SIGTERM, the program's end, and the next start on the
     // same drive and private folder, up to its login page.
     void endAndStartAgain(const QString &ending, const std::function<void()> &between = {})
     {
         if (ending == "exit") {
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionExit));
+        } else if (ending == "close") {
+            QVERIFY(w()->close());
         } else {
             bool asked = false;
             QVERIFY(QuitSignals::install([this, &asked](int) {
@@ -1003,8 +1005,8 @@ private slots:
     //   ("Private" waits for it), then the drive takes saves again: in "Other";
     // - laterCommand: Edit > New Folder in "Private" meanwhile is not saved
     //   before "Other" and says so; then as paid, the new folder in "Private";
-    // - exit: File > Exit while refused: its box says the item is kept in
-    //   "Private", and there it is;
+    // - exit, close: File > Exit or the window's close while refused: the
+    //   box says the item is kept in "Private", and there it is;
     // - SIGTERM: the same, told at the next login.
     void movedBetweenOwingVaults_data()
     {
@@ -1013,6 +1015,7 @@ private slots:
         QTest::newRow("paid") << "paid" << "Other";
         QTest::newRow("laterCommand") << "laterCommand" << "Other";
         QTest::newRow("exit") << "exit" << "Private";
+        QTest::newRow("close") << "close" << "Private";
         QTest::newRow("SIGTERM") << "SIGTERM" << "Private";
     }
     void movedBetweenOwingVaults()
@@ -1078,8 +1081,8 @@ private slots:
             QStringList texts;
             for (const ModalDriver::Seen &seen : driver.seen())
                 texts << seen.text;
-            QCOMPARE(texts.size(), ending == "exit" ? 1 : 0);
-            if (ending == "exit")
+            QCOMPARE(texts.size(), ending == "exit" || ending == "close" ? 1 : 0);
+            if (!texts.isEmpty())
                 QVERIFY2(texts.first().contains(QStringLiteral("the items moved from it into the vault \"Other\", "
                                                                "which could not be saved, are kept in \"Private\"")),
                          qPrintable(texts.first()));
