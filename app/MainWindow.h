@@ -906,6 +906,25 @@ private:
     QString owedNoteField(const ZORVault *vault) const;
     bool lastEndingNoteTaken = false;
     bool payingOwedSaves = false;
+    // A move between two vaults is one step for their saves: the vault that
+    // gained the items is saved before those that lost them, and a loser is
+    // not saved while the gainer's save is owed (or it left the session
+    // unsaved), so that the items stay named by the loser's index on the
+    // drive. By the loser's index file: each gainer's index file and name.
+    QHash<QString, QList<QPair<QString, QString>>> moveTies;
+    void tieMove(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources);
+    // The name of the vault whose owed save `vault` waits for; empty when
+    // it may be saved.
+    QString heldBackBy(const ZORVault *vault);
+    // The save of `index` was taken: the vaults that lost items to it are free.
+    void moveGainerSaved(const QString &index);
+    // `index` read again from the drive: its moves are undone in memory.
+    void untieVault(const QString &index);
+    // Pays the owed saves of `vaults` through `pay` (true when the save was
+    // taken), gainers of a move before its losers. The vaults held back are
+    // returned, each with the name of the vault it waits for.
+    QList<QPair<ZORVault *, QString>> payInMoveOrder(const QList<ZORVault *> &vaults,
+                                                     const std::function<bool(ZORVault *)> &pay);
     // The name under which a left edit is kept beside its item in `container`:
     // the item's name with "(recovered <date>)" before its extension, not yet
     // shown there.

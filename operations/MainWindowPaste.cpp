@@ -288,6 +288,8 @@ bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPoint
     for (const QPointer<ZORItemContainer> &source : sources)
         if (source)
             changed.append(source);
+    // A source whose save comes while the target's is still owed waits for it.
+    tieMove(target, sources);
     // Listed before the saves that stop naming them, for the sweep after a kill.
     const PayloadRecord::Scope command;
     PayloadRecord::recordRemovals(leftPayloads);

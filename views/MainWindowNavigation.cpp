@@ -401,6 +401,20 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
         // Its content is not in memory: a save would write it empty.
         if (!vault->isLoaded())
             continue;
+        // Items it lost to a vault whose save is still owed stay named by its
+        // index on the drive until that save is taken: it stays owed, and as
+        // with a refusal no vault after it is written.
+        const QString heldBy = heldBackBy(vault);
+        if (!heldBy.isEmpty()) {
+            const ZORException held(
+                tr("The vault \"%1\" is saved only after the vault \"%2\", which holds items moved from it, has "
+                   "been saved.")
+                    .arg(FormMirror::ownOrder(vault->GetDisplayName()), FormMirror::ownOrder(heldBy)));
+            if (!firstFailure)
+                firstFailure = std::make_exception_ptr(held);
+            unwritten.append(vault);
+            continue;
+        }
         // An index written after one that failed could drop an item the
         // failed one was to take up: the rest are read again instead.
         const bool tried = !firstFailure;
@@ -417,6 +431,7 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
                                  }
                              });
         if (written) {
+            moveGainerSaved(vault->getVaultIdxFileName());
             writtenFolders.append(vault->GetFullPhysicalPath());
             writtenIndexes.append(vault->getVaultIdxFileName());
         } else {
@@ -471,6 +486,7 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
             continue;
         }
         reread = true;
+        untieVault(vault->getVaultIdxFileName());
         shownGone = shownGone || isInside(shown, vault);
         QStringList before;
         ZORVault::listPayloadNames(vault, before);

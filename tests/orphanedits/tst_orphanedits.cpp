@@ -108,12 +108,14 @@ private:
         ZORVault *back = LoginSession::vault(QStringLiteral("Private"));
         QVERIFY(back && back->isLoaded());
     }
-    // File > Exit or SIGTERM, the program's end, and the next start on the
+    // File > Exit, the window's close or SIGTERM, the program's end, and the next start on the
     // same drive and private folder, up to its login page.
     void endAndStartAgain(const QString &ending, const std::function<void()> &between = {})
     {
         if (ending == "exit") {
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionExit));
+        } else if (ending == "close") {
+            QVERIFY(w()->close());
         } else {
             bool asked = false;
             QVERIFY(QuitSignals::install([this, &asked](int) {
@@ -196,6 +198,47 @@ private:
         return names;
     }
 
+    // "Private" with Docs and "Other" (AES-256), each in a folder of its own.
+    bool privateAndOther()
+    {
+        return sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
+                                {{"Private", "Private"}, {"Other", "Other"}});
+    }
+    // Edit > Cut on the row of the item in "Private/Docs", then the row of
+    // "Other" clicked: Edit > Paste moves the item there.
+    void cutForOther()
+    {
+        clickRow(QStringLiteral("Private/Docs"), Name);
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionCutItem));
+        clickRow(QString(), QStringLiteral("Other"));
+    }
+    // The vaults "Private" and "Other" whose index on the drive, read as a
+    // load reads it (its ".bak" where it is missing), names the encrypted
+    // file `payload` (its name), which lies there as `bytes`. Read without a
+    // load, which would write the index.
+    QStringList holdersOnDrive(const QString &payload, const QByteArray &bytes) const
+    {
+        QStringList holders;
+        for (const QString &name : {QStringLiteral("Other"), QStringLiteral("Private")}) {
+            const ZORVault *v = LoginSession::vault(name);
+            if (!v)
+                continue;
+            QString index = v->getVaultIdxFileName();
+            if (!QFileInfo::exists(index))
+                index += QStringLiteral(".bak");
+            QStringList names;
+            try {
+                names = ZORVault::payloadsOfIndexFile(index);
+            } catch (const ZORException &) {
+                continue;
+            }
+            for (const QString &named : qAsConst(names))
+                if (QFileInfo(named).fileName() == payload &&
+                    readAll(v->GetFullPhysicalPath() + QLatin1Char('/') + payload) == bytes)
+                    holders << name;
+        }
+        return holders;
+    }
     // A new session whose vaults lie in folders of their own below the
     // drive's mount point (by vault name), all loaded at the login.
     bool sessionInFolders(const QList<PreparedDrive::Vault> &vaults, const QMap<QString, QString> &folders)
@@ -983,8 +1026,7 @@ private slots:
     {
         QFETCH(QString, refusal);
         QFETCH(QString, endsIn);
-        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
-                                 {{"Private", "Private"}, {"Other", "Other"}}));
+        QVERIFY(privateAndOther());
         QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
         open(item(Name));
         const QString copy = copyPathOf(item(Name));
@@ -994,9 +1036,7 @@ private slots:
             QVERIFY(QFile::remove(privateVault->getVaultIdxFileName()));
         if (refusal.startsWith("paste"))
             DriveFile::setWriteSeam([otherIndex](const QString &target) { return target == otherIndex ? ENOSPC : 0; });
-        clickRow(QStringLiteral("Private/Docs"), Name);
-        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionCutItem));
-        clickRow(QString(), QStringLiteral("Other"));
+        cutForOther();
         {
             ModalDriver driver(false);
             driver.ignoreClass("QProgressDialog");
@@ -1040,6 +1080,119 @@ private slots:
         QVERIFY(where());
         QCOMPARE(plainOf(where()), QByteArray("moved words"));
         QCOMPARE(endsIn == "Other", !item(Name));
+    }
+
+    // A move between two vaults is one step for their saves. "Private" owes
+    // the drive a save (its index is gone; its ".bak" names the item) and the
+    // drive refuses the save of "Other" while the user cuts the item from
+    // "Private" and pastes it into "Other". At every moment an index on the
+    // drive names the item with its encrypted file, and after the next start
+    // the item is in the vault the session named, whole:
+    // - paid: the owed saves are tried while "Other" is still refused
+    //   ("Private" waits for it), then the drive takes saves again: in "Other";
+    // - laterCommand: Edit > New Folder in "Private" meanwhile is not saved
+    //   before "Other" and says so; then as paid, the new folder in "Private";
+    // - exit, close: File > Exit or the window's close while refused: the
+    //   box says the item is kept in "Private", and there it is;
+    // - SIGTERM: the same, told at the next login.
+    void movedBetweenOwingVaults_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("endsIn");
+        QTest::newRow("paid") << "paid" << "Other";
+        QTest::newRow("laterCommand") << "laterCommand" << "Other";
+        QTest::newRow("exit") << "exit" << "Private";
+        QTest::newRow("close") << "close" << "Private";
+        QTest::newRow("SIGTERM") << "SIGTERM" << "Private";
+    }
+    void movedBetweenOwingVaults()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, endsIn);
+        QVERIFY(privateAndOther());
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
+        // Saved once more: its ".bak" names the item too.
+        QVERIFY(addItem(QStringLiteral("Private"), QStringLiteral("second.txt"), "second words"));
+        const QString otherIndex = LoginSession::vault(QStringLiteral("Other"))->getVaultIdxFileName();
+        QVERIFY(QFile::remove(LoginSession::vault(QStringLiteral("Private"))->getVaultIdxFileName()));
+        const QString payload = item(Name)->GetPhysicalName();
+        const QByteArray bytes = readAll(item(Name)->GetFullPhysicalPath());
+        const auto onDrive = [&] { return this->holdersOnDrive(payload, bytes); };
+        QCOMPARE(onDrive(), QStringList{"Private"});
+        DriveFile::setWriteSeam([otherIndex](const QString &target) { return target == otherIndex ? ENOSPC : 0; });
+        cutForOther();
+        {
+            ModalDriver driver(false);
+            driver.ignoreClass("QProgressDialog");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionPasteItem));
+            QVERIFY(!driver.seen().isEmpty());
+            // The owed saves tried while "Other" is still refused.
+            MainWindowTestAccess::payOwedSaves(w());
+            QTest::qWait(200);
+        }
+        QVERIFY(root()->findItemByPath(QStringLiteral("Other/") + Name));
+        QVERIFY(!item(Name));
+        QCOMPARE(onDrive(), QStringList{"Private"});
+
+        if (ending == "laterCommand") {
+            show(QStringLiteral("Private"));
+            ModalDriver driver;
+            driver.expectClass("QInputDialog").run([](QWidget *window) {
+                auto *prompt = qobject_cast<QInputDialog *>(window);
+                QVERIFY(prompt);
+                prompt->setTextValue(QStringLiteral("Later"));
+                prompt->accept();
+            });
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionNew_Folder));
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY2(driver.texts().last().contains(QStringLiteral(
+                         "The vault \"Private\" is saved only after the vault \"Other\", which holds items moved "
+                         "from it, has been saved.")),
+                     qPrintable(driver.texts().last()));
+            QVERIFY(container(QStringLiteral("Private/Later")));
+            QVERIFY(!QFileInfo::exists(LoginSession::vault(QStringLiteral("Private"))->getVaultIdxFileName()));
+            QCOMPARE(onDrive(), QStringList{"Private"});
+        }
+        if (ending == "paid" || ending == "laterCommand") {
+            DriveFile::setWriteSeam(nullptr);
+            MainWindowTestAccess::payOwedSaves(w());
+            QVERIFY(!LoginSession::vault(QStringLiteral("Private"))->owesSave());
+            QVERIFY(!LoginSession::vault(QStringLiteral("Other"))->owesSave());
+            QCOMPARE(onDrive(), QStringList{"Other"});
+        }
+        {
+            ModalDriver driver(false);
+            endAndStartAgain(ending == "paid" || ending == "laterCommand" ? QStringLiteral("exit") : ending,
+                             [] { DriveFile::setWriteSeam(nullptr); });
+            QStringList texts;
+            for (const ModalDriver::Seen &seen : driver.seen())
+                texts << seen.text;
+            QCOMPARE(texts.size(), ending == "exit" || ending == "close" ? 1 : 0);
+            if (!texts.isEmpty())
+                QVERIFY2(texts.first().contains(QStringLiteral("the items moved from it into the vault \"Other\", "
+                                                               "which could not be saved, are kept in \"Private\"")),
+                         qPrintable(texts.first()));
+        }
+        if (QTest::currentTestFailed())
+            return;
+        ModalDriver driver(false);
+        QVERIFY(login());
+        QTest::qWait(1000);
+        QStringList told;
+        for (const ModalDriver::Seen &seen : driver.seen())
+            told << seen.text;
+        QCOMPARE(told.join(QLatin1Char('\n')).contains(QStringLiteral(
+                     "When the program last ended, the vault \"Private\" could not be saved. Its changes since it "
+                     "was last saved could not be kept.\nItems moved out of it into another vault that could not be "
+                     "saved are kept in it.")),
+                 ending == "SIGTERM");
+        const QString at = endsIn == "Other" ? QStringLiteral("Other/") : QStringLiteral("Private/Docs/");
+        QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(at + Name))), QByteArray("first words"));
+        QCOMPARE(onDrive(), QStringList{endsIn});
+        QCOMPARE(namesIn(endsIn == "Other" ? QStringLiteral("Private/Docs") : QStringLiteral("Other")),
+                 QStringList());
+        QCOMPARE(container(QStringLiteral("Private/Later")) != nullptr, ending == "laterCommand");
     }
 
     // A vault kept on the computer has no drive: its copies are the session's

@@ -26,7 +26,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -235,19 +234,8 @@ private slots:
         SimulatedDrives drives;
         QVERIFY(PreparedDrive::prepare(drives, Serial));
         QTemporaryDir folder;
-        QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
-        childEnv.insert(QStringLiteral("TMPDIR"), folder.path());
-        childEnv.insert(QStringLiteral("XDG_CACHE_HOME"), folder.path() + QStringLiteral("/cache"));
-        childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         const auto run = [&](const QStringList &arguments, QByteArray *output) {
-            QProcess child;
-            child.setProcessEnvironment(childEnv);
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(), arguments);
-            const bool finished = child.waitForFinished(4 * BoundMs);
-            *output = child.readAllStandardOutput();
-            qInfo().noquote() << arguments.join(' ') << "\n" << *output;
-            return finished ? child.exitStatus() : QProcess::CrashExit;
+            return ChildReport::runChild(folder.path(), arguments, output, 4 * BoundMs);
         };
         QByteArray output;
         QCOMPARE(run({QStringLiteral("--take-in"), env.home(), how, QString::number(at)}, &output),

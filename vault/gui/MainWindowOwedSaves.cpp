@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <iterator>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +38,9 @@ constexpr int OtherFolder = -1;
 // Error of a save refused because the vault's folder cannot be found (its
 // disk pulled): no other disk is in its place.
 constexpr int FolderGone = -2;
+// Not tried: items moved out of the vault went into a vault whose save is
+// still owed, and the vault's index on the drive is where they stay.
+constexpr int HeldByMove = -3;
 // The note of the vaults that owe a save, kept while they owe it: an ending
 // that could not pay it, a kill too, leaves the word for the next login.
 const char *const LostNoteName = "owed-saves.lost";
@@ -61,12 +65,20 @@ QString refusalReason(int error)
         return ZORVault::otherFolderText();
     if (error == FolderGone)
         return ZORVault::folderGoneText();
+    if (error == HeldByMove)
+        return QCoreApplication::translate("MainWindow", "Items moved out of it into another vault that could not be "
+                                                         "saved are kept in it.");
     return ZORFileWatcher::refusalText(error);
 }
 
 bool refusedForFolder(int error)
 {
     return error == OtherFolder || error == FolderGone;
+}
+
+QString vaultKey(const ZORVault *vault)
+{
+    return QDir::cleanPath(vault->getVaultIdxFileName());
 }
 
 // The error a refused save of `vault` is told by: its folder gone, another
@@ -238,6 +250,7 @@ bool MainWindow::saveOwedVault(ZORVault *vault, QString *failure, int *error)
             *failure = failure->section(QLatin1Char('\n'), 0, 0);
         return false;
     }
+    moveGainerSaved(index);
     PayloadOwners::indexesSaved({index});
     PayloadRecord::saved(vault->GetFullPhysicalPath());
     owedSavesTold.remove(QDir::cleanPath(index));
@@ -276,25 +289,28 @@ void MainWindow::payOwedSaves()
     payingOwedSaves = true;
     const auto done = qScopeGuard([this] { payingOwedSaves = false; });
     QStringList tell;
-    for (ZORVault *vault : owedVaults()) {
+    // A vault that waits for the save of one its items went into says
+    // nothing of its own: that vault's refusal is told.
+    payInMoveOrder(owedVaults(), [&](ZORVault *vault) {
         QString failure;
         int error = 0;
         if (saveOwedVault(vault, &failure, &error))
-            continue;
+            return true;
         const QString key = QDir::cleanPath(vault->getVaultIdxFileName());
         const auto told = owedSavesTold.constFind(key);
         // A folder gone and another folder at its path are one word in the
         // session: the save waits for the vault's own folder either way.
         if (told != owedSavesTold.constEnd() &&
             (told.value() == error || (refusedForFolder(told.value()) && refusedForFolder(error))))
-            continue;
+            return false;
         owedSavesTold.insert(key, error);
         const QString reason = refusalReason(error);
         tell << failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) + QLatin1Char('\n') +
                     owedSaveLine(vault);
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "owed save refused:" << ZORLogger::detail(failure);
-    }
+        return false;
+    });
     recordOwedSaves();
     if (owedVaults().isEmpty() && owedSaveTimer)
         owedSaveTimer->stop();
@@ -305,23 +321,38 @@ void MainWindow::payOwedSaves()
 QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringList *noteLines)
 {
     QStringList lines;
-    for (ZORVault *vault : vaults) {
-        if (!vault->isLoaded() || !vault->owesSave())
-            continue;
+    QList<ZORVault *> owed;
+    for (ZORVault *vault : vaults)
+        if (vault->isLoaded() && vault->owesSave())
+            owed << vault;
+    const auto lost = [&](ZORVault *vault, const QString &line) {
+        lines << line;
+        if (noteLines)
+            *noteLines << noteLine(workingDeviceID, vault->getVaultIdxFileName(), owedNoteField(vault),
+                                   owedSaveErrors.value(vaultKey(vault)));
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "owed save not written as the vault leaves the session, its changes lost:"
+            << ZORLogger::detail(vault->getVaultIdxFileName());
+    };
+    const QList<QPair<ZORVault *, QString>> held = payInMoveOrder(owed, [&](ZORVault *vault) {
         QString failure;
         int error = 0;
         if (saveOwedVault(vault, &failure, &error))
-            continue;
+            return true;
         const QString reason = refusalReason(error);
-        lines << failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) + QLatin1Char('\n') +
-                     tr("The changes to the vault \"%1\" since it was last saved could not be kept.")
-                         .arg(FormMirror::ownOrder(vault->GetDisplayName()));
-        if (noteLines)
-            *noteLines << noteLine(workingDeviceID, vault->getVaultIdxFileName(), owedNoteField(vault),
-                                   owedSaveErrors.value(QDir::cleanPath(vault->getVaultIdxFileName())));
-        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "owed save refused as the vault leaves the session, its changes lost:"
-            << ZORLogger::detail(vault->getVaultIdxFileName());
+        lost(vault, failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) + QLatin1Char('\n') +
+                        tr("The changes to the vault \"%1\" since it was last saved could not be kept.")
+                            .arg(FormMirror::ownOrder(vault->GetDisplayName())));
+        return false;
+    });
+    // Not written, so that its index on the drive still names what it lost
+    // to a vault whose save the drive refused.
+    for (const auto &waits : held) {
+        owedSaveErrors.insert(vaultKey(waits.first), HeldByMove);
+        lost(waits.first,
+             tr("The vault \"%1\" was not saved: the items moved from it into the vault \"%2\", which could not "
+                "be saved, are kept in \"%1\". Its other changes since it was last saved could not be kept.")
+                 .arg(FormMirror::ownOrder(waits.first->GetDisplayName()), FormMirror::ownOrder(waits.second)));
     }
     recordOwedSaves();
     return lines;
@@ -534,4 +565,76 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
         owedNoted.clear();
     }
     recordOwedSaves();
+}
+
+void MainWindow::tieMove(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources)
+{
+    const ZORVault *gainer = getItemVault(target);
+    if (!gainer || gainer->GetClassName() != QLatin1String("ZORVault"))
+        return;
+    for (const QPointer<ZORItemContainer> &source : sources) {
+        const ZORVault *loser = source ? getItemVault(source) : nullptr;
+        if (!loser || loser == gainer || loser->GetClassName() != QLatin1String("ZORVault"))
+            continue;
+        QList<QPair<QString, QString>> &gainers = moveTies[vaultKey(loser)];
+        const QPair<QString, QString> tie(vaultKey(gainer), gainer->GetDisplayName());
+        if (!gainers.contains(tie))
+            gainers << tie;
+    }
+}
+
+QString MainWindow::heldBackBy(const ZORVault *vault)
+{
+    // A tie lasts until the gainer's save is taken or the gainer is read
+    // again; a gainer gone from the session unsaved holds its losers for
+    // good, as its index on the drive may never name the items.
+    const auto found = moveTies.constFind(vaultKey(vault));
+    if (found == moveTies.constEnd() || found.value().isEmpty())
+        return QString();
+    const QPair<QString, QString> &tie = found.value().first();
+    const ZORVault *gainer = ZORFileSystem::getInstance()->vaultOfIndexFile(tie.first);
+    return gainer ? gainer->GetDisplayName() : tie.second;
+}
+
+void MainWindow::moveGainerSaved(const QString &index)
+{
+    const QString key = QDir::cleanPath(index);
+    for (auto it = moveTies.begin(); it != moveTies.end();) {
+        QList<QPair<QString, QString>> &gainers = it.value();
+        for (int n = gainers.size() - 1; n >= 0; --n)
+            if (gainers.at(n).first == key)
+                gainers.removeAt(n);
+        it = gainers.isEmpty() ? moveTies.erase(it) : std::next(it);
+    }
+}
+
+void MainWindow::untieVault(const QString &index)
+{
+    moveTies.remove(QDir::cleanPath(index));
+    moveGainerSaved(index);
+}
+
+QList<QPair<ZORVault *, QString>> MainWindow::payInMoveOrder(const QList<ZORVault *> &vaults,
+                                                             const std::function<bool(ZORVault *)> &pay)
+{
+    // Each round pays the vaults nothing holds back; a gainer's save taken
+    // frees its losers for the next round, one refused keeps them held.
+    QList<ZORVault *> waiting = vaults;
+    for (bool paidSome = true; paidSome && !waiting.isEmpty();) {
+        paidSome = false;
+        for (int n = 0; n < waiting.size();) {
+            ZORVault *vault = waiting.at(n);
+            if (!heldBackBy(vault).isEmpty()) {
+                ++n;
+                continue;
+            }
+            waiting.removeAt(n);
+            pay(vault);
+            paidSome = true;
+        }
+    }
+    QList<QPair<ZORVault *, QString>> held;
+    for (ZORVault *vault : qAsConst(waiting))
+        held << qMakePair(vault, heldBackBy(vault));
+    return held;
 }

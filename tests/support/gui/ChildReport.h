@@ -4,9 +4,12 @@
 #include "SingleInstance.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
 
 #include <csignal>
@@ -32,6 +35,27 @@ inline QStringList said(const QByteArray &output, const QByteArray &key)
         if (line.startsWith(key + ": "))
             values << QString::fromUtf8(line.mid(key.size() + 2));
     return values;
+}
+
+// Runs this test program again as a child with `arguments`, its temporary
+// files and private folder below `folder`, leak checks off (a kill leaves
+// what it held); `output` gets what it printed, its errors are passed on. A
+// child still running after `boundMs` counts as crashed.
+inline QProcess::ExitStatus runChild(const QString &folder, const QStringList &arguments, QByteArray *output,
+                                     int boundMs)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), folder);
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool finished = child.waitForFinished(boundMs);
+    *output = child.readAllStandardOutput();
+    qInfo().noquote() << arguments.join(QLatin1Char(' ')) << "\n" << *output;
+    return finished ? child.exitStatus() : QProcess::CrashExit;
 }
 
 inline void killHere(const QByteArray &where)
