@@ -1,3 +1,4 @@
+#include "ChangePasswordDialog.h"
 #include "DragEvents.h"
 #include "FatImage.h"
 #include "FileFixtures.h"
@@ -5,9 +6,12 @@
 #include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "OptionsDialog.h"
+#include "ZORFileSystem.h"
 #include "ZORFile.h"
 #include "ZORProgressDialog.h"
 #include "ZORTreeView.h"
+#include "ui_ChangePasswordDialog.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -18,6 +22,7 @@
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -52,6 +57,17 @@ QStringList tree(const QString &folder)
         entries.append(QDir(folder).relativeFilePath(it.next()));
     entries.sort();
     return entries;
+}
+
+// Every file below the folder with its bytes, and every folder (empty bytes).
+QMap<QString, QByteArray> contentsOf(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString &entry : tree(folder)) {
+        const QString path = folder + QLatin1Char('/') + entry;
+        contents.insert(entry, QFileInfo(path).isDir() ? QByteArray() : readAll(path));
+    }
+    return contents;
 }
 } // namespace
 
@@ -799,18 +815,90 @@ private slots:
     }
 
     // The drive's folder renamed behind the program's back (another file
-    // manager): the end writes the settings nowhere, and makes no new drive's
-    // folder in its place that would stand in the way of the name coming back.
-    void endingMakesNoDriveFolder()
+    // manager), then a command that writes the settings (Options, the update
+    // schedule), the keypad, a change of password, and the window's end: none makes a new drive's folder in
+    // its place that would stand in the way of the name coming back, and the
+    // renamed folder stays byte for byte. A refused command names the folder
+    // as the cause. With the name back, the next start opens the drive as
+    // before.
+    void driveFolderRenamed_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("close") << "close";
+        QTest::newRow("options") << "options";
+        QTest::newRow("updateSchedule") << "updateSchedule";
+        QTest::newRow("keypad") << "keypad";
+        QTest::newRow("changePassword") << "changePassword";
+    }
+    void driveFolderRenamed()
+    {
+        QFETCH(QString, command);
         QVERIFY(session());
         const QString area = m_session->mount + "/VennoxVeltrane Vault";
         const QString renamed = m_session->mount + "/Renamed";
-        const QStringList before = tree(area);
+        const int vaults = ZORFileSystem::getInstance()->getItemCount();
+        const QMap<QString, QByteArray> before = contentsOf(area);
+        QVERIFY(before.contains("System Files/" + m_session->serial + ".zok"));
         QVERIFY(QDir().rename(area, renamed));
+
+        ModalDriver driver;
+        const QString cause = QStringLiteral("The drive's own folder %1 is not there").arg(area);
+        if (command == "options") {
+            driver.expectClass("OptionsDialog")
+                .run([](QWidget *w) {
+                    auto *dialog = qobject_cast<OptionsDialog *>(w);
+                    dialog->setTimeoutValue(42);
+                    dialog->setAES128Check(true);
+                })
+                .click("OK");
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuTool, ui()->actionOptions));
+        } else if (command == "updateSchedule") {
+            driver.expectClass("UpdateConfigDialog").tick("radOneaMonth").click("OK");
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuHelps, ui()->actionCheckUpdate));
+        } else if (command == "keypad") {
+            driver.expectClass("ChangePasswordDialog")
+                .run([](QWidget *w) { w->findChild<QPushButton *>("btnVK1")->click(); })
+                .reject();
+            driver.expectClass("Vir_KeyPad_Dialog").click("Cancel");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuTool, ui()->actionChange_Password));
+        } else if (command == "changePassword") {
+            const QString password = m_session->options.password;
+            driver.expectClass("ChangePasswordDialog")
+                .run([password](QWidget *w) {
+                    auto *form = static_cast<ChangePasswordDialog *>(w)->form();
+                    form->lneCurPwd->setText(password);
+                    form->lnePassword->setText("New#Pass22");
+                    form->lneRePassword->setText("New#Pass22");
+                })
+                .click("OK");
+            driver.expectClass("QMessageBox").click("OK");
+            driver.expectClass("ChangePasswordDialog").reject();
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuTool, ui()->actionChange_Password));
+            // The password held is the one the drive's key file is under.
+            QCOMPARE(m_session->stick()->getKeyPassword(), password);
+        }
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        for (const ModalDriver::Seen &seen : driver.seen())
+            if (seen.className == "QMessageBox")
+                QVERIFY2(seen.text.contains(cause), qPrintable(seen.text));
+        QVERIFY(!QFileInfo::exists(area));
+
         m_session->w.reset();
         QVERIFY(!QFileInfo::exists(area));
-        QCOMPARE(tree(renamed), before);
+        QCOMPARE(contentsOf(renamed), before);
+
+        // The name back: the next start opens on the login page, and the
+        // password opens the drive's vaults.
+        QVERIFY(QDir().rename(renamed, area));
+        m_session->w = std::make_unique<MainWindow>();
+        QVERIFY(w()->isScreenLocked());
+        MainWindowTestAccess::setDoNotShowHowTo(w(), true);
+        m_session->login(m_session->options.password);
+        QVERIFY(!w()->isScreenLocked());
+        QCOMPARE(ZORFileSystem::getInstance()->getItemCount(), vaults);
     }
 
     // copyFile replaces in one rename; a failure keeps the old target.
