@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QItemSelectionModel>
@@ -816,7 +817,8 @@ private slots:
 
     // The drive's folder renamed behind the program's back (another file
     // manager), then a command that writes the settings (Options, the update
-    // schedule), the keypad, a change of password, and the window's end: none makes a new drive's folder in
+    // schedule), a new vault at the drive's root, the keypad, a change of
+    // password, and the window's end: none makes a new drive's folder in
     // its place that would stand in the way of the name coming back, and the
     // renamed folder stays byte for byte. A refused command names the folder
     // as the cause. With the name back, the next start opens the drive as
@@ -827,6 +829,7 @@ private slots:
         QTest::newRow("close") << "close";
         QTest::newRow("options") << "options";
         QTest::newRow("updateSchedule") << "updateSchedule";
+        QTest::newRow("newVault") << "newVault";
         QTest::newRow("keypad") << "keypad";
         QTest::newRow("changePassword") << "changePassword";
     }
@@ -859,6 +862,20 @@ private slots:
             driver.expectClass("UpdateConfigDialog").tick("radOneaMonth").click("OK");
             driver.expectClass("QMessageBox").run(tell).click("OK");
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuHelps, ui()->actionCheckUpdate));
+        } else if (command == "newVault") {
+            // At the drive's root, where the drive's own folder was.
+            w()->updateView(ZORFileSystem::getInstance());
+            driver.expectClass("QInputDialog").run([](QWidget *w) {
+                qobject_cast<QInputDialog *>(w)->setTextValue("Second");
+                QMetaObject::invokeMethod(w, "accept");
+            });
+            const QString root = m_session->mount;
+            driver.expectClass("QFileDialog").run([root](QWidget *w) {
+                qobject_cast<QFileDialog *>(w)->setDirectory(root);
+                QMetaObject::invokeMethod(w, "accept");
+            });
+            driver.expectClass("QMessageBox").run(tell).click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionNew_Vault));
         } else if (command == "keypad") {
             driver.expectClass("ChangePasswordDialog")
                 .run([](QWidget *w) { w->findChild<QPushButton *>("btnVK1")->click(); })
