@@ -173,10 +173,23 @@ QString MainWindow::driveFolderGoneText()
     if (!drive || !QFileInfo(drive->getVolumeName()).isDir() ||
         !DriveSettings::isFolderGone(drive->getPhysicalSystemPath()))
         return QString();
+    // The part that went: the drive's folder, or its "System Files".
+    QString missing;
+    for (const QString &folder : {drive->getPhysicalDrive(), drive->getPhysicalSystemPath()}) {
+        const QFileInfo info(folder);
+        if (!info.isDir() || info.isSymLink()) {
+            missing = folder;
+            break;
+        }
+    }
+    if (missing.isEmpty())
+        return tr("The drive's own folder %1 no longer holds the drive's key: it was changed while the program ran. "
+                  "Put the drive's key file back in it, then try again.")
+            .arg(QDir::toNativeSeparators(drive->getPhysicalSystemPath()));
     return tr("The drive's own folder %1 is not there: it was renamed, moved or removed while the program ran. It "
               "holds the drive's key, its vault list, its login records and its password store. Give it back its "
               "name on the drive, then try again.")
-        .arg(QDir::toNativeSeparators(drive->getPhysicalDrive()));
+        .arg(QDir::toNativeSeparators(missing));
 }
 
 QString MainWindow::settingsNotSavedText(int error)

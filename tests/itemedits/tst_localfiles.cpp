@@ -826,23 +826,30 @@ private slots:
     void driveFolderRenamed_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::newRow("close") << "close";
-        QTest::newRow("options") << "options";
-        QTest::newRow("updateSchedule") << "updateSchedule";
-        QTest::newRow("newVault") << "newVault";
-        QTest::newRow("keypad") << "keypad";
-        QTest::newRow("changePassword") << "changePassword";
+        // What was renamed, below the drive's root.
+        QTest::addColumn<QString>("part");
+        const QString area = "VennoxVeltrane Vault";
+        QTest::newRow("close") << "close" << area;
+        QTest::newRow("options") << "options" << area;
+        QTest::newRow("updateSchedule") << "updateSchedule" << area;
+        QTest::newRow("newVault") << "newVault" << area;
+        QTest::newRow("keypad") << "keypad" << area;
+        QTest::newRow("changePassword") << "changePassword" << area;
+        QTest::newRow("updateScheduleSystemFiles") << "updateSchedule" << area + "/System Files";
+        QTest::newRow("updateScheduleKeyFile") << "updateSchedule" << area + "/System Files/LOGIN0001.zok";
     }
     void driveFolderRenamed()
     {
         QFETCH(QString, command);
+        QFETCH(QString, part);
         QVERIFY(session());
         const QString area = m_session->mount + "/VennoxVeltrane Vault";
-        const QString renamed = m_session->mount + "/Renamed";
+        const QString renamedPart = m_session->mount + '/' + part;
+        const QString renamed = QFileInfo(renamedPart).path() + "/Renamed";
         const int vaults = ZORFileSystem::getInstance()->getItemCount();
         const QMap<QString, QByteArray> before = contentsOf(area);
         QVERIFY(before.contains("System Files/" + m_session->serial + ".zok"));
-        QVERIFY(QDir().rename(area, renamed));
+        QVERIFY(QDir().rename(renamedPart, renamed));
 
         ModalDriver driver;
         // The refusal's box, where the command has one.
@@ -900,18 +907,20 @@ private slots:
         }
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
+        const QString cause = part.endsWith(".zok")
+                                  ? QStringLiteral("The drive's own folder %1 no longer holds the drive's key")
+                                        .arg(QFileInfo(renamedPart).path())
+                                  : QStringLiteral("The drive's own folder %1 is not there").arg(renamedPart);
         if (command != "close" && command != "keypad")
-            QVERIFY2(refusal.contains(QStringLiteral("The drive's own folder %1 is not there").arg(area)),
-                     qPrintable(refusal));
-        QVERIFY(!QFileInfo::exists(area));
+            QVERIFY2(refusal.contains(cause), qPrintable(refusal));
 
         m_session->w.reset();
-        QVERIFY(!QFileInfo::exists(area));
-        QCOMPARE(contentsOf(renamed), before);
+        QVERIFY(!QFileInfo::exists(renamedPart));
 
-        // The name back: the next start opens on the login page, and the
-        // password opens the drive's vaults.
-        QVERIFY(QDir().rename(renamed, area));
+        // The name back: all is byte for byte as it was, the next start opens
+        // on the login page, and the password opens the drive's vaults.
+        QVERIFY(QDir().rename(renamed, renamedPart));
+        QCOMPARE(contentsOf(area), before);
         m_session->w = std::make_unique<MainWindow>();
         QVERIFY(w()->isScreenLocked());
         MainWindowTestAccess::setDoNotShowHowTo(w(), true);
