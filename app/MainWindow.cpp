@@ -36,6 +36,8 @@ MainWindow::StartUpPhase g_lastStartUpPhase = MainWindow::StartUpPhase::H;
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
+    // No session stands on a drive until this start reads its settings.
+    DriveSettings::setSessionOnDrive(false);
     // An opener may fail after its call returned: the window tells the user then.
     DocumentLauncher::setFailureReport(
         [this](const QString &target, const QString &reason) { launchFailed(target, reason); });
@@ -96,6 +98,7 @@ MainWindow::~MainWindow()
         if (drive.isValid())
             step("shutdown: settings not encrypted back:", [&drive] { drive.encryptBack(); });
     }
+    DriveSettings::setSessionOnDrive(false);
 
     // Nothing may point at the items once they are gone: the search index
     // and the vault models let go of them first.

@@ -109,6 +109,10 @@ public:
     bool saveSettingsChange(const std::function<void()> &save);
     // That box's text for the errno a drive writer recorded (0: none).
     static QString settingsNotSavedText(int error);
+    // Why nothing can be written into the working drive's own folder while
+    // it is renamed, moved or removed: the words the user reads; empty while
+    // the folder stands with the drive's key file in it.
+    static QString driveFolderGoneText();
 
     // The tips page, its "Do not show again" box bound to the how-to flag; a
     // flag changed there is written to the settings file at once.

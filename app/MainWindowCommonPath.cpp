@@ -4,6 +4,7 @@
 
 #include "AppExit.h"
 #include "DriveFile.h"
+#include "DriveSettings.h"
 #include "ProductInfo.h"
 #include "SystemLeftovers.h"
 #include "ZORException.h"
@@ -38,6 +39,8 @@ void MainWindow::startCommonPath()
     setTempPath();
     readSettings();
     sessionSettingsRead = true;
+    // From here on the drive's own folder is only written, never made.
+    DriveSettings::setSessionOnDrive(true);
     setLanguage();
     setWindowTitle(ProductInfo::title());
     autoCheckUpdate();

@@ -95,7 +95,11 @@ void MainWindow::on_actionOptions_triggered()
             } catch (const ZORException &e) {
                 auth->timeoutMinutes = oldTimeout;
                 auth->passwordAgeDays = oldAge;
-                warn(e);
+                // The drive's folder renamed or removed meanwhile is told as such.
+                if (driveFolderGoneText().isEmpty())
+                    warn(e);
+                else
+                    showMessage(QMessageBox::Warning, windowTitle(), settingsNotSavedText(0), {okCaption});
             }
             if (saved) {
                 idleTimer->setInterval(ZORStickAuth::idleIntervalMsecs(auth->timeoutMinutes));

@@ -9,10 +9,13 @@
 #include "ZORFileWatcher.h"
 #include "ZORLogger.h"
 #include "ZORStick.h"
+#include "ZORStickManager.h"
 #include "ui_MainWindow.h"
 
 #include <QDate>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QSettings>
 #include <QSplitter>
@@ -163,13 +166,45 @@ bool MainWindow::saveSettingsChange(const std::function<void()> &save)
     }
 }
 
+QString MainWindow::driveFolderGoneText()
+{
+    const ZORStick *drive = ZORStickManager::getInstance()->getStick(workingDeviceID);
+    // A drive that went is told as gone, not its folder.
+    if (!drive || !QFileInfo(drive->getVolumeName()).isDir() ||
+        !DriveSettings::isFolderGone(drive->getPhysicalSystemPath()))
+        return QString();
+    // The part that went: the drive's folder, or its "System Files".
+    QString missing;
+    for (const QString &folder : {drive->getPhysicalDrive(), drive->getPhysicalSystemPath()}) {
+        const QFileInfo info(folder);
+        if (!info.isDir() || info.isSymLink()) {
+            missing = folder;
+            break;
+        }
+    }
+    if (missing.isEmpty())
+        return tr("The drive's own folder %1 no longer holds the drive's key: it was changed while the program ran. "
+                  "Put the drive's key file back in it, then try again.")
+            .arg(QDir::toNativeSeparators(drive->getPhysicalSystemPath()));
+    return tr("The drive's own folder %1 is not there: it was renamed, moved or removed while the program ran. It "
+              "holds the drive's key, its vault list, its login records and its password store. Give it back its "
+              "name on the drive, then try again.")
+        .arg(QDir::toNativeSeparators(missing));
+}
+
 QString MainWindow::settingsNotSavedText(int error)
 {
     QString reason;
     switch (error) {
     case 0:
+        reason = driveFolderGoneText();
         break;
     case ENOENT:
+        // A folder missing on a drive that stands: the drive's own renamed.
+        reason = driveFolderGoneText();
+        if (!reason.isEmpty())
+            break;
+        Q_FALLTHROUGH();
     case ENODEV:
     case ENXIO:
     case EIO:

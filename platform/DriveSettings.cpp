@@ -75,6 +75,17 @@ void writePrivately(const QString &root, const QString &target, const QByteArray
             << DriveSettings::MaxTextSize << "they may have";
         throw ZORException(QStringLiteral("cannot write file ") + target);
     }
+    // Only a first run preparing the drive makes the drive's folder, and only
+    // as a real folder of the drive: within a session a writer that finds it
+    // renamed or taken away writes nothing, and what it holds stays in memory.
+    const QString folder = QFileInfo(target).path();
+    if (DriveSettings::isFolderGone(folder)) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "not written:" << target << ": the drive's own folder is gone";
+        throw ZORException(QStringLiteral("settings not written: the drive's own folder is gone ") + folder);
+    }
+    if (!DriveFile::makeRealFolder(root, folder))
+        throw ZORException(QStringLiteral("cannot write file ") + target);
     DriveSaveFile file(target);
     file.setRoot(root);
     file.setMaxSize(DriveSettings::MaxTextSize);
@@ -134,6 +145,9 @@ bool isPlainText(const QByteArray &text)
     QTextCodec::codecForName("UTF-8")->toUnicode(text.constData(), text.size(), &state);
     return state.invalidChars == 0 && state.remainingChars == 0;
 }
+
+// Whether a session stands on the working drive (setSessionOnDrive).
+bool sessionOnDrive = false;
 
 std::function<void(DriveSettings::SaveStep)> &saveSeam()
 {
@@ -536,10 +550,6 @@ void DriveSettings::saveCopy(DriveSettingsCopy &copy)
     passStep(SaveStep::OldKept);
     // The drive's work copy is replaced at once by a whole new file: a
     // failure keeps the one before (or none, when there was none).
-    // As QSettings does, the folder is made when missing, but only as a real
-    // folder of the drive.
-    if (!DriveFile::makeRealFolder(copy.rootPath(), QFileInfo(path).path()))
-        throw ZORException(QStringLiteral("cannot write file ") + path);
     writePrivately(copy.rootPath(), path, text);
     copy.written(text);
     passStep(SaveStep::Written);
@@ -565,6 +575,25 @@ void DriveSettings::encryptBack() const
     ArchiveCipher::writeFile(filePath(), plain, key.constData(), maxFileSize());
     passStep(SaveStep::Encrypted);
     FileUtils::remove(workCopyPath(), false);
+}
+
+bool DriveSettings::isFolderGone(const QString &folder)
+{
+    if (!sessionOnDrive)
+        return false;
+    if (!DriveFile::isPresent(folder))
+        return true;
+    // The working drive's own folder is told by its key file: another folder
+    // made in its place holds none.
+    const QString serial = MainWindowState::workingDeviceID;
+    const ZORStick *drive = ZORStickManager::getInstance()->getStick(serial);
+    return drive && QDir::cleanPath(drive->getPhysicalSystemPath()) == QDir::cleanPath(folder) &&
+           !ZORStick::isSystemFolderOf(folder, serial);
+}
+
+void DriveSettings::setSessionOnDrive(bool onDrive)
+{
+    sessionOnDrive = onDrive;
 }
 
 void DriveSettings::setSaveSeam(std::function<void(SaveStep)> seam)

@@ -115,6 +115,18 @@ public:
     // be using them. The number removed.
     static int removeLeftChecks();
 
+    // Whether `folder` cannot take a save while a session stands on the
+    // drive: it is not there, or it is the working drive's system folder and
+    // no longer holds the drive's key file (the drive's folder was renamed,
+    // moved or removed while the program ran). Always false outside a session.
+    static bool isFolderGone(const QString &folder);
+    // Set once the session stands on the working drive (its settings read at
+    // the start) and cleared at its end. Before that, a first run preparing
+    // the drive has its folder made where it is missing; within it, a save
+    // that finds the folder gone writes nothing, so that no empty folder
+    // stands where the drive's own may come back.
+    static void setSessionOnDrive(bool onDrive);
+
     // Test seam: called at each step of save() and encryptBack() (SaveStep),
     // so that a test can end the process there.
     enum class SaveStep { OldKept, Written, OldRemoved, Encrypted };

@@ -137,7 +137,11 @@ void MainWindow::on_actionChange_Password_triggered()
             changeKeyPassword(stick, newPassword);
         } catch (const ZORException &e) {
             // The key file and the held password are as before.
-            if (showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption}) < 0)
+            const QString folderGone = driveFolderGoneText();
+            const QString text = folderGone.isEmpty()
+                                     ? e.message()
+                                     : tr("Your password has not been changed.") + QStringLiteral("\n\n") + folderGone;
+            if (showMessage(QMessageBox::Warning, windowTitle(), text, {okCaption}) < 0)
                 return;
             continue;
         }

@@ -1,6 +1,5 @@
 #include "Vir_KeyPad_Dialog.h"
 
-#include "DriveFile.h"
 #include "DriveSettings.h"
 #include "PushButton.h"
 #include "RandomDraw.h"
@@ -70,10 +69,9 @@ Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(const QString &folder_, QWidget *parent)
     init_Keypad();
     random_Keypad();
 
+    // The level is read from the drive's folder and saved there only while
+    // that folder stands: the keypad makes none.
     folder = folder_;
-    // Only as a real folder of the drive: a link there leads off it.
-    if (!folder.isEmpty())
-        DriveFile::makeRealFolder(DriveSettings(folder).root(), folder);
     settingsFile = folder + QLatin1Char('/') + QLatin1String(DriveSettings::FileName);
     readLevel();
 }

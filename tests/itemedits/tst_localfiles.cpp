@@ -1,3 +1,4 @@
+#include "ChangePasswordDialog.h"
 #include "DragEvents.h"
 #include "FatImage.h"
 #include "FileFixtures.h"
@@ -5,19 +6,24 @@
 #include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "OptionsDialog.h"
 #include "ZORFile.h"
+#include "ZORFileSystem.h"
 #include "ZORProgressDialog.h"
 #include "ZORTreeView.h"
+#include "ui_ChangePasswordDialog.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -52,6 +58,17 @@ QStringList tree(const QString &folder)
         entries.append(QDir(folder).relativeFilePath(it.next()));
     entries.sort();
     return entries;
+}
+
+// Every file below the folder with its bytes, and every folder (empty bytes).
+QMap<QString, QByteArray> contentsOf(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString &entry : tree(folder)) {
+        const QString path = folder + QLatin1Char('/') + entry;
+        contents.insert(entry, QFileInfo(path).isDir() ? QByteArray() : readAll(path));
+    }
+    return contents;
 }
 } // namespace
 
@@ -799,18 +816,117 @@ private slots:
     }
 
     // The drive's folder renamed behind the program's back (another file
-    // manager): the end writes the settings nowhere, and makes no new drive's
-    // folder in its place that would stand in the way of the name coming back.
-    void endingMakesNoDriveFolder()
+    // manager), then a command that writes the settings (Options, the update
+    // schedule), a new vault at the drive's root, the keypad, a change of
+    // password, and the window's end: none makes a new drive's folder in
+    // its place that would stand in the way of the name coming back, and the
+    // renamed folder stays byte for byte. A refused command names the folder
+    // as the cause. With the name back, the next start opens the drive as
+    // before.
+    void driveFolderRenamed_data()
     {
+        QTest::addColumn<QString>("command");
+        // What was renamed, below the drive's root.
+        QTest::addColumn<QString>("part");
+        const QString area = "VennoxVeltrane Vault";
+        QTest::newRow("close") << "close" << area;
+        QTest::newRow("options") << "options" << area;
+        QTest::newRow("updateSchedule") << "updateSchedule" << area;
+        QTest::newRow("newVault") << "newVault" << area;
+        QTest::newRow("keypad") << "keypad" << area;
+        QTest::newRow("changePassword") << "changePassword" << area;
+        QTest::newRow("updateScheduleSystemFiles") << "updateSchedule" << area + "/System Files";
+        QTest::newRow("updateScheduleKeyFile") << "updateSchedule" << area + "/System Files/LOGIN0001.zok";
+    }
+    void driveFolderRenamed()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, part);
         QVERIFY(session());
         const QString area = m_session->mount + "/VennoxVeltrane Vault";
-        const QString renamed = m_session->mount + "/Renamed";
-        const QStringList before = tree(area);
-        QVERIFY(QDir().rename(area, renamed));
+        const QString renamedPart = m_session->mount + '/' + part;
+        const QString renamed = QFileInfo(renamedPart).path() + "/Renamed";
+        const int vaults = ZORFileSystem::getInstance()->getItemCount();
+        const QMap<QString, QByteArray> before = contentsOf(area);
+        QVERIFY(before.contains("System Files/" + m_session->serial + ".zok"));
+        QVERIFY(QDir().rename(renamedPart, renamed));
+
+        ModalDriver driver;
+        // The refusal's box, where the command has one.
+        QString refusal;
+        const auto tell = [&refusal](QWidget *box) { refusal = ModalDriver::textOf(box); };
+        if (command == "options") {
+            driver.expectClass("OptionsDialog")
+                .run([](QWidget *w) {
+                    auto *dialog = qobject_cast<OptionsDialog *>(w);
+                    dialog->setTimeoutValue(42);
+                    dialog->setAES128Check(true);
+                })
+                .click("OK");
+            driver.expectClass("QMessageBox").run(tell).click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuTool, ui()->actionOptions));
+        } else if (command == "updateSchedule") {
+            driver.expectClass("UpdateConfigDialog").tick("radOneaMonth").click("OK");
+            driver.expectClass("QMessageBox").run(tell).click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuHelps, ui()->actionCheckUpdate));
+        } else if (command == "newVault") {
+            // At the drive's root, where the drive's own folder was.
+            w()->updateView(ZORFileSystem::getInstance());
+            driver.expectClass("QInputDialog").run([](QWidget *w) {
+                qobject_cast<QInputDialog *>(w)->setTextValue("Second");
+                QMetaObject::invokeMethod(w, "accept");
+            });
+            const QString root = m_session->mount;
+            driver.expectClass("QFileDialog").run([root](QWidget *w) {
+                qobject_cast<QFileDialog *>(w)->setDirectory(root);
+                QMetaObject::invokeMethod(w, "accept");
+            });
+            driver.expectClass("QMessageBox").run(tell).click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionNew_Vault));
+        } else if (command == "keypad") {
+            driver.expectClass("ChangePasswordDialog")
+                .run([](QWidget *w) { w->findChild<QPushButton *>("btnVK1")->click(); })
+                .reject();
+            driver.expectClass("Vir_KeyPad_Dialog").click("Cancel");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuTool, ui()->actionChange_Password));
+        } else if (command == "changePassword") {
+            const QString password = m_session->options.password;
+            driver.expectClass("ChangePasswordDialog")
+                .run([password](QWidget *w) {
+                    auto *form = static_cast<ChangePasswordDialog *>(w)->form();
+                    form->lneCurPwd->setText(password);
+                    form->lnePassword->setText("New#Pass22");
+                    form->lneRePassword->setText("New#Pass22");
+                })
+                .click("OK");
+            driver.expectClass("QMessageBox").run(tell).click("OK");
+            driver.expectClass("ChangePasswordDialog").reject();
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuTool, ui()->actionChange_Password));
+            // The password held is the one the drive's key file is under.
+            QCOMPARE(m_session->stick()->getKeyPassword(), password);
+        }
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        const QString cause = part.endsWith(".zok")
+                                  ? QStringLiteral("The drive's own folder %1 no longer holds the drive's key")
+                                        .arg(QFileInfo(renamedPart).path())
+                                  : QStringLiteral("The drive's own folder %1 is not there").arg(renamedPart);
+        if (command != "close" && command != "keypad")
+            QVERIFY2(refusal.contains(cause), qPrintable(refusal));
+
         m_session->w.reset();
-        QVERIFY(!QFileInfo::exists(area));
-        QCOMPARE(tree(renamed), before);
+        QVERIFY(!QFileInfo::exists(renamedPart));
+
+        // The name back: all is byte for byte as it was, the next start opens
+        // on the login page, and the password opens the drive's vaults.
+        QVERIFY(QDir().rename(renamed, renamedPart));
+        QCOMPARE(contentsOf(area), before);
+        m_session->w = std::make_unique<MainWindow>();
+        QVERIFY(w()->isScreenLocked());
+        MainWindowTestAccess::setDoNotShowHowTo(w(), true);
+        m_session->login(m_session->options.password);
+        QVERIFY(!w()->isScreenLocked());
+        QCOMPARE(ZORFileSystem::getInstance()->getItemCount(), vaults);
     }
 
     // copyFile replaces in one rename; a failure keeps the old target.

@@ -419,6 +419,19 @@ void MainWindow::newVault(ZOREncryptionTypes type)
                     {okCaption()});
         return;
     }
+    // The working drive's own folder, renamed or taken away while the program
+    // ran, is not made anew for a vault: the name coming back would meet it.
+    if (const ZORStick *working = ZORStickManager::getInstance()->getStick(serial);
+        working && vaultFolder == QDir::cleanPath(working->getPhysicalDrive())) {
+        const QString gone = driveFolderGoneText();
+        if (!gone.isEmpty()) {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The %1 can not create a directory for your new Vault.").arg(ProductInfo::title()) +
+                            QStringLiteral("\n\n") + gone,
+                        {okCaption()});
+            return;
+        }
+    }
     // On a drive, only real folders of the drive: a link there leads off it.
     const QString systemFolder = vaultFolder + QStringLiteral("/System Files");
     const QString mount = ZORStickManager::getInstance()->mountOf(systemFolder);
