@@ -915,14 +915,12 @@ private:
     // and what it took from the loser, each item with the folder it left
     // (guarded, and by its names below the loser where it is gone), so that
     // an ending can take the items back when the gainer's save fails.
-    struct MovedOut
-    {
+    struct MovedOut {
         QPointer<ZORItem> item;
         QPointer<ZORItemContainer> from;
         QStringList fromPath;
     };
-    struct MoveTie
-    {
+    struct MoveTie {
         QString gainer;
         QString gainerName;
         QList<MovedOut> items;

@@ -1198,8 +1198,8 @@ private slots:
         QStringList told;
         for (const ModalDriver::Seen &seen : driver.seen())
             told << seen.text;
-        QCOMPARE(told.join(QLatin1Char('\n')).contains(QStringLiteral(
-                     "When the program last ended, the vault \"Other\" could not be saved.")),
+        QCOMPARE(told.join(QLatin1Char('\n'))
+                     .contains(QStringLiteral("When the program last ended, the vault \"Other\" could not be saved.")),
                  ending == "SIGTERM");
         QVERIFY(!told.join(QLatin1Char('\n')).contains(QStringLiteral("the vault \"Private\" could not be saved")));
         const QString at = endsIn == "Other" ? QStringLiteral("Other/") : QStringLiteral("Private/Docs/");
