@@ -789,7 +789,8 @@ private:
     // False, nothing changed, when the tree or the disk refused it: `why`
     // then says in the user's words what the disk refused or could not read,
     // or why the tree did not take it (kind, cipher, drive, the target's
-    // vault gone). A moved item's old parent joins `sources`.
+    // vault gone). A moved item's old parent joins `sources`, and a move
+    // into another vault is tied (tieMove).
     bool transferItem(ZORItem *item, ZORItemContainer *target, bool move, QList<QPointer<ZORItemContainer>> &sources,
                       QStringList &leftPayloads, QString *why);
     // Why the tree took no item into the target when neither disk nor read
@@ -914,9 +915,29 @@ private:
     // gained the items is saved before those that lost them, and a loser is
     // not saved while the gainer's save is owed (or it left the session
     // unsaved), so that the items stay named by the loser's index on the
-    // drive. By the loser's index file: each gainer's index file and name.
-    QHash<QString, QList<QPair<QString, QString>>> moveTies;
-    void tieMove(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources);
+    // drive. By the loser's index file: each gainer's index file and name,
+    // and what it took from the loser, each item with the folder it left
+    // (guarded, and by its names below the loser where it is gone), so that
+    // an ending can take the items back when the gainer's save fails.
+    struct MovedOut {
+        QPointer<ZORItem> item;
+        QPointer<ZORItemContainer> from;
+        QStringList fromPath;
+    };
+    struct MoveTie {
+        QString gainer;
+        QString gainerName;
+        QList<MovedOut> items;
+    };
+    QHash<QString, QList<MoveTie>> moveTies;
+    // `item`, moved out of `from`, went into `target`.
+    void tieMove(ZORItem *item, ZORItemContainer *from, ZORItemContainer *target);
+    // Takes the items `loser` lost to vaults whose saves were not taken back
+    // into the folders they left, where each still goes there whole (its
+    // encrypted files still in the loser's folder, no namesake in its place):
+    // the gainer's index on the drive never named them. True when `loser`
+    // waits for no gainer any more.
+    bool takeBackMoves(ZORVault *loser);
     // The name of the vault whose owed save `vault` waits for; empty when
     // it may be saved.
     QString heldBackBy(const ZORVault *vault);

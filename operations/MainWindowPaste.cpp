@@ -201,6 +201,9 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
             if (root->moveItem(item, target, leftPayloads)) {
                 if (from && !sources.contains(from))
                     sources.append(from);
+                // A source whose save comes while the target's is still owed
+                // waits for it.
+                tieMove(item, from, target);
                 return true;
             }
         } else if (root->copyItem(item, target, leftPayloads)) {
@@ -288,8 +291,6 @@ bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPoint
     for (const QPointer<ZORItemContainer> &source : sources)
         if (source)
             changed.append(source);
-    // A source whose save comes while the target's is still owed waits for it.
-    tieMove(target, sources);
     // Listed before the saves that stop naming them, for the sweep after a kill.
     const PayloadRecord::Scope command;
     PayloadRecord::recordRemovals(leftPayloads);

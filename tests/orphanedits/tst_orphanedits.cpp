@@ -1093,32 +1093,46 @@ private slots:
     // - laterCommand: Edit > New Folder in "Private" meanwhile is not saved
     //   before "Other" and says so; then as paid, the new folder in "Private";
     // - exit, close: File > Exit or the window's close while refused: the
-    //   box says the item is kept in "Private", and there it is;
-    // - SIGTERM: the same, told at the next login.
+    //   item is taken back into "Private/Docs" and "Private" is saved; the
+    //   box says the item is back in "Private", and there it is;
+    // - SIGTERM: the same, the refusal of "Other" told at the next login;
+    // - laterExit: as laterCommand, then File > Exit while refused: the
+    //   item and the new folder are both in "Private";
+    // - oldBak: as exit, with a ".bak" of "Private" older than the item, so
+    //   that only the save at the exit makes an index name it again.
     void movedBetweenOwingVaults_data()
     {
         QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("later");
+        QTest::addColumn<bool>("bakNames");
         QTest::addColumn<QString>("endsIn");
-        QTest::newRow("paid") << "paid" << "Other";
-        QTest::newRow("laterCommand") << "laterCommand" << "Other";
-        QTest::newRow("exit") << "exit" << "Private";
-        QTest::newRow("close") << "close" << "Private";
-        QTest::newRow("SIGTERM") << "SIGTERM" << "Private";
+        QTest::newRow("paid") << "paid" << false << true << "Other";
+        QTest::newRow("laterCommand") << "paid" << true << true << "Other";
+        QTest::newRow("exit") << "exit" << false << true << "Private";
+        QTest::newRow("close") << "close" << false << true << "Private";
+        QTest::newRow("SIGTERM") << "SIGTERM" << false << true << "Private";
+        QTest::newRow("laterExit") << "exit" << true << true << "Private";
+        QTest::newRow("oldBak") << "exit" << false << false << "Private";
     }
     void movedBetweenOwingVaults()
     {
         QFETCH(QString, ending);
+        QFETCH(bool, later);
+        QFETCH(bool, bakNames);
         QFETCH(QString, endsIn);
         QVERIFY(privateAndOther());
         QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
         // Saved once more: its ".bak" names the item too.
-        QVERIFY(addItem(QStringLiteral("Private"), QStringLiteral("second.txt"), "second words"));
+        if (bakNames)
+            QVERIFY(addItem(QStringLiteral("Private"), QStringLiteral("second.txt"), "second words"));
         const QString otherIndex = LoginSession::vault(QStringLiteral("Other"))->getVaultIdxFileName();
-        QVERIFY(QFile::remove(LoginSession::vault(QStringLiteral("Private"))->getVaultIdxFileName()));
+        const QString privateIndex = LoginSession::vault(QStringLiteral("Private"))->getVaultIdxFileName();
+        QVERIFY(QFile::remove(privateIndex));
         const QString payload = item(Name)->GetPhysicalName();
         const QByteArray bytes = readAll(item(Name)->GetFullPhysicalPath());
         const auto onDrive = [&] { return this->holdersOnDrive(payload, bytes); };
-        QCOMPARE(onDrive(), QStringList{"Private"});
+        const QStringList before = bakNames ? QStringList{"Private"} : QStringList();
+        QCOMPARE(onDrive(), before);
         DriveFile::setWriteSeam([otherIndex](const QString &target) { return target == otherIndex ? ENOSPC : 0; });
         cutForOther();
         {
@@ -1132,9 +1146,9 @@ private slots:
         }
         QVERIFY(root()->findItemByPath(QStringLiteral("Other/") + Name));
         QVERIFY(!item(Name));
-        QCOMPARE(onDrive(), QStringList{"Private"});
+        QCOMPARE(onDrive(), before);
 
-        if (ending == "laterCommand") {
+        if (later) {
             show(QStringLiteral("Private"));
             ModalDriver driver;
             driver.expectClass("QInputDialog").run([](QWidget *window) {
@@ -1151,10 +1165,10 @@ private slots:
                          "from it, has been saved.")),
                      qPrintable(driver.texts().last()));
             QVERIFY(container(QStringLiteral("Private/Later")));
-            QVERIFY(!QFileInfo::exists(LoginSession::vault(QStringLiteral("Private"))->getVaultIdxFileName()));
-            QCOMPARE(onDrive(), QStringList{"Private"});
+            QVERIFY(!QFileInfo::exists(privateIndex));
+            QCOMPARE(onDrive(), before);
         }
-        if (ending == "paid" || ending == "laterCommand") {
+        if (ending == "paid") {
             DriveFile::setWriteSeam(nullptr);
             MainWindowTestAccess::payOwedSaves(w());
             QVERIFY(!LoginSession::vault(QStringLiteral("Private"))->owesSave());
@@ -1163,15 +1177,17 @@ private slots:
         }
         {
             ModalDriver driver(false);
-            endAndStartAgain(ending == "paid" || ending == "laterCommand" ? QStringLiteral("exit") : ending,
+            endAndStartAgain(ending == "paid" ? QStringLiteral("exit") : ending,
                              [] { DriveFile::setWriteSeam(nullptr); });
             QStringList texts;
             for (const ModalDriver::Seen &seen : driver.seen())
                 texts << seen.text;
             QCOMPARE(texts.size(), ending == "exit" || ending == "close" ? 1 : 0);
             if (!texts.isEmpty())
-                QVERIFY2(texts.first().contains(QStringLiteral("the items moved from it into the vault \"Other\", "
-                                                               "which could not be saved, are kept in \"Private\"")),
+                QVERIFY2(texts.first().contains(QStringLiteral(
+                             "The changes to the vault \"Other\" since it was last saved could not be kept.\n\nThe "
+                             "items moved from the vault \"Private\" into the vault \"Other\", which could not be "
+                             "saved, are back in \"Private\".")),
                          qPrintable(texts.first()));
         }
         if (QTest::currentTestFailed())
@@ -1182,17 +1198,18 @@ private slots:
         QStringList told;
         for (const ModalDriver::Seen &seen : driver.seen())
             told << seen.text;
-        QCOMPARE(told.join(QLatin1Char('\n')).contains(QStringLiteral(
-                     "When the program last ended, the vault \"Private\" could not be saved. Its changes since it "
-                     "was last saved could not be kept.\nItems moved out of it into another vault that could not be "
-                     "saved are kept in it.")),
+        QCOMPARE(told.join(QLatin1Char('\n'))
+                     .contains(QStringLiteral("When the program last ended, the vault \"Other\" could not be saved.")),
                  ending == "SIGTERM");
+        QVERIFY(!told.join(QLatin1Char('\n')).contains(QStringLiteral("the vault \"Private\" could not be saved")));
         const QString at = endsIn == "Other" ? QStringLiteral("Other/") : QStringLiteral("Private/Docs/");
         QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(at + Name))), QByteArray("first words"));
         QCOMPARE(onDrive(), QStringList{endsIn});
+        // Read from its own index, saved after "Other" or at the ending.
+        QVERIFY(QFileInfo::exists(privateIndex));
         QCOMPARE(namesIn(endsIn == "Other" ? QStringLiteral("Private/Docs") : QStringLiteral("Other")),
                  QStringList());
-        QCOMPARE(container(QStringLiteral("Private/Later")) != nullptr, ending == "laterCommand");
+        QCOMPARE(container(QStringLiteral("Private/Later")) != nullptr, later);
     }
 
     // A vault kept on the computer has no drive: its copies are the session's

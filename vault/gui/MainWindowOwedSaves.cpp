@@ -334,7 +334,7 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringL
             << "owed save not written as the vault leaves the session, its changes lost:"
             << ZORLogger::detail(vault->getVaultIdxFileName());
     };
-    const QList<QPair<ZORVault *, QString>> held = payInMoveOrder(owed, [&](ZORVault *vault) {
+    const auto pay = [&](ZORVault *vault) {
         QString failure;
         int error = 0;
         if (saveOwedVault(vault, &failure, &error))
@@ -344,7 +344,26 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringL
                         tr("The changes to the vault \"%1\" since it was last saved could not be kept.")
                             .arg(FormMirror::ownOrder(vault->GetDisplayName())));
         return false;
-    });
+    };
+    QList<QPair<ZORVault *, QString>> held = payInMoveOrder(owed, pay);
+    // The vault that gained the items leaves unsaved, its index on the drive
+    // never naming them: they go back where they came from, and the loser
+    // is saved with its other changes. A loser saved frees those that
+    // moved items into it in turn.
+    QList<QPair<ZORVault *, QString>> takenBack;
+    for (bool tookSome = true; tookSome && !held.isEmpty();) {
+        tookSome = false;
+        QList<ZORVault *> again;
+        for (const auto &waits : qAsConst(held)) {
+            if (takeBackMoves(waits.first)) {
+                takenBack << waits;
+                tookSome = true;
+            }
+            again << waits.first;
+        }
+        if (tookSome)
+            held = payInMoveOrder(again, pay);
+    }
     // Not written, so that its index on the drive still names what it lost
     // to a vault whose save the drive refused.
     for (const auto &waits : held) {
@@ -354,6 +373,12 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringL
                 "be saved, are kept in \"%1\". Its other changes since it was last saved could not be kept.")
                  .arg(FormMirror::ownOrder(waits.first->GetDisplayName()), FormMirror::ownOrder(waits.second)));
     }
+    // After the lines of what was lost, which go with `noteLines` one by one.
+    for (const auto &back : qAsConst(takenBack))
+        if (!back.first->owesSave())
+            lines << tr("The items moved from the vault \"%1\" into the vault \"%2\", which could not be saved, "
+                        "are back in \"%1\".")
+                         .arg(FormMirror::ownOrder(back.first->GetDisplayName()), FormMirror::ownOrder(back.second));
     recordOwedSaves();
     return lines;
 }
@@ -567,20 +592,23 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
     recordOwedSaves();
 }
 
-void MainWindow::tieMove(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources)
+void MainWindow::tieMove(ZORItem *item, ZORItemContainer *from, ZORItemContainer *target)
 {
     const ZORVault *gainer = getItemVault(target);
-    if (!gainer || gainer->GetClassName() != QLatin1String("ZORVault"))
+    const ZORVault *loser = from ? getItemVault(from) : nullptr;
+    if (!gainer || !loser || loser == gainer || gainer->GetClassName() != QLatin1String("ZORVault") ||
+        loser->GetClassName() != QLatin1String("ZORVault"))
         return;
-    for (const QPointer<ZORItemContainer> &source : sources) {
-        const ZORVault *loser = source ? getItemVault(source) : nullptr;
-        if (!loser || loser == gainer || loser->GetClassName() != QLatin1String("ZORVault"))
-            continue;
-        QList<QPair<QString, QString>> &gainers = moveTies[vaultKey(loser)];
-        const QPair<QString, QString> tie(vaultKey(gainer), gainer->GetDisplayName());
-        if (!gainers.contains(tie))
-            gainers << tie;
-    }
+    MovedOut moved{item, from, {}};
+    for (const ZORItem *folder = from; folder && folder != loser; folder = folder->GetParent())
+        moved.fromPath.prepend(folder->GetDisplayName());
+    QList<MoveTie> &gainers = moveTies[vaultKey(loser)];
+    for (MoveTie &tie : gainers)
+        if (tie.gainer == vaultKey(gainer)) {
+            tie.items << moved;
+            return;
+        }
+    gainers << MoveTie{vaultKey(gainer), gainer->GetDisplayName(), {moved}};
 }
 
 QString MainWindow::heldBackBy(const ZORVault *vault)
@@ -591,21 +619,94 @@ QString MainWindow::heldBackBy(const ZORVault *vault)
     const auto found = moveTies.constFind(vaultKey(vault));
     if (found == moveTies.constEnd() || found.value().isEmpty())
         return QString();
-    const QPair<QString, QString> &tie = found.value().first();
-    const ZORVault *gainer = ZORFileSystem::getInstance()->vaultOfIndexFile(tie.first);
-    return gainer ? gainer->GetDisplayName() : tie.second;
+    const MoveTie &tie = found.value().first();
+    const ZORVault *gainer = ZORFileSystem::getInstance()->vaultOfIndexFile(tie.gainer);
+    return gainer ? gainer->GetDisplayName() : tie.gainerName;
 }
 
 void MainWindow::moveGainerSaved(const QString &index)
 {
     const QString key = QDir::cleanPath(index);
     for (auto it = moveTies.begin(); it != moveTies.end();) {
-        QList<QPair<QString, QString>> &gainers = it.value();
+        QList<MoveTie> &gainers = it.value();
         for (int n = gainers.size() - 1; n >= 0; --n)
-            if (gainers.at(n).first == key)
+            if (gainers.at(n).gainer == key)
                 gainers.removeAt(n);
         it = gainers.isEmpty() ? moveTies.erase(it) : std::next(it);
     }
+}
+
+bool MainWindow::takeBackMoves(ZORVault *loser)
+{
+    const auto found = moveTies.find(vaultKey(loser));
+    if (found == moveTies.end())
+        return true;
+    const QString loserFolder = loser->GetFullPhysicalPath();
+    QList<MoveTie> &gainers = found.value();
+    for (int n = gainers.size() - 1; n >= 0; --n) {
+        const MoveTie &tie = gainers.at(n);
+        ZORVault *gainer = ZORFileSystem::getInstance()->vaultOfIndexFile(tie.gainer);
+        if (!gainer)
+            continue;
+        // Each item's way back, all checked before the first goes: the tie
+        // stays whole where one cannot.
+        QList<QPair<ZORItem *, ZORItemContainer *>> back;
+        bool whole = true;
+        for (const MovedOut &moved : tie.items) {
+            ZORItem *item = moved.item;
+            // Back already, by the user's own move.
+            if (item && getItemVault(item) == loser)
+                continue;
+            if (!item || getItemVault(item) != gainer || !dynamic_cast<ZORItemContainer *>(item->GetParent())) {
+                whole = false;
+                break;
+            }
+            // The folder it left, else the deepest one its names still lead
+            // to from the loser's top (a folder renamed or deleted since).
+            ZORItemContainer *into = moved.from && getItemVault(moved.from) == loser ? moved.from.data() : nullptr;
+            if (!into) {
+                into = loser;
+                for (const QString &name : moved.fromPath) {
+                    auto *next = dynamic_cast<ZORItemContainer *>(into->getItem(name));
+                    if (!next)
+                        break;
+                    into = next;
+                }
+            }
+            const ZORItem *namesake = into->getItem(item->GetDisplayName());
+            bool kept = !namesake;
+            for (const auto &earlier : qAsConst(back))
+                kept = kept && !(earlier.second == into && earlier.first->GetDisplayName() == item->GetDisplayName());
+            // Its encrypted files are in the loser's folder still: that of a
+            // move between folders waits there for the loser's save, and one
+            // written anew since (an edit) has a new name, found only where
+            // the two vaults share their folder.
+            QStringList payloads;
+            ZORFileSystem::listPayloads(item, loserFolder, payloads);
+            for (const QString &path : qAsConst(payloads))
+                kept = kept && DriveFile::regularFileError(path) == 0;
+            if (!kept) {
+                whole = false;
+                break;
+            }
+            back << qMakePair(item, into);
+        }
+        if (!whole)
+            continue;
+        if (!back.isEmpty())
+            clearVaultSelections();
+        for (const auto &way : qAsConst(back)) {
+            static_cast<ZORItemContainer *>(way.first->GetParent())->removeItem(way.first);
+            way.second->addItem(way.first);
+        }
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "moved items taken back from a vault not saved:" << ZORLogger::detail(loser->getVaultIdxFileName());
+        gainers.removeAt(n);
+    }
+    if (!gainers.isEmpty())
+        return false;
+    moveTies.erase(found);
+    return true;
 }
 
 void MainWindow::untieVault(const QString &index)
