@@ -1573,6 +1573,66 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The vault did not take it.</source>
         <translation>لم تقبله الخزنة.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 no longer holds the drive&apos;s key: it was changed while the program ran. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>لم يعد المجلد الخاص بمحرك الأقراص %1 يحتوي على مفتاح محرك الأقراص: فقد تغيّر أثناء تشغيل البرنامج. أعد ملف مفتاح محرك الأقراص إليه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own folder %1 is not there: it was renamed, moved or removed while the program ran. It holds the drive&apos;s key, its vault list, its login records and its password store. Give it back its name on the drive, then try again.</source>
+        <translation>المجلد الخاص بمحرك الأقراص %1 غير موجود: فقد أُعيدت تسميته أو نُقل أو أُزيل أثناء تشغيل البرنامج. وهو يحتوي على مفتاح محرك الأقراص وقائمة خزائنه وسجلات تسجيل الدخول إليه ومخزن كلمات المرور الخاص به. أعد إليه اسمه على محرك الأقراص، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
+        <translation>لا تُحفظ الخزانة &quot;%1&quot; إلا بعد حفظ الخزانة &quot;%2&quot; التي تحتوي على عناصر نُقلت منها.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>يحتوي [%1] على مفتاح محرك الأقراص وقائمة خزائنه وسجلات تسجيل الدخول إليه ومخزن كلمات المرور الخاص به.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the drive&apos;s own folder, which holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] جزء من المجلد الخاص بمحرك الأقراص، الذي يحتوي على مفتاح محرك الأقراص وقائمة خزائنه وسجلات تسجيل الدخول إليه ومخزن كلمات المرور الخاص به.</translation>
+    </message>
+    <message>
+        <source>They stay where they are while the program runs, whether or not a vault is open: without them no password opens the drive&apos;s vaults.</source>
+        <translation>تبقى في مكانها ما دام البرنامج يعمل، سواء أكانت هناك خزانة مفتوحة أم لا: فبدونها لا تفتح أي كلمة مرور خزائن محرك الأقراص.</translation>
+    </message>
+    <message>
+        <source>To rename a vault, use Edit &gt; Rename in the vault pane.</source>
+        <translation>لإعادة تسمية خزانة، استخدم تحرير &gt; إعادة تسمية في جزء الخزائن.</translation>
+    </message>
+    <message>
+        <source>To keep a copy of them elsewhere, use Tools &gt; Backup Data.</source>
+        <translation>للاحتفاظ بنسخة منها في مكان آخر، استخدم أدوات &gt; نسخ احتياطي للبيانات.</translation>
+    </message>
+    <message>
+        <source>To delete a vault, select it in the vault pane and use Edit &gt; Delete.</source>
+        <translation>لحذف خزانة، حدّدها في جزء الخزائن واستخدم تحرير &gt; حذف.</translation>
+    </message>
+    <message>
+        <source>Items moved out of it into another vault that could not be saved are kept in it.</source>
+        <translation>تبقى فيها العناصر التي نُقلت منها إلى خزانة أخرى تعذّر حفظها.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
+        <translation>لم تُحفظ الخزانة &quot;%1&quot;: تبقى العناصر التي نُقلت منها إلى الخزانة &quot;%2&quot;، التي تعذّر حفظها، في &quot;%1&quot;. تعذّر الاحتفاظ بتغييراتها الأخرى منذ آخر حفظ لها.</translation>
+    </message>
+    <message>
+        <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
+        <translation>العناصر التي نُقلت من الخزانة &quot;%1&quot; إلى الخزانة &quot;%2&quot;، التي تعذّر حفظها، عادت إلى &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
+        <translation>تحتوي الخزانة &quot;%1&quot; على تغييرات لم تُحفظ بعد، وتغيّر فهرسها في هذا الموقع بعد آخر مرة قرأته فيها الخزانة أو حفظته: لم يُتخلَّ عن أيٍّ منهما. أعد مجلد الخزانة إلى مكانه السابق لكي تُحفظ تغييراتها هناك.</translation>
+    </message>
+    <message>
+        <source>Your password has not been changed.</source>
+        <translation>لم يتم تغيير كلمة المرور الخاصة بك.</translation>
+    </message>
+    <message>
+        <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
+        <translation>لم يُعثر على مجلدات هذه الخزائن حيث تضعها قائمتك، لذلك تُعرض بدون محتواها:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2094,7 +2154,7 @@ sudo chown -R %3: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
-        <translation>الرابط &quot;%1&quot; لا يؤدي إلى أي مجلد: ربما القرص الذي يؤدي إليه غير موصول، أو أن روابطه تدور في حلقة. لإصلاح ذلك، صِل ذلك القرص، أو احذف الرابط ليُنشأ مجلد جديد.</translation>
+        <translation type="vanished">الرابط &quot;%1&quot; لا يؤدي إلى أي مجلد: ربما القرص الذي يؤدي إليه غير موصول، أو أن روابطه تدور في حلقة. لإصلاح ذلك، صِل ذلك القرص، أو احذف الرابط ليُنشأ مجلد جديد.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
@@ -2115,6 +2175,26 @@ Then start %1 again.</source>
 %3
 
 ثم شغّل %1 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>A folder could not be made in &quot;%1&quot;: %2. To mend it, have the disk that holds it checked, or set XDG_CACHE_HOME to a folder of yours on another disk.</source>
+        <translation>تعذّر إنشاء مجلد في &quot;%1&quot;: %2. لإصلاح ذلك، افحص القرص الذي يحتويه أو اطلب فحصه، أو اضبط XDG_CACHE_HOME على مجلد تملكه على قرص آخر.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: it and the links it leads to go round in a circle. To mend it, remove the link so that a new folder is made.</source>
+        <translation>الرابط &quot;%1&quot; لا يؤدي إلى أي مجلد: فهو والروابط التي يؤدي إليها تدور في حلقة. لإصلاح ذلك، احذف الرابط ليُنشأ مجلد جديد.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: &quot;%2&quot;, where it leads, is not there. The disk it lies on may not be connected. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>الرابط &quot;%1&quot; لا يؤدي إلى أي مجلد: &quot;%2&quot;، الذي يؤدي إليه، غير موجود. ربما القرص الذي يقع عليه غير موصول. لإصلاح ذلك، صِل ذلك القرص، أو احذف الرابط ليُنشأ مجلد جديد.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full: not even an empty folder or file fits on it. To mend it, free room on the disk &quot;%2&quot;, for example by deleting or moving files you no longer need.</source>
+        <translation>القرص الذي يحتوي &quot;%1&quot; ممتلئ: لا يتسع حتى لمجلد أو ملف فارغ. لإصلاح ذلك، حرّر مساحة على القرص &quot;%2&quot;، مثلاً بحذف ملفات لم تعد تحتاج إليها أو نقلها.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
+        <translation>القرص الذي يحتوي &quot;%1&quot; لا يقبل الكتابة: فهو مُركَّب للقراءة فقط. لإصلاح ذلك، ركّب القرص &quot;%2&quot; للكتابة، أو اضبط XDG_CACHE_HOME على مجلد تملكه على قرص يقبل الكتابة.</translation>
     </message>
 </context>
 <context>
@@ -2595,6 +2675,26 @@ Accounts replaced: %L2</source>
         <source>They are kept aside on this computer, enciphered, and not tried again.</source>
         <translation>حُفظت جانبًا على هذا الكمبيوتر، مشفرة، ولن تتم محاولة حفظها مرة أخرى.</translation>
     </message>
+    <message>
+        <source>%1 (a link that leads to &quot;%2&quot;)</source>
+        <translation>%1 (رابط يؤدي إلى &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder)</source>
+        <translation>%1 (مجلد)</translation>
+    </message>
+    <message>
+        <source>%1 (a FIFO)</source>
+        <translation>%1 (أنبوب FIFO)</translation>
+    </message>
+    <message>
+        <source>%1 (neither a file nor a folder)</source>
+        <translation>%1 (ليس ملفًا ولا مجلدًا)</translation>
+    </message>
+    <message>
+        <source>Where the password changes for this drive are kept on this computer stood something the program did not write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as it was:%1</source>
+        <translation>في المكان الذي تُحفظ فيه تغييرات كلمات المرور لهذا المحرك على هذا الحاسوب وُجد شيء لم يكتبه البرنامج. لم تتم قراءته ولا تتبّعه، ولم يُكتب أي شيء منه على المحرك، ونُحّي جانبًا كما هو:%1</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2997,6 +3097,18 @@ The edit is kept in its copy.</source>
         <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
         <translation>عنصره موجود في أكثر من خزنة مفتوحة (%1)، كما يحدث عند نسخ مجلد خزنة؛ لم يُكتب في أي منها.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s folder is no longer where it was: it may have been renamed or moved.</source>
+        <translation>لم يعد مجلد الخزانة في مكانه السابق: ربما أُعيدت تسميته أو نُقل.</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy. It goes back once the vault&apos;s folder is back where it was, or once you add the vault in its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>تعذرت إعادة كتابة تعديلك على [%1] في خزانته.
+%2
+يُحتفظ بالتعديل في نسخته. وستُعاد كتابته بمجرد أن يعود مجلد الخزانة إلى مكانه السابق، أو بمجرد أن تضيف الخزانة في مكانها الجديد من ملف &gt; البحث عن خزائن موجودة.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -3072,6 +3184,14 @@ The edit is kept in its copy.</source>
     <message>
         <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>لم يُعثر على ملف فهرسها على محرك الأقراص هذا. إذا نُقل أو أُعيدت تسميته، فأضفها مرة أخرى من ملف &gt; البحث عن خزائن موجودة.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the computer as they are.</source>
+        <translation>تمّت مقاطعة إعادة تسمية هذه الخزنة، ولا يمكن معرفة أيّ ملفات الفهرس الخاصة بها هو الأحدث. لم يُفتح أيّ شيء أقدم مكانها؛ تبقى ملفاتها على الحاسوب كما هي.</translation>
+    </message>
+    <message>
+        <source>Its folder was not found on this computer. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>لم يُعثر على مجلدها على هذا الحاسوب. إذا نُقل أو أُعيدت تسميته، فأضفها مرة أخرى من ملف &gt; البحث عن خزائن موجودة.</translation>
     </message>
 </context>
 <context>

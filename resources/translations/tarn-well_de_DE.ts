@@ -1557,6 +1557,66 @@ Die bearbeitete Kopie wird aufbewahrt; sie wird zurückgeschrieben, wenn Sie das
         <source>The vault did not take it.</source>
         <translation>Der Tresor hat es nicht aufgenommen.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 no longer holds the drive&apos;s key: it was changed while the program ran. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>Der eigene Ordner des Laufwerks %1 enthält den Schlüssel des Laufwerks nicht mehr: Er wurde geändert, während das Programm lief. Legen Sie die Schlüsseldatei des Laufwerks wieder hinein und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own folder %1 is not there: it was renamed, moved or removed while the program ran. It holds the drive&apos;s key, its vault list, its login records and its password store. Give it back its name on the drive, then try again.</source>
+        <translation>Der eigene Ordner des Laufwerks %1 ist nicht mehr vorhanden: Er wurde umbenannt, verschoben oder entfernt, während das Programm lief. Er enthält den Schlüssel des Laufwerks, seine Tresorliste, seine Anmeldeprotokolle und seinen Passwortspeicher. Geben Sie ihm auf dem Laufwerk seinen Namen zurück und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
+        <translation>Der Tresor &quot;%1&quot; wird erst gespeichert, nachdem der Tresor &quot;%2&quot;, der aus ihm verschobene Elemente enthält, gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] enthält den Schlüssel des Laufwerks, seine Tresorliste, seine Anmeldeprotokolle und seinen Passwortspeicher.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the drive&apos;s own folder, which holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] gehört zum eigenen Ordner des Laufwerks, der den Schlüssel des Laufwerks, seine Tresorliste, seine Anmeldeprotokolle und seinen Passwortspeicher enthält.</translation>
+    </message>
+    <message>
+        <source>They stay where they are while the program runs, whether or not a vault is open: without them no password opens the drive&apos;s vaults.</source>
+        <translation>Sie bleiben, wo sie sind, solange das Programm läuft, ob ein Tresor geöffnet ist oder nicht: Ohne sie öffnet kein Passwort die Tresore des Laufwerks.</translation>
+    </message>
+    <message>
+        <source>To rename a vault, use Edit &gt; Rename in the vault pane.</source>
+        <translation>Um einen Tresor umzubenennen, verwenden Sie Bearbeiten &gt; Umbenennen im Tresorbereich.</translation>
+    </message>
+    <message>
+        <source>To keep a copy of them elsewhere, use Tools &gt; Backup Data.</source>
+        <translation>Um eine Kopie davon an einem anderen Ort aufzubewahren, verwenden Sie Extras &gt; Daten sichern.</translation>
+    </message>
+    <message>
+        <source>To delete a vault, select it in the vault pane and use Edit &gt; Delete.</source>
+        <translation>Um einen Tresor zu löschen, wählen Sie ihn im Tresorbereich aus und verwenden Sie Bearbeiten &gt; Löschen.</translation>
+    </message>
+    <message>
+        <source>Items moved out of it into another vault that could not be saved are kept in it.</source>
+        <translation>Elemente, die aus ihm in einen anderen Tresor verschoben wurden, der nicht gespeichert werden konnte, bleiben in ihm erhalten.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
+        <translation>Der Tresor &quot;%1&quot; wurde nicht gespeichert: Die Elemente, die aus ihm in den Tresor &quot;%2&quot; verschoben wurden, der nicht gespeichert werden konnte, bleiben in &quot;%1&quot; erhalten. Seine übrigen Änderungen seit dem letzten Speichern konnten nicht behalten werden.</translation>
+    </message>
+    <message>
+        <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
+        <translation>Die Elemente, die aus dem Tresor &quot;%1&quot; in den Tresor &quot;%2&quot; verschoben wurden, der nicht gespeichert werden konnte, sind wieder in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
+        <translation>Der Tresor &quot;%1&quot; enthält noch nicht gespeicherte Änderungen, und sein Index an diesem Ort hat sich geändert, nachdem der Tresor ihn zuletzt gelesen oder gespeichert hat: Keines von beiden wurde verworfen. Bringen Sie den Ordner des Tresors an seinen alten Ort zurück, damit seine Änderungen dort gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Your password has not been changed.</source>
+        <translation>Ihr Passwort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
+        <translation>Die Ordner dieser Tresore wurden nicht dort gefunden, wo Ihre Liste sie verortet, daher werden sie ohne ihren Inhalt angezeigt:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2078,7 +2138,7 @@ sudo chown -R %3: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
-        <translation>Die Verknüpfung „%1“ führt zu keinem Ordner: Der Datenträger, zu dem sie führt, ist vielleicht nicht angeschlossen, oder ihre Verknüpfungen führen im Kreis. Schließen Sie diesen Datenträger an, oder entfernen Sie die Verknüpfung, damit ein neuer Ordner angelegt wird.</translation>
+        <translation type="vanished">Die Verknüpfung „%1“ führt zu keinem Ordner: Der Datenträger, zu dem sie führt, ist vielleicht nicht angeschlossen, oder ihre Verknüpfungen führen im Kreis. Schließen Sie diesen Datenträger an, oder entfernen Sie die Verknüpfung, damit ein neuer Ordner angelegt wird.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
@@ -2099,6 +2159,26 @@ Then start %1 again.</source>
 %3
 
 Starten Sie %1 danach erneut.</translation>
+    </message>
+    <message>
+        <source>A folder could not be made in &quot;%1&quot;: %2. To mend it, have the disk that holds it checked, or set XDG_CACHE_HOME to a folder of yours on another disk.</source>
+        <translation>In „%1“ konnte kein Ordner angelegt werden: %2. Lassen Sie den Datenträger, auf dem er liegt, prüfen, oder setzen Sie XDG_CACHE_HOME auf einen eigenen Ordner auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: it and the links it leads to go round in a circle. To mend it, remove the link so that a new folder is made.</source>
+        <translation>Die Verknüpfung „%1“ führt zu keinem Ordner: Sie und die Verknüpfungen, zu denen sie führt, führen im Kreis. Entfernen Sie die Verknüpfung, damit ein neuer Ordner angelegt wird.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: &quot;%2&quot;, where it leads, is not there. The disk it lies on may not be connected. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>Die Verknüpfung „%1“ führt zu keinem Ordner: „%2“, wohin sie führt, ist nicht vorhanden. Der Datenträger, auf dem es liegt, ist vielleicht nicht angeschlossen. Schließen Sie diesen Datenträger an, oder entfernen Sie die Verknüpfung, damit ein neuer Ordner angelegt wird.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full: not even an empty folder or file fits on it. To mend it, free room on the disk &quot;%2&quot;, for example by deleting or moving files you no longer need.</source>
+        <translation>Der Datenträger, auf dem „%1“ liegt, ist voll: Nicht einmal ein leerer Ordner oder eine leere Datei passt darauf. Schaffen Sie Platz auf dem Datenträger „%2“, zum Beispiel indem Sie nicht mehr benötigte Dateien löschen oder verschieben.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
+        <translation>Der Datenträger, auf dem „%1“ liegt, nimmt keine Schreibvorgänge an: Er ist schreibgeschützt eingehängt. Hängen Sie den Datenträger „%2“ beschreibbar ein, oder setzen Sie XDG_CACHE_HOME auf einen eigenen Ordner auf einem beschreibbaren Datenträger.</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2655,26 @@ Ersetzte Konten: %L2</translation>
         <source>They are kept aside on this computer, enciphered, and not tried again.</source>
         <translation>Sie werden verschlüsselt auf diesem Computer beiseitegelegt und nicht erneut versucht.</translation>
     </message>
+    <message>
+        <source>%1 (a link that leads to &quot;%2&quot;)</source>
+        <translation>%1 (eine Verknüpfung, die zu „%2“ führt)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder)</source>
+        <translation>%1 (ein Ordner)</translation>
+    </message>
+    <message>
+        <source>%1 (a FIFO)</source>
+        <translation>%1 (ein FIFO)</translation>
+    </message>
+    <message>
+        <source>%1 (neither a file nor a folder)</source>
+        <translation>%1 (weder eine Datei noch ein Ordner)</translation>
+    </message>
+    <message>
+        <source>Where the password changes for this drive are kept on this computer stood something the program did not write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as it was:%1</source>
+        <translation>An der Stelle, an der die Kennwortänderungen für dieses Laufwerk auf diesem Computer aufbewahrt werden, lag etwas, das das Programm nicht geschrieben hat. Es wurde weder gelesen noch verfolgt, nichts davon wurde auf das Laufwerk geschrieben, und es wurde unverändert beiseitegelegt:%1</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2977,6 +3077,18 @@ Die Änderung bleibt in ihrer Kopie erhalten.</translation>
         <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
         <translation>Sein Element liegt in mehr als einem geöffneten Tresor (%1), wie nach dem Kopieren des Ordners eines Tresors; es wurde in keinen davon geschrieben.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s folder is no longer where it was: it may have been renamed or moved.</source>
+        <translation>Der Ordner des Tresors ist nicht mehr dort, wo er war: Er wurde möglicherweise umbenannt oder verschoben.</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy. It goes back once the vault&apos;s folder is back where it was, or once you add the vault in its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>Ihre Änderung an [%1] konnte nicht in ihren Tresor zurückgeschrieben werden.
+%2
+Die Änderung bleibt in ihrer Kopie erhalten. Sie wird zurückgeschrieben, sobald der Ordner des Tresors wieder dort ist, wo er war, oder sobald Sie den Tresor an seinem neuen Ort mit Datei &gt; Vorhandene Tresore suchen hinzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -3052,6 +3164,14 @@ Die Änderung bleibt in ihrer Kopie erhalten.</translation>
     <message>
         <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>Ihre Indexdatei wurde auf diesem Laufwerk nicht gefunden. Wurde sie verschoben oder umbenannt, fügen Sie den Tresor mit Datei &gt; Vorhandene Tresore suchen erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the computer as they are.</source>
+        <translation>Eine Umbenennung dieses Tresors wurde unterbrochen, und es lässt sich nicht feststellen, welche seiner Indexdateien die neuere ist. An seiner Stelle wurde nichts Älteres geöffnet; seine Dateien bleiben unverändert auf dem Computer.</translation>
+    </message>
+    <message>
+        <source>Its folder was not found on this computer. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Ihr Ordner wurde auf diesem Computer nicht gefunden. Wurde er verschoben oder umbenannt, fügen Sie ihn mit Datei &gt; Vorhandene Tresore suchen erneut hinzu.</translation>
     </message>
 </context>
 <context>

@@ -1557,6 +1557,66 @@ La copia editada se conserva; se volverá a escribir cuando abra de nuevo el doc
         <source>The vault did not take it.</source>
         <translation>La bóveda no lo aceptó.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 no longer holds the drive&apos;s key: it was changed while the program ran. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>La carpeta propia de la unidad %1 ya no contiene la clave de la unidad: se modificó mientras el programa se ejecutaba. Vuelva a colocar en ella el archivo de clave de la unidad e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own folder %1 is not there: it was renamed, moved or removed while the program ran. It holds the drive&apos;s key, its vault list, its login records and its password store. Give it back its name on the drive, then try again.</source>
+        <translation>La carpeta propia de la unidad %1 ya no se encuentra: se le cambió el nombre, se movió o se eliminó mientras el programa se ejecutaba. Contiene la clave de la unidad, su lista de cajas fuertes, sus registros de inicio de sesión y su almacén de contraseñas. Devuélvale su nombre en la unidad e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
+        <translation>La caja fuerte &quot;%1&quot; solo se guarda después de que se haya guardado la caja fuerte &quot;%2&quot;, que contiene elementos movidos desde ella.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] contiene la clave de la unidad, su lista de cajas fuertes, sus registros de inicio de sesión y su almacén de contraseñas.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the drive&apos;s own folder, which holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] forma parte de la carpeta propia de la unidad, que contiene la clave de la unidad, su lista de cajas fuertes, sus registros de inicio de sesión y su almacén de contraseñas.</translation>
+    </message>
+    <message>
+        <source>They stay where they are while the program runs, whether or not a vault is open: without them no password opens the drive&apos;s vaults.</source>
+        <translation>Permanecen donde están mientras el programa se ejecuta, haya o no una caja fuerte abierta: sin ellos, ninguna contraseña abre las cajas fuertes de la unidad.</translation>
+    </message>
+    <message>
+        <source>To rename a vault, use Edit &gt; Rename in the vault pane.</source>
+        <translation>Para cambiar el nombre de una caja fuerte, use Edición &gt; Cambiar nombre en el panel de cajas fuertes.</translation>
+    </message>
+    <message>
+        <source>To keep a copy of them elsewhere, use Tools &gt; Backup Data.</source>
+        <translation>Para guardar una copia de ellos en otro lugar, use Herramientas &gt; Copia de seguridad de datos.</translation>
+    </message>
+    <message>
+        <source>To delete a vault, select it in the vault pane and use Edit &gt; Delete.</source>
+        <translation>Para eliminar una caja fuerte, selecciónela en el panel de cajas fuertes y use Edición &gt; Eliminar.</translation>
+    </message>
+    <message>
+        <source>Items moved out of it into another vault that could not be saved are kept in it.</source>
+        <translation>Los elementos movidos desde ella a otra caja fuerte que no se pudo guardar se conservan en ella.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
+        <translation>La caja fuerte &quot;%1&quot; no se guardó: los elementos movidos desde ella a la caja fuerte &quot;%2&quot;, que no se pudo guardar, se conservan en &quot;%1&quot;. Sus demás cambios desde el último guardado no se pudieron conservar.</translation>
+    </message>
+    <message>
+        <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
+        <translation>Los elementos movidos desde la caja fuerte &quot;%1&quot; a la caja fuerte &quot;%2&quot;, que no se pudo guardar, están de nuevo en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
+        <translation>La caja fuerte &quot;%1&quot; contiene cambios aún no guardados, y su índice en esta ubicación cambió después de que la caja fuerte lo leyera o guardara por última vez: no se ha descartado ninguno de los dos. Vuelva a poner la carpeta de la caja fuerte donde estaba para que sus cambios se guarden allí.</translation>
+    </message>
+    <message>
+        <source>Your password has not been changed.</source>
+        <translation>Su contraseña no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
+        <translation>Las carpetas de estas cajas fuertes no se encontraron donde las sitúa su lista, por lo que se muestran sin su contenido:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2078,7 +2138,7 @@ sudo chown -R %3: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
-        <translation>El enlace «%1» no lleva a ninguna carpeta: puede que el disco al que lleva no esté conectado o que sus enlaces formen un círculo. Para solucionarlo, conecte ese disco o elimine el enlace para que se cree una carpeta nueva.</translation>
+        <translation type="vanished">El enlace «%1» no lleva a ninguna carpeta: puede que el disco al que lleva no esté conectado o que sus enlaces formen un círculo. Para solucionarlo, conecte ese disco o elimine el enlace para que se cree una carpeta nueva.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
@@ -2099,6 +2159,26 @@ Then start %1 again.</source>
 %3
 
 Después, vuelva a iniciar %1.</translation>
+    </message>
+    <message>
+        <source>A folder could not be made in &quot;%1&quot;: %2. To mend it, have the disk that holds it checked, or set XDG_CACHE_HOME to a folder of yours on another disk.</source>
+        <translation>No se pudo crear una carpeta en «%1»: %2. Para solucionarlo, haga revisar el disco que la contiene o asigne a XDG_CACHE_HOME una carpeta suya en otro disco.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: it and the links it leads to go round in a circle. To mend it, remove the link so that a new folder is made.</source>
+        <translation>El enlace «%1» no lleva a ninguna carpeta: él y los enlaces a los que lleva forman un círculo. Para solucionarlo, elimine el enlace para que se cree una carpeta nueva.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: &quot;%2&quot;, where it leads, is not there. The disk it lies on may not be connected. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>El enlace «%1» no lleva a ninguna carpeta: «%2», adonde lleva, no existe. Puede que el disco en el que se encuentra no esté conectado. Para solucionarlo, conecte ese disco o elimine el enlace para que se cree una carpeta nueva.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full: not even an empty folder or file fits on it. To mend it, free room on the disk &quot;%2&quot;, for example by deleting or moving files you no longer need.</source>
+        <translation>El disco que contiene «%1» está lleno: no cabe en él ni una carpeta ni un archivo vacíos. Para solucionarlo, libere espacio en el disco «%2», por ejemplo eliminando o moviendo archivos que ya no necesite.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
+        <translation>El disco que contiene «%1» no admite escritura: está montado como de solo lectura. Para solucionarlo, monte el disco «%2» con permiso de escritura o asigne a XDG_CACHE_HOME una carpeta suya en un disco que admita escritura.</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2655,26 @@ Cuentas reemplazadas: %L2</translation>
         <source>They are kept aside on this computer, enciphered, and not tried again.</source>
         <translation>Se guardan aparte en este equipo, cifrados, y no se vuelven a intentar.</translation>
     </message>
+    <message>
+        <source>%1 (a link that leads to &quot;%2&quot;)</source>
+        <translation>%1 (un enlace que lleva a «%2»)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder)</source>
+        <translation>%1 (una carpeta)</translation>
+    </message>
+    <message>
+        <source>%1 (a FIFO)</source>
+        <translation>%1 (un FIFO)</translation>
+    </message>
+    <message>
+        <source>%1 (neither a file nor a folder)</source>
+        <translation>%1 (ni un archivo ni una carpeta)</translation>
+    </message>
+    <message>
+        <source>Where the password changes for this drive are kept on this computer stood something the program did not write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as it was:%1</source>
+        <translation>Donde se conservan en este equipo los cambios de contraseñas de esta unidad había algo que el programa no escribió. No se leyó ni se siguió, no se escribió nada de ello en la unidad y se apartó tal como estaba:%1</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2977,6 +3077,18 @@ La edición se conserva en su copia.</translation>
         <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
         <translation>Su elemento está en más de una bóveda abierta (%1), como cuando se ha copiado la carpeta de una bóveda; no se ha escrito en ninguna de ellas.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s folder is no longer where it was: it may have been renamed or moved.</source>
+        <translation>La carpeta de la caja fuerte ya no está donde estaba: puede que se le haya cambiado el nombre o que se haya movido.</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy. It goes back once the vault&apos;s folder is back where it was, or once you add the vault in its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>No se pudo volver a escribir su edición de [%1] en su caja fuerte.
+%2
+La edición se conserva en su copia. Se escribirá en cuanto la carpeta de la caja fuerte vuelva a estar donde estaba, o en cuanto añada la caja fuerte en su nuevo lugar con Archivo &gt; Buscar cajas fuertes existentes.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -3052,6 +3164,14 @@ La edición se conserva en su copia.</translation>
     <message>
         <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>No se encontró su archivo de índice en esta unidad. Si se movió o se le cambió el nombre, vuelva a añadirla con Archivo &gt; Buscar cajas fuertes existentes.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the computer as they are.</source>
+        <translation>Se interrumpió el cambio de nombre de esta caja fuerte y no se puede saber cuál de sus archivos de índice es el más reciente. No se abrió nada más antiguo en su lugar; sus archivos permanecen en el equipo tal como están.</translation>
+    </message>
+    <message>
+        <source>Its folder was not found on this computer. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>No se encontró su carpeta en este equipo. Si se movió o se le cambió el nombre, vuelva a añadirla con Archivo &gt; Buscar cajas fuertes existentes.</translation>
     </message>
 </context>
 <context>

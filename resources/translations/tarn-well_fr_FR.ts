@@ -1557,6 +1557,66 @@ La copie modifiée est conservée ; elle sera réécrite lorsque vous rouvrirez 
         <source>The vault did not take it.</source>
         <translation>Le coffre ne l&apos;a pas accepté.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 no longer holds the drive&apos;s key: it was changed while the program ran. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>Le dossier propre au lecteur %1 ne contient plus la clé du lecteur : il a été modifié pendant que le programme fonctionnait. Remettez-y le fichier de clé du lecteur, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own folder %1 is not there: it was renamed, moved or removed while the program ran. It holds the drive&apos;s key, its vault list, its login records and its password store. Give it back its name on the drive, then try again.</source>
+        <translation>Le dossier propre au lecteur %1 est introuvable : il a été renommé, déplacé ou supprimé pendant que le programme fonctionnait. Il contient la clé du lecteur, sa liste des coffres, ses journaux de connexion et sa base de mots de passe. Redonnez-lui son nom sur le lecteur, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
+        <translation>Le coffre &quot;%1&quot; n&apos;est enregistré qu&apos;après l&apos;enregistrement du coffre &quot;%2&quot;, qui contient des éléments déplacés depuis celui-ci.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] contient la clé du lecteur, sa liste des coffres, ses journaux de connexion et sa base de mots de passe.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the drive&apos;s own folder, which holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] fait partie du dossier propre au lecteur, qui contient la clé du lecteur, sa liste des coffres, ses journaux de connexion et sa base de mots de passe.</translation>
+    </message>
+    <message>
+        <source>They stay where they are while the program runs, whether or not a vault is open: without them no password opens the drive&apos;s vaults.</source>
+        <translation>Ils restent à leur place tant que le programme fonctionne, qu&apos;un coffre soit ouvert ou non : sans eux, aucun mot de passe n&apos;ouvre les coffres du lecteur.</translation>
+    </message>
+    <message>
+        <source>To rename a vault, use Edit &gt; Rename in the vault pane.</source>
+        <translation>Pour renommer un coffre, utilisez Édition &gt; Renommer dans le volet des coffres.</translation>
+    </message>
+    <message>
+        <source>To keep a copy of them elsewhere, use Tools &gt; Backup Data.</source>
+        <translation>Pour en garder une copie ailleurs, utilisez Outils &gt; Sauvegarder les données.</translation>
+    </message>
+    <message>
+        <source>To delete a vault, select it in the vault pane and use Edit &gt; Delete.</source>
+        <translation>Pour supprimer un coffre, sélectionnez-le dans le volet des coffres et utilisez Édition &gt; Supprimer.</translation>
+    </message>
+    <message>
+        <source>Items moved out of it into another vault that could not be saved are kept in it.</source>
+        <translation>Les éléments déplacés depuis celui-ci vers un autre coffre qui n&apos;a pas pu être enregistré y sont conservés.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
+        <translation>Le coffre &quot;%1&quot; n&apos;a pas été enregistré : les éléments déplacés depuis celui-ci vers le coffre &quot;%2&quot;, qui n&apos;a pas pu être enregistré, sont conservés dans &quot;%1&quot;. Ses autres modifications depuis son dernier enregistrement n&apos;ont pas pu être conservées.</translation>
+    </message>
+    <message>
+        <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
+        <translation>Les éléments déplacés du coffre &quot;%1&quot; vers le coffre &quot;%2&quot;, qui n&apos;a pas pu être enregistré, sont de retour dans &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
+        <translation>Le coffre &quot;%1&quot; contient des modifications pas encore enregistrées, et son index à cet emplacement a changé depuis que le coffre l&apos;a lu ou enregistré pour la dernière fois : aucun des deux n&apos;a été abandonné. Remettez le dossier du coffre là où il était, afin que ses modifications y soient enregistrées.</translation>
+    </message>
+    <message>
+        <source>Your password has not been changed.</source>
+        <translation>Votre mot de passe n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
+        <translation>Les dossiers de ces coffres sont introuvables à l&apos;emplacement indiqué par votre liste : ils sont donc affichés sans leur contenu :</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2078,7 +2138,7 @@ sudo chown -R %3: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
-        <translation>Le lien « %1 » ne mène à aucun dossier : le disque auquel il mène n’est peut-être pas connecté, ou ses liens tournent en rond. Pour y remédier, connectez ce disque, ou supprimez le lien afin qu’un nouveau dossier soit créé.</translation>
+        <translation type="vanished">Le lien « %1 » ne mène à aucun dossier : le disque auquel il mène n’est peut-être pas connecté, ou ses liens tournent en rond. Pour y remédier, connectez ce disque, ou supprimez le lien afin qu’un nouveau dossier soit créé.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
@@ -2099,6 +2159,26 @@ Then start %1 again.</source>
 %3
 
 Relancez ensuite %1.</translation>
+    </message>
+    <message>
+        <source>A folder could not be made in &quot;%1&quot;: %2. To mend it, have the disk that holds it checked, or set XDG_CACHE_HOME to a folder of yours on another disk.</source>
+        <translation>Un dossier n’a pas pu être créé dans « %1 » : %2. Pour y remédier, faites vérifier le disque qui le contient, ou faites pointer XDG_CACHE_HOME vers un de vos dossiers sur un autre disque.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: it and the links it leads to go round in a circle. To mend it, remove the link so that a new folder is made.</source>
+        <translation>Le lien « %1 » ne mène à aucun dossier : lui et les liens auxquels il mène tournent en rond. Pour y remédier, supprimez le lien afin qu’un nouveau dossier soit créé.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: &quot;%2&quot;, where it leads, is not there. The disk it lies on may not be connected. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>Le lien « %1 » ne mène à aucun dossier : « %2 », là où il mène, n’existe pas. Le disque sur lequel il se trouve n’est peut-être pas connecté. Pour y remédier, connectez ce disque, ou supprimez le lien afin qu’un nouveau dossier soit créé.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full: not even an empty folder or file fits on it. To mend it, free room on the disk &quot;%2&quot;, for example by deleting or moving files you no longer need.</source>
+        <translation>Le disque qui contient « %1 » est plein : même un dossier ou un fichier vide n’y tient pas. Pour y remédier, libérez de la place sur le disque « %2 », par exemple en supprimant ou en déplaçant des fichiers dont vous n’avez plus besoin.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
+        <translation>Le disque qui contient « %1 » n’accepte aucune écriture : il est monté en lecture seule. Pour y remédier, montez le disque « %2 » en écriture, ou faites pointer XDG_CACHE_HOME vers un de vos dossiers sur un disque qui accepte l’écriture.</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2655,26 @@ Comptes remplacés : %L2</translation>
         <source>They are kept aside on this computer, enciphered, and not tried again.</source>
         <translation>Elles sont mises de côté sur cet ordinateur, chiffrées, et ne seront pas retentées.</translation>
     </message>
+    <message>
+        <source>%1 (a link that leads to &quot;%2&quot;)</source>
+        <translation>%1 (un lien qui mène à « %2 »)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder)</source>
+        <translation>%1 (un dossier)</translation>
+    </message>
+    <message>
+        <source>%1 (a FIFO)</source>
+        <translation>%1 (un FIFO)</translation>
+    </message>
+    <message>
+        <source>%1 (neither a file nor a folder)</source>
+        <translation>%1 (ni un fichier ni un dossier)</translation>
+    </message>
+    <message>
+        <source>Where the password changes for this drive are kept on this computer stood something the program did not write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as it was:%1</source>
+        <translation>À l&apos;emplacement où les modifications de mots de passe de ce lecteur sont conservées sur cet ordinateur se trouvait quelque chose que le programme n&apos;a pas écrit. Cela n&apos;a été ni lu ni suivi, rien n&apos;en a été écrit sur le lecteur, et cela a été mis de côté tel quel :%1</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2977,6 +3077,18 @@ La modification est conservée dans sa copie.</translation>
         <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
         <translation>Son élément se trouve dans plusieurs coffres ouverts (%1), comme lorsque le dossier d&apos;un coffre a été copié ; il n&apos;a été écrit dans aucun d&apos;eux.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s folder is no longer where it was: it may have been renamed or moved.</source>
+        <translation>Le dossier du coffre n&apos;est plus là où il était : il a peut-être été renommé ou déplacé.</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy. It goes back once the vault&apos;s folder is back where it was, or once you add the vault in its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>Votre modification de [%1] n&apos;a pas pu être réécrite dans son coffre.
+%2
+La modification est conservée dans sa copie. Elle sera réécrite dès que le dossier du coffre sera revenu là où il était, ou dès que vous aurez ajouté le coffre à son nouvel emplacement avec Fichier &gt; Rechercher des coffres existants.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -3052,6 +3164,14 @@ La modification est conservée dans sa copie.</translation>
     <message>
         <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>Son fichier d&apos;index est introuvable sur ce lecteur. S&apos;il a été déplacé ou renommé, ajoutez le coffre de nouveau avec Fichier &gt; Rechercher des coffres existants.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the computer as they are.</source>
+        <translation>Le renommage de ce coffre a été interrompu, et il est impossible de savoir lequel de ses fichiers d&apos;index est le plus récent. Rien de plus ancien n&apos;a été ouvert à sa place ; ses fichiers restent tels quels sur l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Its folder was not found on this computer. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>Son dossier est introuvable sur cet ordinateur. S&apos;il a été déplacé ou renommé, ajoutez-le de nouveau avec Fichier &gt; Rechercher des coffres existants.</translation>
     </message>
 </context>
 <context>

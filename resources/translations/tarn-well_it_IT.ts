@@ -1557,6 +1557,66 @@ La copia modificata è conservata; verrà riscritta quando si riapre il document
         <source>The vault did not take it.</source>
         <translation>La cassaforte non l&apos;ha accettato.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 no longer holds the drive&apos;s key: it was changed while the program ran. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>La cartella propria dell&apos;unità %1 non contiene più la chiave dell&apos;unità: è stata modificata mentre il programma era in esecuzione. Rimetti al suo interno il file della chiave dell&apos;unità, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own folder %1 is not there: it was renamed, moved or removed while the program ran. It holds the drive&apos;s key, its vault list, its login records and its password store. Give it back its name on the drive, then try again.</source>
+        <translation>La cartella propria dell&apos;unità %1 non c&apos;è più: è stata rinominata, spostata o rimossa mentre il programma era in esecuzione. Contiene la chiave dell&apos;unità, l&apos;elenco delle sue casseforti, i suoi registri di accesso e il suo database delle password. Ridalle il suo nome sull&apos;unità, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
+        <translation>La cassaforte &quot;%1&quot; viene salvata solo dopo che è stata salvata la cassaforte &quot;%2&quot;, che contiene elementi spostati da essa.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] contiene la chiave dell&apos;unità, l&apos;elenco delle sue casseforti, i suoi registri di accesso e il suo database delle password.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the drive&apos;s own folder, which holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] fa parte della cartella propria dell&apos;unità, che contiene la chiave dell&apos;unità, l&apos;elenco delle sue casseforti, i suoi registri di accesso e il suo database delle password.</translation>
+    </message>
+    <message>
+        <source>They stay where they are while the program runs, whether or not a vault is open: without them no password opens the drive&apos;s vaults.</source>
+        <translation>Restano dove sono mentre il programma è in esecuzione, che una cassaforte sia aperta o no: senza di essi nessuna password apre le casseforti dell&apos;unità.</translation>
+    </message>
+    <message>
+        <source>To rename a vault, use Edit &gt; Rename in the vault pane.</source>
+        <translation>Per rinominare una cassaforte, usa Modifica &gt; Rinomina nel riquadro delle casseforti.</translation>
+    </message>
+    <message>
+        <source>To keep a copy of them elsewhere, use Tools &gt; Backup Data.</source>
+        <translation>Per conservarne una copia altrove, usa Strumenti &gt; Backup dei dati.</translation>
+    </message>
+    <message>
+        <source>To delete a vault, select it in the vault pane and use Edit &gt; Delete.</source>
+        <translation>Per eliminare una cassaforte, selezionala nel riquadro delle casseforti e usa Modifica &gt; Elimina.</translation>
+    </message>
+    <message>
+        <source>Items moved out of it into another vault that could not be saved are kept in it.</source>
+        <translation>Gli elementi spostati da essa in un&apos;altra cassaforte che non è stato possibile salvare vengono conservati in essa.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
+        <translation>La cassaforte &quot;%1&quot; non è stata salvata: gli elementi spostati da essa nella cassaforte &quot;%2&quot;, che non è stato possibile salvare, vengono conservati in &quot;%1&quot;. Le sue altre modifiche dall&apos;ultimo salvataggio non sono state conservate.</translation>
+    </message>
+    <message>
+        <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
+        <translation>Gli elementi spostati dalla cassaforte &quot;%1&quot; nella cassaforte &quot;%2&quot;, che non è stato possibile salvare, sono di nuovo in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
+        <translation>La cassaforte &quot;%1&quot; contiene modifiche non ancora salvate, e il suo indice in questa posizione è cambiato dopo che la cassaforte lo ha letto o salvato l&apos;ultima volta: nessuno dei due è stato scartato. Riporta la cartella della cassaforte dov&apos;era, così che le sue modifiche vengano salvate lì.</translation>
+    </message>
+    <message>
+        <source>Your password has not been changed.</source>
+        <translation>La password non è stata cambiata.</translation>
+    </message>
+    <message>
+        <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
+        <translation>Le cartelle di queste casseforti non sono state trovate dove le colloca il tuo elenco, quindi vengono mostrate senza il loro contenuto:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2078,7 +2138,7 @@ sudo chown -R %3: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
-        <translation>Il collegamento &quot;%1&quot; non porta a nessuna cartella: il disco a cui porta potrebbe non essere collegato, oppure i suoi collegamenti girano in cerchio. Per rimediare, colleghi quel disco, oppure rimuova il collegamento così che venga creata una nuova cartella.</translation>
+        <translation type="vanished">Il collegamento &quot;%1&quot; non porta a nessuna cartella: il disco a cui porta potrebbe non essere collegato, oppure i suoi collegamenti girano in cerchio. Per rimediare, colleghi quel disco, oppure rimuova il collegamento così che venga creata una nuova cartella.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
@@ -2099,6 +2159,26 @@ Then start %1 again.</source>
 %3
 
 Poi avvii di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>A folder could not be made in &quot;%1&quot;: %2. To mend it, have the disk that holds it checked, or set XDG_CACHE_HOME to a folder of yours on another disk.</source>
+        <translation>Non è stato possibile creare una cartella in &quot;%1&quot;: %2. Per rimediare, faccia controllare il disco che la contiene, oppure imposti XDG_CACHE_HOME su una sua cartella in un altro disco.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: it and the links it leads to go round in a circle. To mend it, remove the link so that a new folder is made.</source>
+        <translation>Il collegamento &quot;%1&quot; non porta a nessuna cartella: esso e i collegamenti a cui porta girano in cerchio. Per rimediare, rimuova il collegamento così che venga creata una nuova cartella.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: &quot;%2&quot;, where it leads, is not there. The disk it lies on may not be connected. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>Il collegamento &quot;%1&quot; non porta a nessuna cartella: &quot;%2&quot;, dove porta, non esiste. Il disco su cui si trova potrebbe non essere collegato. Per rimediare, colleghi quel disco, oppure rimuova il collegamento così che venga creata una nuova cartella.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full: not even an empty folder or file fits on it. To mend it, free room on the disk &quot;%2&quot;, for example by deleting or moving files you no longer need.</source>
+        <translation>Il disco che contiene &quot;%1&quot; è pieno: non vi entra nemmeno una cartella o un file vuoto. Per rimediare, liberi spazio sul disco &quot;%2&quot;, ad esempio eliminando o spostando i file che non le servono più.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
+        <translation>Il disco che contiene &quot;%1&quot; non accetta scritture: è montato in sola lettura. Per rimediare, monti il disco &quot;%2&quot; in scrittura, oppure imposti XDG_CACHE_HOME su una sua cartella in un disco che accetti scritture.</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2655,26 @@ Account sostituiti: %L2</translation>
         <source>They are kept aside on this computer, enciphered, and not tried again.</source>
         <translation>Vengono messe da parte su questo computer, cifrate, e non vengono ritentate.</translation>
     </message>
+    <message>
+        <source>%1 (a link that leads to &quot;%2&quot;)</source>
+        <translation>%1 (un collegamento che porta a &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder)</source>
+        <translation>%1 (una cartella)</translation>
+    </message>
+    <message>
+        <source>%1 (a FIFO)</source>
+        <translation>%1 (una FIFO)</translation>
+    </message>
+    <message>
+        <source>%1 (neither a file nor a folder)</source>
+        <translation>%1 (né un file né una cartella)</translation>
+    </message>
+    <message>
+        <source>Where the password changes for this drive are kept on this computer stood something the program did not write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as it was:%1</source>
+        <translation>Nel punto in cui su questo computer sono conservate le modifiche alle password di questa unità si trovava qualcosa che il programma non ha scritto. Non è stato né letto né seguito, nulla di esso è stato scritto sull&apos;unità, ed è stato messo da parte così com&apos;era:%1</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2977,6 +3077,18 @@ La modifica è conservata nella sua copia.</translation>
         <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
         <translation>Il suo elemento si trova in più di una cassaforte aperta (%1), come quando la cartella di una cassaforte è stata copiata; non è stato scritto in nessuna di esse.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s folder is no longer where it was: it may have been renamed or moved.</source>
+        <translation>La cartella della cassaforte non è più dov&apos;era: potrebbe essere stata rinominata o spostata.</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy. It goes back once the vault&apos;s folder is back where it was, or once you add the vault in its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>Non è stato possibile riscrivere la modifica di [%1] nella sua cassaforte.
+%2
+La modifica è conservata nella sua copia. Verrà riscritta non appena la cartella della cassaforte tornerà dov&apos;era, oppure non appena aggiungerai la cassaforte nella sua nuova posizione con Archivio &gt; Trova casseforti esistenti.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -3052,6 +3164,14 @@ La modifica è conservata nella sua copia.</translation>
     <message>
         <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>Il suo file indice non è stato trovato su questa unità. Se è stato spostato o rinominato, aggiungi di nuovo la cassaforte con Archivio &gt; Trova casseforti esistenti.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the computer as they are.</source>
+        <translation>La ridenominazione di questa cassaforte è stata interrotta e non è possibile stabilire quale dei suoi file di indice sia il più recente. Nulla di più vecchio è stato aperto al suo posto; i suoi file restano sul computer così come sono.</translation>
+    </message>
+    <message>
+        <source>Its folder was not found on this computer. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>La sua cartella non è stata trovata su questo computer. Se è stata spostata o rinominata, aggiungila di nuovo con Archivio &gt; Trova casseforti esistenti.</translation>
     </message>
 </context>
 <context>

@@ -1553,6 +1553,66 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The vault did not take it.</source>
         <translation>金庫がこの項目を受け付けませんでした。</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 no longer holds the drive&apos;s key: it was changed while the program ran. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>ドライブ専用のフォルダー %1 に、ドライブのキーがなくなっています。プログラムの実行中にこのフォルダーが変更されました。ドライブのキーファイルをこのフォルダーに戻してから、もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own folder %1 is not there: it was renamed, moved or removed while the program ran. It holds the drive&apos;s key, its vault list, its login records and its password store. Give it back its name on the drive, then try again.</source>
+        <translation>ドライブ専用のフォルダー %1 が見つかりません。プログラムの実行中に名前が変更されたか、移動または削除されました。このフォルダーには、ドライブのキー、保管庫の一覧、ログイン記録、パスワードストアが含まれています。ドライブ上でフォルダーの名前を元に戻してから、もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
+        <translation>保管庫「%1」は、そこから移動した項目を含む保管庫「%2」が保存された後でのみ保存されます。</translation>
+    </message>
+    <message>
+        <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] には、ドライブのキー、保管庫の一覧、ログイン記録、パスワードストアが含まれています。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the drive&apos;s own folder, which holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] はドライブ専用のフォルダーの一部です。このフォルダーには、ドライブのキー、保管庫の一覧、ログイン記録、パスワードストアが含まれています。</translation>
+    </message>
+    <message>
+        <source>They stay where they are while the program runs, whether or not a vault is open: without them no password opens the drive&apos;s vaults.</source>
+        <translation>プログラムの実行中は、保管庫が開いているかどうかにかかわらず、これらは元の場所に置かれたままです。これらがないと、どのパスワードでもドライブの保管庫を開けません。</translation>
+    </message>
+    <message>
+        <source>To rename a vault, use Edit &gt; Rename in the vault pane.</source>
+        <translation>保管庫の名前を変更するには、保管庫ペインで [編集] &gt; [名前の変更] を使ってください。</translation>
+    </message>
+    <message>
+        <source>To keep a copy of them elsewhere, use Tools &gt; Backup Data.</source>
+        <translation>これらのコピーを別の場所に保存するには、[ツール] &gt; [データのバックアップ] を使ってください。</translation>
+    </message>
+    <message>
+        <source>To delete a vault, select it in the vault pane and use Edit &gt; Delete.</source>
+        <translation>保管庫を削除するには、保管庫ペインで保管庫を選択し、[編集] &gt; [削除] を使ってください。</translation>
+    </message>
+    <message>
+        <source>Items moved out of it into another vault that could not be saved are kept in it.</source>
+        <translation>この保管庫から別の保管庫へ移動した項目は、移動先の保管庫を保存できなかった場合、この保管庫に保持されます。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
+        <translation>保管庫「%1」は保存されませんでした。この保管庫から、保存できなかった保管庫「%2」へ移動した項目は「%1」に保持されています。前回の保存以降のその他の変更は保持できませんでした。</translation>
+    </message>
+    <message>
+        <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
+        <translation>保管庫「%1」から、保存できなかった保管庫「%2」へ移動した項目は「%1」に戻されました。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
+        <translation>保管庫「%1」には未保存の変更があり、この場所にあるそのインデックスは、保管庫が最後に読み込みまたは保存した後に変更されています。どちらも破棄されていません。変更がそこに保存されるよう、保管庫のフォルダーを元の場所に戻してください。</translation>
+    </message>
+    <message>
+        <source>Your password has not been changed.</source>
+        <translation>パスワードは変更されていません。</translation>
+    </message>
+    <message>
+        <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
+        <translation>これらの保管庫のフォルダーが一覧に記録された場所に見つからなかったため、内容なしで表示されています:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2074,7 +2134,7 @@ sudo chown -R %3: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
-        <translation>リンク「%1」はどのフォルダーも指していません。リンク先のディスクが接続されていないか、リンクが循環している可能性があります。解決するには、そのディスクを接続するか、リンクを削除して新しいフォルダーが作成されるようにしてください。</translation>
+        <translation type="vanished">リンク「%1」はどのフォルダーも指していません。リンク先のディスクが接続されていないか、リンクが循環している可能性があります。解決するには、そのディスクを接続するか、リンクを削除して新しいフォルダーが作成されるようにしてください。</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
@@ -2095,6 +2155,26 @@ Then start %1 again.</source>
 %3
 
 その後、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>A folder could not be made in &quot;%1&quot;: %2. To mend it, have the disk that holds it checked, or set XDG_CACHE_HOME to a folder of yours on another disk.</source>
+        <translation>「%1」にフォルダーを作成できませんでした: %2。解決するには、それがあるディスクを検査するか、XDG_CACHE_HOME を別のディスク上の自分のフォルダーに設定してください。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: it and the links it leads to go round in a circle. To mend it, remove the link so that a new folder is made.</source>
+        <translation>リンク「%1」はどのフォルダーも指していません。このリンクとその先のリンクが循環しています。解決するには、リンクを削除して新しいフォルダーが作成されるようにしてください。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: &quot;%2&quot;, where it leads, is not there. The disk it lies on may not be connected. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>リンク「%1」はどのフォルダーも指していません。リンク先の「%2」が存在しません。それがあるディスクが接続されていない可能性があります。解決するには、そのディスクを接続するか、リンクを削除して新しいフォルダーが作成されるようにしてください。</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full: not even an empty folder or file fits on it. To mend it, free room on the disk &quot;%2&quot;, for example by deleting or moving files you no longer need.</source>
+        <translation>「%1」があるディスクがいっぱいです。空のフォルダーやファイルさえ入りません。解決するには、ディスク「%2」の空き領域を増やしてください。例えば、不要になったファイルを削除または移動します。</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
+        <translation>「%1」があるディスクには書き込めません。読み取り専用でマウントされています。解決するには、ディスク「%2」を書き込み可能としてマウントするか、XDG_CACHE_HOME を書き込み可能なディスク上の自分のフォルダーに設定してください。</translation>
     </message>
 </context>
 <context>
@@ -2570,6 +2650,26 @@ Accounts replaced: %L2</source>
         <source>They are kept aside on this computer, enciphered, and not tried again.</source>
         <translation>これらは暗号化されてこのコンピューターに別途保管され、再試行されません。</translation>
     </message>
+    <message>
+        <source>%1 (a link that leads to &quot;%2&quot;)</source>
+        <translation>%1 (「%2」を指すリンク)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder)</source>
+        <translation>%1 (フォルダー)</translation>
+    </message>
+    <message>
+        <source>%1 (a FIFO)</source>
+        <translation>%1 (FIFO)</translation>
+    </message>
+    <message>
+        <source>%1 (neither a file nor a folder)</source>
+        <translation>%1 (ファイルでもフォルダーでもないもの)</translation>
+    </message>
+    <message>
+        <source>Where the password changes for this drive are kept on this computer stood something the program did not write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as it was:%1</source>
+        <translation>このドライブのパスワードの変更をこのコンピューターに保持する場所に、プログラムが書き込んでいないものがありました。それは読み込まれず、リンクとしてたどられることもなく、ドライブには一切書き込まれていません。そのままの状態で退避されました:%1</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2972,6 +3072,18 @@ The edit is kept in its copy.</source>
         <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
         <translation>その項目は複数の開いているボールト (%1) にあります (ボールトのフォルダーがコピーされた場合など)。どのボールトにも書き込まれていません。</translation>
     </message>
+    <message>
+        <source>The vault&apos;s folder is no longer where it was: it may have been renamed or moved.</source>
+        <translation>保管庫のフォルダーが元の場所にありません。名前が変更されたか、移動された可能性があります。</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy. It goes back once the vault&apos;s folder is back where it was, or once you add the vault in its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>[%1] の編集を保管庫へ書き戻せませんでした。
+%2
+編集内容はコピーに保持されています。保管庫のフォルダーが元の場所に戻るか、[ファイル] &gt; [既存の保管庫を探す] で新しい場所にある保管庫を追加すると、書き戻されます。</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -3047,6 +3159,14 @@ The edit is kept in its copy.</source>
     <message>
         <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>このドライブでインデックス ファイルが見つかりませんでした。移動または名前の変更をした場合は、[ファイル] &gt; [既存の保管庫を探す] でもう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the computer as they are.</source>
+        <translation>この保管庫の名前の変更が途中で中断されたため、どのインデックスファイルが新しいものか判断できません。代わりに古いものは開かれていません。ファイルはコンピューター上にそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>Its folder was not found on this computer. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>このコンピューターでフォルダーが見つかりませんでした。移動または名前の変更をした場合は、[ファイル] &gt; [既存の保管庫を探す] でもう一度追加してください。</translation>
     </message>
 </context>
 <context>

@@ -1553,6 +1553,66 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The vault did not take it.</source>
         <translation>금고가 이 항목을 받아들이지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 no longer holds the drive&apos;s key: it was changed while the program ran. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>드라이브 자체 폴더 %1에 더 이상 드라이브의 키가 들어 있지 않습니다. 프로그램이 실행되는 동안 이 폴더가 변경되었습니다. 드라이브의 키 파일을 이 폴더에 다시 넣은 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own folder %1 is not there: it was renamed, moved or removed while the program ran. It holds the drive&apos;s key, its vault list, its login records and its password store. Give it back its name on the drive, then try again.</source>
+        <translation>드라이브 자체 폴더 %1이(가) 없습니다. 프로그램이 실행되는 동안 이름이 바뀌었거나 옮겨졌거나 제거되었습니다. 이 폴더에는 드라이브의 키, 보관함 목록, 로그인 기록, 암호 저장소가 들어 있습니다. 드라이브에서 폴더 이름을 원래대로 되돌린 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
+        <translation>보관함 &quot;%1&quot;은(는) 그 보관함에서 옮긴 항목이 들어 있는 보관함 &quot;%2&quot;이(가) 저장된 후에야 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1]에는 드라이브의 키, 보관함 목록, 로그인 기록, 암호 저장소가 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the drive&apos;s own folder, which holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1]은(는) 드라이브 자체 폴더의 일부이며, 이 폴더에는 드라이브의 키, 보관함 목록, 로그인 기록, 암호 저장소가 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>They stay where they are while the program runs, whether or not a vault is open: without them no password opens the drive&apos;s vaults.</source>
+        <translation>프로그램이 실행되는 동안에는 보관함이 열려 있든 없든 이것들은 그 자리에 그대로 있습니다. 이것들이 없으면 어떤 암호로도 드라이브의 보관함을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>To rename a vault, use Edit &gt; Rename in the vault pane.</source>
+        <translation>보관함 이름을 바꾸려면 보관함 창에서 편집 &gt; 이름 바꾸기를 사용하십시오.</translation>
+    </message>
+    <message>
+        <source>To keep a copy of them elsewhere, use Tools &gt; Backup Data.</source>
+        <translation>이것들의 사본을 다른 곳에 보관하려면 도구 &gt; 데이터 백업을 사용하십시오.</translation>
+    </message>
+    <message>
+        <source>To delete a vault, select it in the vault pane and use Edit &gt; Delete.</source>
+        <translation>보관함을 삭제하려면 보관함 창에서 보관함을 선택하고 편집 &gt; 삭제를 사용하십시오.</translation>
+    </message>
+    <message>
+        <source>Items moved out of it into another vault that could not be saved are kept in it.</source>
+        <translation>이 보관함에서 다른 보관함으로 옮긴 항목은 그 보관함을 저장할 수 없었던 경우 이 보관함에 그대로 남습니다.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
+        <translation>보관함 &quot;%1&quot;이(가) 저장되지 않았습니다. 이 보관함에서 저장할 수 없었던 보관함 &quot;%2&quot;(으)로 옮긴 항목은 &quot;%1&quot;에 그대로 남아 있습니다. 마지막 저장 이후의 다른 변경 내용은 보존할 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
+        <translation>보관함 &quot;%1&quot;에서 저장할 수 없었던 보관함 &quot;%2&quot;(으)로 옮긴 항목은 &quot;%1&quot;(으)로 되돌려졌습니다.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
+        <translation>보관함 &quot;%1&quot;에 아직 저장되지 않은 변경 내용이 있고, 이 위치에 있는 인덱스가 보관함이 마지막으로 읽거나 저장한 후에 변경되었습니다. 둘 중 어느 것도 버리지 않았습니다. 변경 내용이 그곳에 저장되도록 보관함 폴더를 원래 있던 곳으로 되돌리십시오.</translation>
+    </message>
+    <message>
+        <source>Your password has not been changed.</source>
+        <translation>암호가 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
+        <translation>이 보관함들의 폴더를 목록에 기록된 위치에서 찾을 수 없어 내용 없이 표시됩니다:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2074,7 +2134,7 @@ sudo chown -R %3: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
-        <translation>&quot;%1&quot; 링크는 어떤 폴더로도 연결되지 않습니다. 연결 대상 디스크가 연결되어 있지 않거나 링크가 순환할 수 있습니다. 해결하려면 그 디스크를 연결하거나, 새 폴더가 만들어지도록 링크를 제거하십시오.</translation>
+        <translation type="vanished">&quot;%1&quot; 링크는 어떤 폴더로도 연결되지 않습니다. 연결 대상 디스크가 연결되어 있지 않거나 링크가 순환할 수 있습니다. 해결하려면 그 디스크를 연결하거나, 새 폴더가 만들어지도록 링크를 제거하십시오.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
@@ -2095,6 +2155,26 @@ Then start %1 again.</source>
 %3
 
 그런 다음 %1을(를) 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>A folder could not be made in &quot;%1&quot;: %2. To mend it, have the disk that holds it checked, or set XDG_CACHE_HOME to a folder of yours on another disk.</source>
+        <translation>&quot;%1&quot;에 폴더를 만들 수 없습니다: %2. 해결하려면 그것이 있는 디스크를 검사하거나, XDG_CACHE_HOME을 다른 디스크에 있는 자신의 폴더로 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: it and the links it leads to go round in a circle. To mend it, remove the link so that a new folder is made.</source>
+        <translation>&quot;%1&quot; 링크는 어떤 폴더로도 연결되지 않습니다. 이 링크와 이 링크가 가리키는 링크들이 순환합니다. 해결하려면 새 폴더가 만들어지도록 링크를 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: &quot;%2&quot;, where it leads, is not there. The disk it lies on may not be connected. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>&quot;%1&quot; 링크는 어떤 폴더로도 연결되지 않습니다. 링크가 가리키는 &quot;%2&quot;이(가) 없습니다. 그것이 있는 디스크가 연결되어 있지 않을 수 있습니다. 해결하려면 그 디스크를 연결하거나, 새 폴더가 만들어지도록 링크를 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full: not even an empty folder or file fits on it. To mend it, free room on the disk &quot;%2&quot;, for example by deleting or moving files you no longer need.</source>
+        <translation>&quot;%1&quot;이(가) 있는 디스크가 가득 찼습니다. 빈 폴더나 파일조차 들어갈 공간이 없습니다. 해결하려면 &quot;%2&quot; 디스크의 공간을 확보하십시오. 예를 들어 더 이상 필요 없는 파일을 삭제하거나 옮기십시오.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
+        <translation>&quot;%1&quot;이(가) 있는 디스크에 쓸 수 없습니다. 읽기 전용으로 마운트되어 있습니다. 해결하려면 &quot;%2&quot; 디스크를 쓰기 가능하게 마운트하거나, XDG_CACHE_HOME을 쓸 수 있는 디스크에 있는 자신의 폴더로 설정하십시오.</translation>
     </message>
 </context>
 <context>
@@ -2570,6 +2650,26 @@ Accounts replaced: %L2</source>
         <source>They are kept aside on this computer, enciphered, and not tried again.</source>
         <translation>이 변경 내용은 암호화되어 이 컴퓨터에 따로 보관되며 다시 시도되지 않습니다.</translation>
     </message>
+    <message>
+        <source>%1 (a link that leads to &quot;%2&quot;)</source>
+        <translation>%1 (&quot;%2&quot;을(를) 가리키는 링크)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder)</source>
+        <translation>%1 (폴더)</translation>
+    </message>
+    <message>
+        <source>%1 (a FIFO)</source>
+        <translation>%1 (FIFO)</translation>
+    </message>
+    <message>
+        <source>%1 (neither a file nor a folder)</source>
+        <translation>%1 (파일도 폴더도 아님)</translation>
+    </message>
+    <message>
+        <source>Where the password changes for this drive are kept on this computer stood something the program did not write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as it was:%1</source>
+        <translation>이 컴퓨터에서 이 드라이브의 비밀번호 변경 내용을 보관하는 곳에 프로그램이 쓰지 않은 것이 있었습니다. 그것은 읽지도 따라가지도 않았고, 드라이브에 전혀 기록되지 않았으며, 있던 그대로 따로 옮겨 두었습니다:%1</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2972,6 +3072,18 @@ The edit is kept in its copy.</source>
         <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
         <translation>해당 항목이 열려 있는 둘 이상의 볼트(%1)에 있습니다(볼트 폴더가 복사된 경우 등). 어느 볼트에도 기록되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s folder is no longer where it was: it may have been renamed or moved.</source>
+        <translation>보관함 폴더가 더 이상 원래 있던 곳에 없습니다. 이름이 바뀌었거나 옮겨졌을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy. It goes back once the vault&apos;s folder is back where it was, or once you add the vault in its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>[%1]의 편집 내용을 보관함에 다시 쓸 수 없습니다.
+%2
+편집 내용은 사본에 보관됩니다. 보관함 폴더가 원래 있던 곳으로 돌아오거나, 파일 &gt; 기존 보관함 찾기로 새 위치에 있는 보관함을 추가하면 다시 기록됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -3047,6 +3159,14 @@ The edit is kept in its copy.</source>
     <message>
         <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>이 드라이브에서 인덱스 파일을 찾을 수 없습니다. 옮기거나 이름을 바꾼 경우 파일 &gt; 기존 보관함 찾기로 다시 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the computer as they are.</source>
+        <translation>이 보관함의 이름 바꾸기가 중간에 끊겨, 어느 인덱스 파일이 더 새로운 것인지 알 수 없습니다. 그 대신 더 오래된 것을 열지 않았습니다. 파일은 컴퓨터에 그대로 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>Its folder was not found on this computer. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>이 컴퓨터에서 폴더를 찾을 수 없습니다. 옮기거나 이름을 바꾼 경우 파일 &gt; 기존 보관함 찾기로 다시 추가하십시오.</translation>
     </message>
 </context>
 <context>

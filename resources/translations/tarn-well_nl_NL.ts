@@ -1557,6 +1557,66 @@ De bewerkte kopie wordt bewaard; ze wordt teruggeschreven wanneer u het document
         <source>The vault did not take it.</source>
         <translation>De kluis heeft het niet opgenomen.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 no longer holds the drive&apos;s key: it was changed while the program ran. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>De eigen map van het station %1 bevat de sleutel van het station niet meer: de map is gewijzigd terwijl het programma draaide. Zet het sleutelbestand van het station terug in de map en probeer het daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own folder %1 is not there: it was renamed, moved or removed while the program ran. It holds the drive&apos;s key, its vault list, its login records and its password store. Give it back its name on the drive, then try again.</source>
+        <translation>De eigen map van het station %1 is er niet meer: de map is hernoemd, verplaatst of verwijderd terwijl het programma draaide. De map bevat de sleutel van het station, de kluizenlijst, het aanmeldlogboek en de wachtwoordopslag van het station. Geef de map haar naam op het station terug en probeer het daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
+        <translation>De kluis &quot;%1&quot; wordt pas opgeslagen nadat de kluis &quot;%2&quot;, die items bevat die eruit zijn verplaatst, is opgeslagen.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] bevat de sleutel van het station, de kluizenlijst, het aanmeldlogboek en de wachtwoordopslag van het station.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the drive&apos;s own folder, which holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] hoort bij de eigen map van het station, die de sleutel van het station, de kluizenlijst, het aanmeldlogboek en de wachtwoordopslag bevat.</translation>
+    </message>
+    <message>
+        <source>They stay where they are while the program runs, whether or not a vault is open: without them no password opens the drive&apos;s vaults.</source>
+        <translation>Ze blijven staan waar ze staan zolang het programma draait, of er nu een kluis open is of niet: zonder deze gegevens opent geen enkel wachtwoord de kluizen van het station.</translation>
+    </message>
+    <message>
+        <source>To rename a vault, use Edit &gt; Rename in the vault pane.</source>
+        <translation>Gebruik Bewerken &gt; Naam wijzigen in het kluizenvenster om een kluis te hernoemen.</translation>
+    </message>
+    <message>
+        <source>To keep a copy of them elsewhere, use Tools &gt; Backup Data.</source>
+        <translation>Gebruik Extra &gt; Reservekopie van gegevens om er elders een kopie van te bewaren.</translation>
+    </message>
+    <message>
+        <source>To delete a vault, select it in the vault pane and use Edit &gt; Delete.</source>
+        <translation>Om een kluis te verwijderen, selecteert u haar in het kluizenvenster en gebruikt u Bewerken &gt; Verwijderen.</translation>
+    </message>
+    <message>
+        <source>Items moved out of it into another vault that could not be saved are kept in it.</source>
+        <translation>Items die eruit zijn verplaatst naar een andere kluis die niet kon worden opgeslagen, blijven erin bewaard.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
+        <translation>De kluis &quot;%1&quot; is niet opgeslagen: de items die eruit zijn verplaatst naar de kluis &quot;%2&quot;, die niet kon worden opgeslagen, blijven bewaard in &quot;%1&quot;. De overige wijzigingen sinds de laatste keer opslaan konden niet worden bewaard.</translation>
+    </message>
+    <message>
+        <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
+        <translation>De items die uit de kluis &quot;%1&quot; zijn verplaatst naar de kluis &quot;%2&quot;, die niet kon worden opgeslagen, staan weer in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
+        <translation>De kluis &quot;%1&quot; bevat nog niet opgeslagen wijzigingen, en de index ervan op deze locatie is gewijzigd nadat de kluis hem voor het laatst heeft gelezen of opgeslagen: geen van beide is verworpen. Zet de map van de kluis terug waar ze stond, zodat de wijzigingen daar worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Your password has not been changed.</source>
+        <translation>Uw wachtwoord is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
+        <translation>De mappen van deze kluizen zijn niet gevonden op de plek waar uw lijst ze plaatst, daarom worden ze zonder inhoud getoond:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2078,7 +2138,7 @@ sudo chown -R %3: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
-        <translation>De koppeling &quot;%1&quot; leidt naar geen map: de schijf waarnaar ze leidt is misschien niet aangesloten, of de koppelingen gaan in een kringetje rond. Sluit die schijf aan, of verwijder de koppeling zodat er een nieuwe map wordt gemaakt.</translation>
+        <translation type="vanished">De koppeling &quot;%1&quot; leidt naar geen map: de schijf waarnaar ze leidt is misschien niet aangesloten, of de koppelingen gaan in een kringetje rond. Sluit die schijf aan, of verwijder de koppeling zodat er een nieuwe map wordt gemaakt.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
@@ -2099,6 +2159,26 @@ Then start %1 again.</source>
 %3
 
 Start %1 daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>A folder could not be made in &quot;%1&quot;: %2. To mend it, have the disk that holds it checked, or set XDG_CACHE_HOME to a folder of yours on another disk.</source>
+        <translation>In &quot;%1&quot; kon geen map worden gemaakt: %2. Laat de schijf waarop het staat controleren, of stel XDG_CACHE_HOME in op een map van uzelf op een andere schijf om dit te verhelpen.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: it and the links it leads to go round in a circle. To mend it, remove the link so that a new folder is made.</source>
+        <translation>De koppeling &quot;%1&quot; leidt naar geen map: zij en de koppelingen waarnaar ze leidt, gaan in een kringetje rond. Verwijder de koppeling zodat er een nieuwe map wordt gemaakt.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: &quot;%2&quot;, where it leads, is not there. The disk it lies on may not be connected. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>De koppeling &quot;%1&quot; leidt naar geen map: &quot;%2&quot;, waarnaar ze leidt, bestaat niet. De schijf waarop het staat, is misschien niet aangesloten. Sluit die schijf aan, of verwijder de koppeling zodat er een nieuwe map wordt gemaakt.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full: not even an empty folder or file fits on it. To mend it, free room on the disk &quot;%2&quot;, for example by deleting or moving files you no longer need.</source>
+        <translation>De schijf waarop &quot;%1&quot; staat, is vol: zelfs een lege map of een leeg bestand past er niet meer op. Maak ruimte vrij op de schijf &quot;%2&quot;, bijvoorbeeld door bestanden die u niet meer nodig hebt te verwijderen of te verplaatsen.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
+        <translation>De schijf waarop &quot;%1&quot; staat, neemt geen schrijfacties aan: ze is alleen-lezen aangekoppeld. Koppel de schijf &quot;%2&quot; beschrijfbaar aan, of stel XDG_CACHE_HOME in op een map van uzelf op een schijf waarop geschreven kan worden.</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2655,26 @@ Vervangen accounts: %L2</translation>
         <source>They are kept aside on this computer, enciphered, and not tried again.</source>
         <translation>Ze worden versleuteld apart bewaard op deze computer en niet opnieuw geprobeerd.</translation>
     </message>
+    <message>
+        <source>%1 (a link that leads to &quot;%2&quot;)</source>
+        <translation>%1 (een koppeling die naar &quot;%2&quot; leidt)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder)</source>
+        <translation>%1 (een map)</translation>
+    </message>
+    <message>
+        <source>%1 (a FIFO)</source>
+        <translation>%1 (een FIFO)</translation>
+    </message>
+    <message>
+        <source>%1 (neither a file nor a folder)</source>
+        <translation>%1 (geen bestand en geen map)</translation>
+    </message>
+    <message>
+        <source>Where the password changes for this drive are kept on this computer stood something the program did not write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as it was:%1</source>
+        <translation>Op de plek waar de wachtwoordwijzigingen voor deze schijf op deze computer worden bewaard, stond iets wat het programma niet heeft geschreven. Het is niet gelezen en niet gevolgd, er is niets van op de schijf geschreven, en het is ongewijzigd apart gezet:%1</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2977,6 +3077,18 @@ De bewerking blijft bewaard in de kopie.</translation>
         <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
         <translation>Het item staat in meer dan één geopende kluis (%1), zoals wanneer de map van een kluis is gekopieerd; het is in geen ervan geschreven.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s folder is no longer where it was: it may have been renamed or moved.</source>
+        <translation>De map van de kluis staat niet meer waar ze stond: ze is misschien hernoemd of verplaatst.</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy. It goes back once the vault&apos;s folder is back where it was, or once you add the vault in its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>Uw bewerking van [%1] kon niet in de kluis worden teruggeschreven.
+%2
+De bewerking blijft bewaard in de kopie. Ze wordt teruggeschreven zodra de map van de kluis weer staat waar ze stond, of zodra u de kluis op de nieuwe plaats toevoegt met Bestand &gt; Bestaande kluizen zoeken.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -3052,6 +3164,14 @@ De bewerking blijft bewaard in de kopie.</translation>
     <message>
         <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>Het indexbestand is niet gevonden op dit station. Als het is verplaatst of hernoemd, voeg de kluis dan opnieuw toe met Bestand &gt; Bestaande kluizen zoeken.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the computer as they are.</source>
+        <translation>Het hernoemen van deze kluis is afgebroken, en welk van de indexbestanden het nieuwste is, valt niet te zeggen. Er is niets ouds in de plaats ervan geopend; de bestanden blijven ongewijzigd op de computer.</translation>
+    </message>
+    <message>
+        <source>Its folder was not found on this computer. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>De map is niet gevonden op deze computer. Als ze is verplaatst of hernoemd, voeg ze dan opnieuw toe met Bestand &gt; Bestaande kluizen zoeken.</translation>
     </message>
 </context>
 <context>

@@ -1557,6 +1557,66 @@ A cópia editada é mantida; será gravada de volta quando voltar a abrir o docu
         <source>The vault did not take it.</source>
         <translation>O cofre não o aceitou.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 no longer holds the drive&apos;s key: it was changed while the program ran. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>A pasta própria da unidade %1 já não contém a chave da unidade: foi alterada enquanto o programa estava em execução. Volte a colocar nela o ficheiro de chave da unidade e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own folder %1 is not there: it was renamed, moved or removed while the program ran. It holds the drive&apos;s key, its vault list, its login records and its password store. Give it back its name on the drive, then try again.</source>
+        <translation>A pasta própria da unidade %1 já não se encontra lá: mudou de nome, foi movida ou foi removida enquanto o programa estava em execução. Contém a chave da unidade, a sua lista de cofres, os seus registos de início de sessão e o seu repositório de palavras-passe. Devolva-lhe o nome que tinha na unidade e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
+        <translation>O cofre &quot;%1&quot; só é guardado depois de o cofre &quot;%2&quot;, que contém itens movidos a partir dele, ter sido guardado.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] contém a chave da unidade, a sua lista de cofres, os seus registos de início de sessão e o seu repositório de palavras-passe.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the drive&apos;s own folder, which holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] faz parte da pasta própria da unidade, que contém a chave da unidade, a sua lista de cofres, os seus registos de início de sessão e o seu repositório de palavras-passe.</translation>
+    </message>
+    <message>
+        <source>They stay where they are while the program runs, whether or not a vault is open: without them no password opens the drive&apos;s vaults.</source>
+        <translation>Ficam onde estão enquanto o programa está em execução, quer haja um cofre aberto quer não: sem eles, nenhuma palavra-passe abre os cofres da unidade.</translation>
+    </message>
+    <message>
+        <source>To rename a vault, use Edit &gt; Rename in the vault pane.</source>
+        <translation>Para mudar o nome de um cofre, use Editar &gt; Mudar o nome no painel dos cofres.</translation>
+    </message>
+    <message>
+        <source>To keep a copy of them elsewhere, use Tools &gt; Backup Data.</source>
+        <translation>Para guardar uma cópia deles noutro local, use Ferramentas &gt; Cópia de segurança dos dados.</translation>
+    </message>
+    <message>
+        <source>To delete a vault, select it in the vault pane and use Edit &gt; Delete.</source>
+        <translation>Para eliminar um cofre, selecione-o no painel dos cofres e use Editar &gt; Eliminar.</translation>
+    </message>
+    <message>
+        <source>Items moved out of it into another vault that could not be saved are kept in it.</source>
+        <translation>Os itens movidos dele para outro cofre que não pôde ser guardado são mantidos nele.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
+        <translation>O cofre &quot;%1&quot; não foi guardado: os itens movidos dele para o cofre &quot;%2&quot;, que não pôde ser guardado, são mantidos em &quot;%1&quot;. As suas outras alterações desde a última vez que foi guardado não puderam ser mantidas.</translation>
+    </message>
+    <message>
+        <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
+        <translation>Os itens movidos do cofre &quot;%1&quot; para o cofre &quot;%2&quot;, que não pôde ser guardado, estão de novo em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
+        <translation>O cofre &quot;%1&quot; contém alterações ainda não guardadas, e o seu índice nesta localização mudou depois de o cofre o ter lido ou guardado pela última vez: nenhum dos dois foi descartado. Volte a pôr a pasta do cofre onde estava, para que as suas alterações sejam guardadas aí.</translation>
+    </message>
+    <message>
+        <source>Your password has not been changed.</source>
+        <translation>A sua palavra-passe não foi alterada.</translation>
+    </message>
+    <message>
+        <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
+        <translation>As pastas destes cofres não foram encontradas onde a sua lista as coloca, por isso são mostrados sem o seu conteúdo:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2078,7 +2138,7 @@ sudo chown -R %3: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
-        <translation>A ligação &quot;%1&quot; não leva a nenhuma pasta: o disco a que leva pode não estar ligado, ou as suas ligações andam em círculo. Para o resolver, ligue esse disco ou remova a ligação para que seja criada uma pasta nova.</translation>
+        <translation type="vanished">A ligação &quot;%1&quot; não leva a nenhuma pasta: o disco a que leva pode não estar ligado, ou as suas ligações andam em círculo. Para o resolver, ligue esse disco ou remova a ligação para que seja criada uma pasta nova.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
@@ -2099,6 +2159,26 @@ Then start %1 again.</source>
 %3
 
 Depois, inicie o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>A folder could not be made in &quot;%1&quot;: %2. To mend it, have the disk that holds it checked, or set XDG_CACHE_HOME to a folder of yours on another disk.</source>
+        <translation>Não foi possível criar uma pasta em &quot;%1&quot;: %2. Para o resolver, mande verificar o disco que a contém ou defina XDG_CACHE_HOME para uma pasta sua noutro disco.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: it and the links it leads to go round in a circle. To mend it, remove the link so that a new folder is made.</source>
+        <translation>A ligação &quot;%1&quot; não leva a nenhuma pasta: ela e as ligações a que leva andam em círculo. Para o resolver, remova a ligação para que seja criada uma pasta nova.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: &quot;%2&quot;, where it leads, is not there. The disk it lies on may not be connected. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>A ligação &quot;%1&quot; não leva a nenhuma pasta: &quot;%2&quot;, para onde leva, não existe. O disco onde se encontra pode não estar ligado. Para o resolver, ligue esse disco ou remova a ligação para que seja criada uma pasta nova.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full: not even an empty folder or file fits on it. To mend it, free room on the disk &quot;%2&quot;, for example by deleting or moving files you no longer need.</source>
+        <translation>O disco que contém &quot;%1&quot; está cheio: nem sequer uma pasta ou um ficheiro vazio cabe nele. Para o resolver, liberte espaço no disco &quot;%2&quot;, por exemplo eliminando ou movendo ficheiros de que já não precisa.</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
+        <translation>O disco que contém &quot;%1&quot; não aceita escrita: está montado só de leitura. Para o resolver, monte o disco &quot;%2&quot; com permissão de escrita ou defina XDG_CACHE_HOME para uma pasta sua num disco que aceite escrita.</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2655,26 @@ Contas substituídas: %L2</translation>
         <source>They are kept aside on this computer, enciphered, and not tried again.</source>
         <translation>São guardadas à parte neste computador, encriptadas, e não serão tentadas novamente.</translation>
     </message>
+    <message>
+        <source>%1 (a link that leads to &quot;%2&quot;)</source>
+        <translation>%1 (uma ligação que leva a &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder)</source>
+        <translation>%1 (uma pasta)</translation>
+    </message>
+    <message>
+        <source>%1 (a FIFO)</source>
+        <translation>%1 (um FIFO)</translation>
+    </message>
+    <message>
+        <source>%1 (neither a file nor a folder)</source>
+        <translation>%1 (nem um ficheiro nem uma pasta)</translation>
+    </message>
+    <message>
+        <source>Where the password changes for this drive are kept on this computer stood something the program did not write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as it was:%1</source>
+        <translation>No local onde as alterações de palavras-passe desta unidade são mantidas neste computador estava algo que o programa não escreveu. Não foi lido nem seguido, nada dele foi escrito na unidade, e foi posto de parte tal como estava:%1</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2977,6 +3077,18 @@ A edição é mantida na sua cópia.</translation>
         <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
         <translation>O seu item está em mais do que um cofre aberto (%1), como quando a pasta de um cofre foi copiada; não foi escrito em nenhum deles.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s folder is no longer where it was: it may have been renamed or moved.</source>
+        <translation>A pasta do cofre já não está onde estava: pode ter mudado de nome ou ter sido movida.</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy. It goes back once the vault&apos;s folder is back where it was, or once you add the vault in its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>Não foi possível voltar a gravar a sua edição de [%1] no respetivo cofre.
+%2
+A edição é mantida na sua cópia. Será gravada de volta assim que a pasta do cofre voltar a estar onde estava, ou assim que adicionar o cofre no novo local com Ficheiro &gt; Localizar cofres existentes.</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -3052,6 +3164,14 @@ A edição é mantida na sua cópia.</translation>
     <message>
         <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>O seu ficheiro de índice não foi encontrado nesta unidade. Se foi movido ou mudou de nome, adicione o cofre novamente com Ficheiro &gt; Localizar cofres existentes.</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the computer as they are.</source>
+        <translation>A mudança de nome deste cofre foi interrompida e não é possível saber qual dos seus ficheiros de índice é o mais recente. Nada mais antigo foi aberto em seu lugar; os seus ficheiros ficam no computador tal como estão.</translation>
+    </message>
+    <message>
+        <source>Its folder was not found on this computer. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>A sua pasta não foi encontrada neste computador. Se foi movida ou mudou de nome, adicione-a novamente com Ficheiro &gt; Localizar cofres existentes.</translation>
     </message>
 </context>
 <context>

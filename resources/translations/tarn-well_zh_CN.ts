@@ -1553,6 +1553,66 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The vault did not take it.</source>
         <translation>保险库未接受该项目。</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 no longer holds the drive&apos;s key: it was changed while the program ran. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>驱动器自身文件夹 %1 中已不再有驱动器的密钥：程序运行期间该文件夹被更改了。请将驱动器的密钥文件放回该文件夹，然后重试。</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own folder %1 is not there: it was renamed, moved or removed while the program ran. It holds the drive&apos;s key, its vault list, its login records and its password store. Give it back its name on the drive, then try again.</source>
+        <translation>驱动器自身文件夹 %1 已不存在：程序运行期间它被重命名、移动或删除了。该文件夹包含驱动器的密钥、保险库列表、登录记录和密码存储区。请在驱动器上将其名称改回原名，然后重试。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
+        <translation>保险库“%1”要等到保险库“%2”保存之后才会保存，后者包含从前者移出的项目。</translation>
+    </message>
+    <message>
+        <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] 包含驱动器的密钥、保险库列表、登录记录和密码存储区。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the drive&apos;s own folder, which holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] 是驱动器自身文件夹的一部分，该文件夹包含驱动器的密钥、保险库列表、登录记录和密码存储区。</translation>
+    </message>
+    <message>
+        <source>They stay where they are while the program runs, whether or not a vault is open: without them no password opens the drive&apos;s vaults.</source>
+        <translation>程序运行期间，无论是否打开了保险库，它们都保留在原处：没有它们，任何密码都无法打开该驱动器的保险库。</translation>
+    </message>
+    <message>
+        <source>To rename a vault, use Edit &gt; Rename in the vault pane.</source>
+        <translation>要重命名保险库，请在保险库窗格中使用“编辑 &gt; 重命名”。</translation>
+    </message>
+    <message>
+        <source>To keep a copy of them elsewhere, use Tools &gt; Backup Data.</source>
+        <translation>要在别处保留它们的副本，请使用“工具 &gt; 备份数据”。</translation>
+    </message>
+    <message>
+        <source>To delete a vault, select it in the vault pane and use Edit &gt; Delete.</source>
+        <translation>要删除保险库，请在保险库窗格中选中它，然后使用“编辑 &gt; 删除”。</translation>
+    </message>
+    <message>
+        <source>Items moved out of it into another vault that could not be saved are kept in it.</source>
+        <translation>从此保险库移到另一个无法保存的保险库中的项目会保留在此保险库中。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
+        <translation>保险库“%1”未保存：从它移到保险库“%2”（该保险库无法保存）的项目保留在“%1”中。自上次保存以来的其他更改未能保留。</translation>
+    </message>
+    <message>
+        <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
+        <translation>从保险库“%1”移到保险库“%2”（该保险库无法保存）的项目已回到“%1”中。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
+        <translation>保险库“%1”包含尚未保存的更改，而且它在此位置的索引在保险库上次读取或保存之后已发生更改：两者均未被舍弃。请将保险库的文件夹放回原处，以便在那里保存其更改。</translation>
+    </message>
+    <message>
+        <source>Your password has not been changed.</source>
+        <translation>您的密码未更改。</translation>
+    </message>
+    <message>
+        <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
+        <translation>在您的列表所记录的位置找不到这些保险库的文件夹，因此显示时不含其内容：</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2074,7 +2134,7 @@ sudo chown -R %3: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
-        <translation>链接“%1”没有指向任何文件夹：它指向的磁盘可能未连接，或其链接构成了循环。要解决此问题，请连接该磁盘，或删除该链接以便创建新文件夹。</translation>
+        <translation type="vanished">链接“%1”没有指向任何文件夹：它指向的磁盘可能未连接，或其链接构成了循环。要解决此问题，请连接该磁盘，或删除该链接以便创建新文件夹。</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
@@ -2095,6 +2155,26 @@ Then start %1 again.</source>
 %3
 
 然后再次启动 %1。</translation>
+    </message>
+    <message>
+        <source>A folder could not be made in &quot;%1&quot;: %2. To mend it, have the disk that holds it checked, or set XDG_CACHE_HOME to a folder of yours on another disk.</source>
+        <translation>无法在“%1”中创建文件夹：%2。要解决此问题，请检查其所在的磁盘，或将 XDG_CACHE_HOME 设为另一个磁盘上您自己的文件夹。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: it and the links it leads to go round in a circle. To mend it, remove the link so that a new folder is made.</source>
+        <translation>链接“%1”没有指向任何文件夹：它与它所指向的链接构成了循环。要解决此问题，请删除该链接以便创建新文件夹。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: &quot;%2&quot;, where it leads, is not there. The disk it lies on may not be connected. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>链接“%1”没有指向任何文件夹：它指向的“%2”不存在。其所在的磁盘可能未连接。要解决此问题，请连接该磁盘，或删除该链接以便创建新文件夹。</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full: not even an empty folder or file fits on it. To mend it, free room on the disk &quot;%2&quot;, for example by deleting or moving files you no longer need.</source>
+        <translation>“%1”所在的磁盘已满：连一个空文件夹或空文件都放不下。要解决此问题，请释放磁盘“%2”上的空间，例如删除或移走不再需要的文件。</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
+        <translation>“%1”所在的磁盘不接受写入：它以只读方式挂载。要解决此问题，请以可写方式挂载磁盘“%2”，或将 XDG_CACHE_HOME 设为可写磁盘上您自己的文件夹。</translation>
     </message>
 </context>
 <context>
@@ -2570,6 +2650,26 @@ Accounts replaced: %L2</source>
         <source>They are kept aside on this computer, enciphered, and not tried again.</source>
         <translation>这些更改已加密另存于此计算机上，不会再次尝试。</translation>
     </message>
+    <message>
+        <source>%1 (a link that leads to &quot;%2&quot;)</source>
+        <translation>%1（指向“%2”的链接）</translation>
+    </message>
+    <message>
+        <source>%1 (a folder)</source>
+        <translation>%1（文件夹）</translation>
+    </message>
+    <message>
+        <source>%1 (a FIFO)</source>
+        <translation>%1（FIFO）</translation>
+    </message>
+    <message>
+        <source>%1 (neither a file nor a folder)</source>
+        <translation>%1（既不是文件也不是文件夹）</translation>
+    </message>
+    <message>
+        <source>Where the password changes for this drive are kept on this computer stood something the program did not write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as it was:%1</source>
+        <translation>在此计算机上保留此驱动器密码更改的位置，存在程序未写入的内容。它既未被读取，也未被跟随；其任何内容均未写入驱动器，并已按原样移至一旁：%1</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2972,6 +3072,18 @@ The edit is kept in its copy.</source>
         <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
         <translation>其项目位于多个已打开的保险库中（%1），例如保险库的文件夹被复制时；未写入其中任何一个。</translation>
     </message>
+    <message>
+        <source>The vault&apos;s folder is no longer where it was: it may have been renamed or moved.</source>
+        <translation>保险库的文件夹已不在原处：它可能已被重命名或移动。</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy. It goes back once the vault&apos;s folder is back where it was, or once you add the vault in its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>无法将您对 [%1] 的编辑写回其保险库。
+%2
+该编辑保留在其副本中。一旦保险库的文件夹回到原处，或者您通过“文件 &gt; 查找现有保险库”在新位置添加该保险库，即会写回。</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -3047,6 +3159,14 @@ The edit is kept in its copy.</source>
     <message>
         <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>在此驱动器上找不到其索引文件。如果它已被移动或重命名，请通过“文件 &gt; 查找现有保险库”重新添加。</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the computer as they are.</source>
+        <translation>此保险库的重命名被中断，无法判断其哪个索引文件较新。没有打开任何较旧的版本来代替它；其文件原样保留在计算机上。</translation>
+    </message>
+    <message>
+        <source>Its folder was not found on this computer. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>在此计算机上找不到其文件夹。如果它已被移动或重命名，请通过“文件 &gt; 查找现有保险库”重新添加。</translation>
     </message>
 </context>
 <context>

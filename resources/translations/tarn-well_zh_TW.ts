@@ -1553,6 +1553,66 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The vault did not take it.</source>
         <translation>保險庫未接受該項目。</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 no longer holds the drive&apos;s key: it was changed while the program ran. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>磁碟機本身資料夾 %1 中已不再有磁碟機的金鑰：程式執行期間該資料夾被變更了。請將磁碟機的金鑰檔案放回該資料夾，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s own folder %1 is not there: it was renamed, moved or removed while the program ran. It holds the drive&apos;s key, its vault list, its login records and its password store. Give it back its name on the drive, then try again.</source>
+        <translation>磁碟機本身資料夾 %1 已不存在：程式執行期間它被重新命名、移動或移除了。該資料夾包含磁碟機的金鑰、保險庫清單、登入記錄和密碼存放區。請在磁碟機上將其名稱改回原名，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
+        <translation>保險庫「%1」要等到保險庫「%2」儲存之後才會儲存，後者包含從前者移出的項目。</translation>
+    </message>
+    <message>
+        <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] 包含磁碟機的金鑰、保險庫清單、登入記錄和密碼存放區。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the drive&apos;s own folder, which holds the drive&apos;s key, its vault list, its login records and its password store.</source>
+        <translation>[%1] 是磁碟機本身資料夾的一部分，該資料夾包含磁碟機的金鑰、保險庫清單、登入記錄和密碼存放區。</translation>
+    </message>
+    <message>
+        <source>They stay where they are while the program runs, whether or not a vault is open: without them no password opens the drive&apos;s vaults.</source>
+        <translation>程式執行期間，無論是否開啟了保險庫，它們都保留在原處：沒有它們，任何密碼都無法開啟該磁碟機的保險庫。</translation>
+    </message>
+    <message>
+        <source>To rename a vault, use Edit &gt; Rename in the vault pane.</source>
+        <translation>若要重新命名保險庫，請在保險庫窗格中使用「編輯 &gt; 重新命名」。</translation>
+    </message>
+    <message>
+        <source>To keep a copy of them elsewhere, use Tools &gt; Backup Data.</source>
+        <translation>若要在別處保留它們的副本，請使用「工具 &gt; 備份資料」。</translation>
+    </message>
+    <message>
+        <source>To delete a vault, select it in the vault pane and use Edit &gt; Delete.</source>
+        <translation>若要刪除保險庫，請在保險庫窗格中選取它，然後使用「編輯 &gt; 刪除」。</translation>
+    </message>
+    <message>
+        <source>Items moved out of it into another vault that could not be saved are kept in it.</source>
+        <translation>從此保險庫移到另一個無法儲存的保險庫中的項目會保留在此保險庫中。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
+        <translation>保險庫「%1」未儲存：從它移到保險庫「%2」（該保險庫無法儲存）的項目保留在「%1」中。自上次儲存以來的其他變更未能保留。</translation>
+    </message>
+    <message>
+        <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
+        <translation>從保險庫「%1」移到保險庫「%2」（該保險庫無法儲存）的項目已回到「%1」中。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
+        <translation>保險庫「%1」包含尚未儲存的變更，而且它在此位置的索引在保險庫上次讀取或儲存之後已變更：兩者均未被捨棄。請將保險庫的資料夾放回原處，以便在那裡儲存其變更。</translation>
+    </message>
+    <message>
+        <source>Your password has not been changed.</source>
+        <translation>您的密碼未變更。</translation>
+    </message>
+    <message>
+        <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
+        <translation>在您的清單所記錄的位置找不到這些保險庫的資料夾，因此顯示時不含其內容：</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2074,7 +2134,7 @@ sudo chown -R %3: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The link &quot;%1&quot; leads to no folder: the disk it leads to may not be connected, or its links go round in a circle. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
-        <translation>連結「%1」沒有指向任何資料夾：它指向的磁碟可能未連接，或其連結形成了循環。若要解決此問題，請連接該磁碟，或移除該連結以便建立新資料夾。</translation>
+        <translation type="vanished">連結「%1」沒有指向任何資料夾：它指向的磁碟可能未連接，或其連結形成了循環。若要解決此問題，請連接該磁碟，或移除該連結以便建立新資料夾。</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; lies on a disk that keeps no owners or access rights: other users could read it. To mend it, make &quot;%2&quot; lead to a folder on a disk that keeps them, or remove the link.</source>
@@ -2095,6 +2155,26 @@ Then start %1 again.</source>
 %3
 
 然後再次啟動 %1。</translation>
+    </message>
+    <message>
+        <source>A folder could not be made in &quot;%1&quot;: %2. To mend it, have the disk that holds it checked, or set XDG_CACHE_HOME to a folder of yours on another disk.</source>
+        <translation>無法在「%1」中建立資料夾：%2。若要解決此問題，請檢查其所在的磁碟，或將 XDG_CACHE_HOME 設為另一個磁碟上您自己的資料夾。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: it and the links it leads to go round in a circle. To mend it, remove the link so that a new folder is made.</source>
+        <translation>連結「%1」沒有指向任何資料夾：它與它所指向的連結形成了循環。若要解決此問題，請移除該連結以便建立新資料夾。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; leads to no folder: &quot;%2&quot;, where it leads, is not there. The disk it lies on may not be connected. To mend it, connect that disk, or remove the link so that a new folder is made.</source>
+        <translation>連結「%1」沒有指向任何資料夾：它指向的「%2」不存在。其所在的磁碟可能未連接。若要解決此問題，請連接該磁碟，或移除該連結以便建立新資料夾。</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; is full: not even an empty folder or file fits on it. To mend it, free room on the disk &quot;%2&quot;, for example by deleting or moving files you no longer need.</source>
+        <translation>「%1」所在的磁碟已滿：連一個空資料夾或空檔案都放不下。若要解決此問題，請釋放磁碟「%2」上的空間，例如刪除或移走不再需要的檔案。</translation>
+    </message>
+    <message>
+        <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
+        <translation>「%1」所在的磁碟不接受寫入：它以唯讀方式掛載。若要解決此問題，請以可寫入方式掛載磁碟「%2」，或將 XDG_CACHE_HOME 設為可寫入磁碟上您自己的資料夾。</translation>
     </message>
 </context>
 <context>
@@ -2570,6 +2650,26 @@ Accounts replaced: %L2</source>
         <source>They are kept aside on this computer, enciphered, and not tried again.</source>
         <translation>這些變更已加密另存於此電腦上，不會再次嘗試。</translation>
     </message>
+    <message>
+        <source>%1 (a link that leads to &quot;%2&quot;)</source>
+        <translation>%1（指向「%2」的連結）</translation>
+    </message>
+    <message>
+        <source>%1 (a folder)</source>
+        <translation>%1（資料夾）</translation>
+    </message>
+    <message>
+        <source>%1 (a FIFO)</source>
+        <translation>%1（FIFO）</translation>
+    </message>
+    <message>
+        <source>%1 (neither a file nor a folder)</source>
+        <translation>%1（既不是檔案也不是資料夾）</translation>
+    </message>
+    <message>
+        <source>Where the password changes for this drive are kept on this computer stood something the program did not write. It was neither read nor followed, nothing of it was written to the drive, and it was moved aside as it was:%1</source>
+        <translation>在此電腦上保留此磁碟機密碼變更的位置，存在程式未寫入的內容。它既未被讀取，也未被跟隨；其任何內容均未寫入磁碟機，並已按原樣移至一旁：%1</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -2972,6 +3072,18 @@ The edit is kept in its copy.</source>
         <source>Its item is in more than one open vault (%1), as when a vault&apos;s folder was copied; it was written into none of them.</source>
         <translation>其項目位於多個已開啟的保險庫中（%1），例如保險庫的資料夾被複製時；未寫入其中任何一個。</translation>
     </message>
+    <message>
+        <source>The vault&apos;s folder is no longer where it was: it may have been renamed or moved.</source>
+        <translation>保險庫的資料夾已不在原處：它可能已被重新命名或移動。</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy. It goes back once the vault&apos;s folder is back where it was, or once you add the vault in its new place with File &gt; Locate Existing Vault(s).</source>
+        <translation>無法將您對 [%1] 的編輯寫回其保險庫。
+%2
+該編輯保留在其副本中。一旦保險庫的資料夾回到原處，或者您透過「檔案 &gt; 尋找現有保險庫」在新位置加入該保險庫，即會寫回。</translation>
+    </message>
 </context>
 <context>
     <name>ZORFolder</name>
@@ -3047,6 +3159,14 @@ The edit is kept in its copy.</source>
     <message>
         <source>Its index file was not found on this drive. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
         <translation>在此磁碟機上找不到其索引檔案。如果它已被移動或重新命名，請透過「檔案 &gt; 尋找現有保險庫」重新加入。</translation>
+    </message>
+    <message>
+        <source>A rename of this vault was cut short, and which of its index files is the newer one cannot be told. Nothing older was opened in its place; its files stay on the computer as they are.</source>
+        <translation>此保險庫的重新命名被中斷，無法判斷其哪個索引檔案較新。沒有開啟任何較舊的版本來代替它；其檔案原樣保留在電腦上。</translation>
+    </message>
+    <message>
+        <source>Its folder was not found on this computer. If it was moved or renamed, add it again with File &gt; Locate Existing Vault(s).</source>
+        <translation>在此電腦上找不到其資料夾。如果它已被移動或重新命名，請透過「檔案 &gt; 尋找現有保險庫」重新加入。</translation>
     </message>
 </context>
 <context>
