@@ -584,11 +584,12 @@ bool DriveSettings::isFolderGone(const QString &folder)
     if (!DriveFile::isPresent(folder))
         return true;
     // The working drive's own folder is told by its key file: another folder
-    // made in its place holds none.
+    // made in its place holds none. Something else standing at the key's name
+    // (a damaged or planted key) does not make the folder another one.
     const QString serial = MainWindowState::workingDeviceID;
     const ZORStick *drive = ZORStickManager::getInstance()->getStick(serial);
     return drive && QDir::cleanPath(drive->getPhysicalSystemPath()) == QDir::cleanPath(folder) &&
-           !ZORStick::isSystemFolderOf(folder, serial);
+           !DriveFile::isPresent(folder + QLatin1Char('/') + serial + QStringLiteral(".zok"));
 }
 
 void DriveSettings::setSessionOnDrive(bool onDrive)

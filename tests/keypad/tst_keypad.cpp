@@ -408,7 +408,8 @@ private slots:
         const QString folder = path(QStringLiteral("new/System Files"));
         const QString used = file.isEmpty() ? folder : path();
         Vir_KeyPad_Dialog keypad(used);
-        QVERIFY(QFileInfo(used).isDir());
+        // Opening the keypad makes no folder: only a save of its level would.
+        QCOMPARE(QFileInfo(used).isDir(), !file.isEmpty());
         QCOMPARE(slider(keypad)->value(), 2);
         QTimer::singleShot(0, &keypad, [&] {
             QTest::mouseClick(keyFor(keypad, "5"), Qt::LeftButton);
