@@ -321,9 +321,22 @@ void MainWindow::on_actionRenameItem_triggered()
     // noted on its drive first, so that the next start finishes or undoes
     // a rename a kill cut short.
     QString renameNotedIn;
+    const ZORStick *drive = vault ? ZORStickManager::getInstance()->getStick(vault->GetStickSerialNo()) : nullptr;
+    // An earlier rename whose files are not back under one name yet (its
+    // disk pulled meanwhile) is settled first; one that cannot be keeps its
+    // note, which a new rename's would replace.
+    if (drive && VaultRenames::cutShort(oldIndex))
+        VaultRenames::settle(drive->getPhysicalSystemPath(), oldIndex);
+    if (vault && VaultRenames::cutShort(oldIndex)) {
+        const QString why = !QFileInfo(vault->GetFullPhysicalPath()).isDir() ? ZORVault::folderGoneText()
+                            : drive && !drive->placeOf(oldIndex).isEmpty()   ? ZORVault::renameCutShortText()
+                                                                             : ZORVault::renameCutShortOnComputerText();
+        showMessage(QMessageBox::Warning, windowTitle(), tr("The vault was not renamed.\n%1").arg(why), {okCaption()});
+        return;
+    }
     if (vault && vault->GetClassName() == QLatin1String("ZORVault") &&
         (DriveFile::isPresent(oldIndex) || DriveFile::isPresent(oldIndex + QStringLiteral(".bak")))) {
-        if (const ZORStick *drive = ZORStickManager::getInstance()->getStick(vault->GetStickSerialNo()))
+        if (drive)
             renameNotedIn = drive->getPhysicalSystemPath();
         DriveFile::WriteErrorScope errors;
         if (!renameNotedIn.isEmpty() &&
@@ -388,8 +401,11 @@ void MainWindow::on_actionRenameItem_triggered()
         try {
             root->renameVault(item, previousName);
             onFileSystemChanged(root);
+            // Dropped only once its files are back under the old name: a
+            // folder whose disk was pulled meanwhile keeps them under the
+            // new one, and the note until it is back.
             if (!renameNotedIn.isEmpty())
-                VaultRenames::done(renameNotedIn, {oldIndex});
+                VaultRenames::settle(renameNotedIn, oldIndex);
         } catch (const ZORException &) {
             // The user has been told of the first failure.
         }

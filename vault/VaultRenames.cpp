@@ -241,8 +241,9 @@ bool VaultRenames::done(const QString &systemFolder, const QStringList &indexes)
     return kept.size() == entries.size() || write(systemFolder, kept);
 }
 
-QList<QPair<QString, QString>> VaultRenames::settle(const QString &systemFolder)
+QList<QPair<QString, QString>> VaultRenames::settle(const QString &systemFolder, const QString &towards)
 {
+    const QString target = towards.isEmpty() ? QString() : QDir::cleanPath(towards);
     QList<QPair<QString, QString>> taken;
     QList<Entry> entries;
     if (systemFolder.isEmpty() || read(systemFolder, entries) != State::Read)
@@ -277,6 +278,12 @@ QList<QPair<QString, QString>> VaultRenames::settle(const QString &systemFolder)
                     return true;
             return false;
         };
+        const QString oldKey = QDir::cleanPath(oldIndex);
+        const QString newKey = QDir::cleanPath(newIndex);
+        if (!target.isEmpty() && target != oldKey && target != newKey) {
+            kept.append(entry);
+            continue;
+        }
         const bool oldListed = names(oldIndex);
         const bool newListed = names(newIndex);
         bool settled = false;
@@ -297,6 +304,12 @@ QList<QPair<QString, QString>> VaultRenames::settle(const QString &systemFolder)
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "The list of vaults names" << (oldListed ? "both" : "neither") << "of" << ZORLogger::detail(oldIndex)
                 << "and" << ZORLogger::detail(newIndex) << "- the rename cut short there is left as it is";
+        } else if (!target.isEmpty() && target != (newListed ? newKey : oldKey)) {
+            // The session's vault would be saved under the name the list
+            // no longer gives it: its files stay for a start to settle.
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "The list of vaults does not name" << ZORLogger::detail(target)
+                << "- the rename cut short there is left as it is";
         } else {
             const QString from = newListed ? oldIndex : newIndex;
             const QString to = newListed ? newIndex : oldIndex;
@@ -314,8 +327,6 @@ QList<QPair<QString, QString>> VaultRenames::settle(const QString &systemFolder)
                 << (newListed ? "Finished" : "Undid") << "the rename of" << ZORLogger::detail(oldIndex) << "to"
                 << ZORLogger::detail(newIndex) << (settled ? "" : "- not all of it");
         }
-        const QString oldKey = QDir::cleanPath(oldIndex);
-        const QString newKey = QDir::cleanPath(newIndex);
         if (settled) {
             cutShortIndexes().remove(oldKey);
             cutShortIndexes().remove(newKey);

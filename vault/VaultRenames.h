@@ -51,7 +51,10 @@ public:
     // (the list names the old name) is dropped. Returns the renames the list
     // took, each as (old index path, new index path) at the drive's current
     // mount; their entries stay until done() once the notes follow them.
-    static QList<QPair<QString, QString>> settle(const QString &systemFolder);
+    // With `towards`, only the entries naming that index as the old or the
+    // new one, and only where the list names it: the session's vault is
+    // about to be saved there.
+    static QList<QPair<QString, QString>> settle(const QString &systemFolder, const QString &towards = QString());
     // Whether an entry that could not be settled names `index` as the
     // vault's old or new index file: which of its files is newer cannot be
     // told.

@@ -1219,6 +1219,18 @@ void ZORVault::write(bool keepPrevious)
     // the ".bak" rule below both go by it.
     QByteArray indexNow;
     FolderIdentity here;
+    // A rename of the vault cut short (its folder's disk pulled before its
+    // files were back under one name) is settled first: an index written
+    // beside the one the rename left under the other name would make two.
+    if (!ownRewrite && VaultRenames::cutShort(idx)) {
+        if (const ZORStick *drive = ZORStickManager::getInstance()->getStick(GetStickSerialNo()))
+            VaultRenames::settle(drive->getPhysicalSystemPath(), idx);
+        if (VaultRenames::cutShort(idx))
+            throw ZORException(failed.message() + QLatin1Char('\n') +
+                               (!QFileInfo(GetFullPhysicalPath()).isDir() ? folderGoneText()
+                                : liesOnItsDrive()                        ? renameCutShortText()
+                                                                          : renameCutShortOnComputerText()));
+    }
     // Only into the folder the vault came from: another disk at that path
     // gets nothing, neither its index replaced nor its ".bak".
     if (!judgeFolder(indexNow, &here, ownRewrite))

@@ -219,6 +219,64 @@ int runRename(const QString &home, const QString &what, const QString &point)
     AppExit::endProcess(0);
 }
 
+// The session whose rename of the computer vault loses the vault's folder
+// (its disk pulled) once the index file has the new name, before any save:
+// the folder goes to `away`. "back": the disk comes back before the session
+// ends, and its owed save is paid then.
+int runPulled(const QString &home, const QString &away, const QString &when)
+{
+    StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
+    std::unique_ptr<MainWindow> w = loggedInOn(home);
+    ZORVault *vault = LoginSession::vault(Vault);
+    if (!w || !vault)
+        return 90;
+    if (!vault->isLoaded())
+        vault->load();
+    auto *docs = dynamic_cast<ZORItemContainer *>(vault->ZORItemContainer::getItem(Folder));
+    if (!docs)
+        return 91;
+    addItem(w.get(), vault, docs, QStringLiteral("first.txt"), "first words");
+    addItem(w.get(), vault, docs, Name, "letter words");
+    addItem(w.get(), vault, docs, QStringLiteral("last.txt"), "last words");
+    const QString folder = vault->GetFullPhysicalPath();
+    auto renaming = std::make_shared<bool>(false);
+    VaultRenames::setStepSeam([folder, away, renaming](const char *step) {
+        if (*renaming && std::strcmp(step, "index") == 0) {
+            *renaming = false;
+            say(QByteArray("pulled: ") + (QDir().rename(folder, away) ? "yes" : "no"));
+        }
+    });
+    if (!clickRow(w.get(), ZORFileSystem::getInstance(), Vault))
+        return 92;
+    QTimer boxes;
+    answerBoxes(&boxes);
+    {
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run([renaming](QWidget *window) {
+            if (auto *prompt = qobject_cast<QInputDialog *>(window)) {
+                prompt->setTextValue(QStringLiteral("Work"));
+                *renaming = true;
+                prompt->accept();
+            }
+        });
+        if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionRenameItem) ||
+            driver.pending() != 0)
+            return 93;
+    }
+    VaultRenames::setStepSeam(nullptr);
+    QTest::qWait(300);
+    if (when == QLatin1String("back")) {
+        if (!QDir().rename(away, folder))
+            return 94;
+        MainWindowTestAccess::payOwedSaves(w.get());
+        QTest::qWait(300);
+    }
+    say("session: " + vault->GetDisplayName().toUtf8() + (vault->owesSave() ? " owes its save" : " saved"));
+    w.reset();
+    AppExit::endProcess(0);
+}
+
 // The next start and login: the vault, how it was read, its items with
 // their content, the boxes, the note of renames and what is left in the
 // private folder but the lock.
@@ -410,6 +468,84 @@ private slots:
         QVERIFY(DriveFile::isPresent(VaultRenames::path(system)));
     }
 
+    // A rename of a vault kept on the computer whose folder's disk is pulled
+    // once the index file has the new name, before any save: the session
+    // ends with the disk away ("later", once more with it away at the next
+    // start: "awayAtStart"), or the disk comes back before it ends ("back").
+    // Once the disk is back, the next start opens the vault under one of
+    // its names, from that name's index, with every item; the note of the
+    // rename is gone and no index is left under the other name.
+    void pulledDiskRename_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("later") << "later";
+        QTest::newRow("awayAtStart") << "awayAtStart";
+        QTest::newRow("back") << "back";
+    }
+    void pulledDiskRename()
+    {
+        QFETCH(QString, when);
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        QTemporaryDir computer;
+        PreparedDrive::Options options;
+        const QString computerFolder = computer.filePath(QStringLiteral("VennoxVeltrane Vault"));
+        const QString away = computer.filePath(QStringLiteral("away"));
+        options.vaultFolders.insert(Vault, computerFolder);
+        QVERIFY(PreparedDrive::prepare(drives, Serial, options));
+        QTemporaryDir folder;
+        QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
+        childEnv.insert(QStringLiteral("TMPDIR"), folder.path());
+        childEnv.insert(QStringLiteral("XDG_CACHE_HOME"), folder.path() + QStringLiteral("/cache"));
+        childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        const auto run = [&](const QStringList &arguments, QByteArray *output) {
+            QProcess child;
+            child.setProcessEnvironment(childEnv);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), arguments);
+            const bool finished = child.waitForFinished(4 * BoundMs);
+            *output = child.readAllStandardOutput();
+            qInfo().noquote() << arguments.join(' ') << "\n" << *output;
+            return finished ? child.exitStatus() : QProcess::CrashExit;
+        };
+        QByteArray output;
+        QCOMPARE(run({QStringLiteral("--pulled"), env.home(), away, when}, &output), QProcess::NormalExit);
+        QCOMPARE(said(output, "pulled"), QStringList{"yes"});
+        if (when == QLatin1String("back")) {
+            QVERIFY(!DriveFile::isPresent(away));
+        } else {
+            QVERIFY(!DriveFile::isPresent(computerFolder));
+            if (when == QLatin1String("awayAtStart")) {
+                // Not found, nothing written in its place, the note kept.
+                QCOMPARE(run({QStringLiteral("--check"), env.home()}, &output), QProcess::NormalExit);
+                QCOMPARE(said(output, "vault").size(), 1);
+                QVERIFY2(said(output, "vault").first().endsWith(QStringLiteral(" not loaded")),
+                         qPrintable(said(output, "vault").first()));
+                QCOMPARE(said(output, "record"), QStringList{"left"});
+                QVERIFY(!DriveFile::isPresent(computerFolder));
+            }
+            QVERIFY(QDir().rename(away, computerFolder));
+        }
+
+        QCOMPARE(run({QStringLiteral("--check"), env.home()}, &output), QProcess::NormalExit);
+        const QStringList vault = said(output, "vault");
+        QCOMPARE(vault.size(), 1);
+        const QString name = vault.first().section(QStringLiteral(" loaded"), 0, 0);
+        QVERIFY2(vault.first() == name + QStringLiteral(" loaded") && (name == Vault || name == QStringLiteral("Work")),
+                 qPrintable(vault.first()));
+        QCOMPARE(
+            said(output, "items"),
+            QStringList{"Documents/first.txt=first words|Documents/last.txt=last words|Documents/letter.txt=letter "
+                        "words"});
+        QCOMPARE(said(output, "record"), QStringList{"gone"});
+        const QStringList indexes = said(output, "indexes");
+        QCOMPARE(indexes.size(), 1);
+        const QString index = name + QStringLiteral("-") + Serial + QStringLiteral(".idx");
+        QVERIFY2(indexes.first() == index || indexes.first() == index + QStringLiteral("|") + index + ".bak",
+                 qPrintable(indexes.first()));
+        QCOMPARE(said(output, "left"), QStringList{QString()});
+    }
+
     void killedRename_data()
     {
         QTest::addColumn<QString>("what");
@@ -560,6 +696,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc > 4 && std::strcmp(argv[1], "--rename") == 0)
         return runRename(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                         QString::fromLocal8Bit(argv[4]));
+    if (argc > 4 && std::strcmp(argv[1], "--pulled") == 0)
+        return runPulled(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                          QString::fromLocal8Bit(argv[4]));
     if (argc > 2 && std::strcmp(argv[1], "--check") == 0)
         return runCheck(QString::fromLocal8Bit(argv[2]));
