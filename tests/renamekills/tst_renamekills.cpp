@@ -266,6 +266,25 @@ int runPulled(const QString &home, const QString &away, const QString &when)
     }
     VaultRenames::setStepSeam(nullptr);
     QTest::qWait(300);
+    if (when == QLatin1String("again")) {
+        // Renamed again before the disk is back: refused, the first
+        // rename's note kept for its files.
+        if (!clickRow(w.get(), ZORFileSystem::getInstance(), Vault))
+            return 95;
+        ModalDriver driver;
+        driver.expectClass("QInputDialog").run([](QWidget *window) {
+            if (auto *prompt = qobject_cast<QInputDialog *>(window)) {
+                prompt->setTextValue(QStringLiteral("Private"));
+                prompt->accept();
+            }
+        });
+        driver.expectClass("QMessageBox").click("OK");
+        if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionRenameItem) ||
+            driver.pending() != 0)
+            return 96;
+        say("again: " + driver.texts().join(QLatin1Char('|')).toUtf8().replace('\n', ' '));
+        QTest::qWait(300);
+    }
     if (when == QLatin1String("back")) {
         if (!QDir().rename(away, folder))
             return 94;
@@ -471,7 +490,8 @@ private slots:
     // A rename of a vault kept on the computer whose folder's disk is pulled
     // once the index file has the new name, before any save: the session
     // ends with the disk away ("later", once more with it away at the next
-    // start: "awayAtStart"), or the disk comes back before it ends ("back").
+    // start: "awayAtStart"; renamed again meanwhile, which is refused:
+    // "again"), or the disk comes back before it ends ("back").
     // Once the disk is back, the next start opens the vault under one of
     // its names, from that name's index, with every item; the note of the
     // rename is gone and no index is left under the other name.
@@ -481,6 +501,8 @@ private slots:
         QTest::newRow("later") << "later";
         QTest::newRow("awayAtStart") << "awayAtStart";
         QTest::newRow("back") << "back";
+        // Renamed again while the disk is away.
+        QTest::newRow("again") << "again";
     }
     void pulledDiskRename()
     {
@@ -511,6 +533,12 @@ private slots:
         QByteArray output;
         QCOMPARE(run({QStringLiteral("--pulled"), env.home(), away, when}, &output), QProcess::NormalExit);
         QCOMPARE(said(output, "pulled"), QStringList{"yes"});
+        if (when == QLatin1String("again")) {
+            const QStringList again = said(output, "again");
+            QCOMPARE(again.size(), 1);
+            QCOMPARE(again.first().section(QLatin1Char('|'), 1),
+                     "The vault was not renamed. " + ZORVault::folderGoneText());
+        }
         if (when == QLatin1String("back")) {
             QVERIFY(!DriveFile::isPresent(away));
         } else {
