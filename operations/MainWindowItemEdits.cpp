@@ -322,12 +322,13 @@ void MainWindow::on_actionRenameItem_triggered()
     // a rename a kill cut short.
     QString renameNotedIn;
     const ZORStick *drive = vault ? ZORStickManager::getInstance()->getStick(vault->GetStickSerialNo()) : nullptr;
-    // An earlier rename whose files are not back under one name yet (its
-    // disk pulled meanwhile) is settled first; one that cannot be keeps its
-    // note, which a new rename's would replace.
-    if (drive && VaultRenames::cutShort(oldIndex))
+    // An earlier rename that left the vault's index under the other name
+    // (its disk pulled meanwhile) is settled first; one that cannot be keeps
+    // its note, which a new rename's would replace.
+    const auto leftAside = [&] { return VaultRenames::cutShort(oldIndex) && !DriveFile::isPresent(oldIndex); };
+    if (drive && leftAside())
         VaultRenames::settle(drive->getPhysicalSystemPath(), oldIndex);
-    if (vault && VaultRenames::cutShort(oldIndex)) {
+    if (vault && leftAside()) {
         const QString why = !QFileInfo(vault->GetFullPhysicalPath()).isDir() ? ZORVault::folderGoneText()
                             : drive && !drive->placeOf(oldIndex).isEmpty()   ? ZORVault::renameCutShortText()
                                                                              : ZORVault::renameCutShortOnComputerText();

@@ -1220,12 +1220,12 @@ void ZORVault::write(bool keepPrevious)
     QByteArray indexNow;
     FolderIdentity here;
     // A rename of the vault cut short (its folder's disk pulled before its
-    // files were back under one name) is settled first: an index written
-    // beside the one the rename left under the other name would make two.
-    if (!ownRewrite && VaultRenames::cutShort(idx)) {
+    // files were back under one name) may have left its index under the
+    // other name: settled first, as an index written beside it would make two.
+    if (!ownRewrite && VaultRenames::cutShort(idx) && !DriveFile::isPresent(idx)) {
         if (const ZORStick *drive = ZORStickManager::getInstance()->getStick(GetStickSerialNo()))
             VaultRenames::settle(drive->getPhysicalSystemPath(), idx);
-        if (VaultRenames::cutShort(idx))
+        if (VaultRenames::cutShort(idx) && !DriveFile::isPresent(idx))
             throw ZORException(failed.message() + QLatin1Char('\n') +
                                (!QFileInfo(GetFullPhysicalPath()).isDir() ? folderGoneText()
                                 : liesOnItsDrive()                        ? renameCutShortText()
