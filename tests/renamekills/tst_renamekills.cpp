@@ -140,6 +140,29 @@ ZORFile *addItem(MainWindow *w, ZORVault *vault, ZORItemContainer *into, const Q
     return file;
 }
 
+// The environment of the runs as children, their private folder below `root`.
+QProcessEnvironment childEnvironment(const QString &root)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), root);
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    return env;
+}
+
+// This executable run as a child with `arguments`; what it said.
+QProcess::ExitStatus runChild(const QProcessEnvironment &env, const QStringList &arguments, QByteArray *output)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool finished = child.waitForFinished(4 * BoundMs);
+    *output = child.readAllStandardOutput();
+    qInfo().noquote() << arguments.join(' ') << "\n" << *output;
+    return finished ? child.exitStatus() : QProcess::CrashExit;
+}
+
 // The session whose rename is killed: three items saved one after the
 // other (the ".bak" then lacks the last), the letter opened from the vault
 // pane, then Edit > Rename of `what` killed at `point`.
@@ -516,19 +539,9 @@ private slots:
         options.vaultFolders.insert(Vault, computerFolder);
         QVERIFY(PreparedDrive::prepare(drives, Serial, options));
         QTemporaryDir folder;
-        QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
-        childEnv.insert(QStringLiteral("TMPDIR"), folder.path());
-        childEnv.insert(QStringLiteral("XDG_CACHE_HOME"), folder.path() + QStringLiteral("/cache"));
-        childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        QProcessEnvironment childEnv = childEnvironment(folder.path());
         const auto run = [&](const QStringList &arguments, QByteArray *output) {
-            QProcess child;
-            child.setProcessEnvironment(childEnv);
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(), arguments);
-            const bool finished = child.waitForFinished(4 * BoundMs);
-            *output = child.readAllStandardOutput();
-            qInfo().noquote() << arguments.join(' ') << "\n" << *output;
-            return finished ? child.exitStatus() : QProcess::CrashExit;
+            return runChild(childEnv, arguments, output);
         };
         QByteArray output;
         QCOMPARE(run({QStringLiteral("--pulled"), env.home(), away, when}, &output), QProcess::NormalExit);
@@ -540,7 +553,11 @@ private slots:
                      "The vault was not renamed. " + ZORVault::folderGoneText());
         }
         if (when == QLatin1String("back")) {
+            // Its owed save taken once the disk was back.
             QVERIFY(!DriveFile::isPresent(away));
+            QCOMPARE(said(output, "session").size(), 1);
+            QVERIFY2(said(output, "session").first().endsWith(QStringLiteral(" saved")),
+                     qPrintable(said(output, "session").first()));
         } else {
             QVERIFY(!DriveFile::isPresent(computerFolder));
             if (when == QLatin1String("awayAtStart")) {
@@ -649,19 +666,9 @@ private slots:
         QVERIFY(PreparedDrive::prepare(drives, Serial, options));
         QTemporaryDir folder;
         QTemporaryDir elsewhere;
-        QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
-        childEnv.insert(QStringLiteral("TMPDIR"), folder.path());
-        childEnv.insert(QStringLiteral("XDG_CACHE_HOME"), folder.path() + QStringLiteral("/cache"));
-        childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        QProcessEnvironment childEnv = childEnvironment(folder.path());
         const auto run = [&](const QStringList &arguments, QByteArray *output) {
-            QProcess child;
-            child.setProcessEnvironment(childEnv);
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(), arguments);
-            const bool finished = child.waitForFinished(4 * BoundMs);
-            *output = child.readAllStandardOutput();
-            qInfo().noquote() << arguments.join(' ') << "\n" << *output;
-            return finished ? child.exitStatus() : QProcess::CrashExit;
+            return runChild(childEnv, arguments, output);
         };
         QByteArray output;
         QCOMPARE(run({QStringLiteral("--rename"), env.home(), what, point}, &output), QProcess::CrashExit);
