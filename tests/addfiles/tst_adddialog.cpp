@@ -1,3 +1,4 @@
+#include "FatImage.h"
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "LoginSession.h"
@@ -17,8 +18,11 @@
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 // File > Add File(s) as a user works its dialog: a folder's name typed and
 // Enter open the folder; the "Encrypt" button adds the selected rows, folders
@@ -161,34 +165,32 @@ private slots:
     {
         QTest::addColumn<QString>("place"); // the folder listed, as the test names it
         QTest::addColumn<QString>("pick");
-        QTest::addColumn<QString>("named"); // the end of the path the box names first, and its word
+        QTest::addColumn<QString>("named"); // the end of the path the box names, and its word
         QTest::addColumn<bool>("unload");   // the listed vault "Home" not loaded
+        QTest::addColumn<int>("disk");      // the drive's file system (FatImage::Kind), -1: a plain folder
         const QString part = "] is part of the drive's own folder, which holds the drive's key";
         const QString holds = "] holds the drive's key, its vault list, its login records and its password store.";
-        QTest::newRow("keyFile") << "system"
-                                 << "%serial.zok"
-                                 << "System Files/%serial.zok" + part << false;
-        QTest::newRow("systemFiles") << "area"
-                                     << "System Files"
-                                     << "System Files/%serial.zok" + part << false;
-        QTest::newRow("area") << "drive"
-                              << "VennoxVeltrane Vault"
-                              << "VennoxVeltrane Vault/System Files" + holds << false;
-        QTest::newRow("driveRoot") << "drives"
-                                   << "%serial"
-                                   << "%serial/VennoxVeltrane Vault" + holds << false;
-        QTest::newRow("linked") << "link"
-                                << "VennoxVeltrane Vault"
-                                << "Stick/VennoxVeltrane Vault/System Files" + holds << false;
-        QTest::newRow("secondDrive") << "second"
-                                     << "VennoxVeltrane Vault"
-                                     << "SECOND02/VennoxVeltrane Vault/System Files" + holds << false;
-        QTest::newRow("vaultFolder") << "projects"
-                                     << "Home"
-                                     << "Home/System Files] is part of the open vault \"Home\"." << false;
-        QTest::newRow("vaultFolderNotLoaded") << "projects"
-                                              << "Home"
-                                              << "Home/System Files]" << true;
+        const struct {
+            const char *row, *place, *pick;
+            QString named;
+            bool unload;
+            int disk;
+        } rows[] = {
+            {"keyFile", "system", "%serial.zok", "System Files/%serial.zok" + part, false, -1},
+            {"systemFiles", "area", "System Files", "System Files/%serial.zok" + part, false, -1},
+            {"area", "drive", "VennoxVeltrane Vault", "VennoxVeltrane Vault/System Files" + holds, false, -1},
+            {"driveRoot", "drives", "%serial", "%serial/VennoxVeltrane Vault" + holds, false, -1},
+            {"linked", "link", "VennoxVeltrane Vault", "Stick/VennoxVeltrane Vault/System Files" + holds, false, -1},
+            // Through a link that spells the drive's folder in another case.
+            {"otherCaseFat", "lower", "System Files", "lower/System Files/%serial.zok" + part, false, FatImage::Fat},
+            {"otherCaseExfat", "lower", "System Files", "lower/System Files/%serial.zok" + part, false,
+             FatImage::ExFat},
+            {"secondDrive", "second", "VennoxVeltrane Vault", "SECOND02/VennoxVeltrane Vault/System Files" + holds,
+             false, -1},
+            {"vaultFolder", "projects", "Home", "Home/System Files] is part of the open vault \"Home\".", false, -1},
+            {"vaultFolderNotLoaded", "projects", "Home", "Home/System Files]", true, -1}};
+        for (const auto &row : rows)
+            QTest::newRow(row.row) << row.place << row.pick << row.named << row.unload << row.disk;
     }
     void guardedOriginals()
     {
@@ -196,9 +198,18 @@ private slots:
         QFETCH(QString, pick);
         QFETCH(QString, named);
         QFETCH(bool, unload);
+        QFETCH(int, disk);
         if (unload)
             QSKIP("needs the guard for vaults not loaded");
         AddSession s;
+        std::unique_ptr<FatImage> image;
+        if (disk >= 0) {
+            image = std::make_unique<FatImage>(FatImage::Kind(disk), s.drives.mountPath(QStringLiteral("LOGIN0001")));
+            if (!image->isMounted())
+                QSKIP(qPrintable(image->why()));
+        }
+        // The window goes before the disk under the drive.
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
         const QString projects = QFileInfo(s.disk.path()).canonicalFilePath() + "/Projects";
         s.options.vaults = {{"Work", {}, 2}, {"Home", {"Letters"}, 2}};
         s.options.vaultFolders = {{"Home", projects + "/Home"}};
@@ -217,6 +228,7 @@ private slots:
         const QString area = s.mount + "/VennoxVeltrane Vault";
         const QString system = area + "/System Files";
         QVERIFY(QFile::link(s.mount, s.disk.filePath("Stick")));
+        QVERIFY(QFile::link(s.mount + "/vennoxveltrane vault", s.disk.filePath("lower")));
         // The user's own files beside the drive's and the vault's.
         const QStringList mine{s.mount + "/Mine/mine.txt", area + "/mine.txt",
                                second + "/VennoxVeltrane Vault/mine.txt", projects + "/Home/mine.txt"};
@@ -229,6 +241,7 @@ private slots:
                                             {"drive", s.mount},
                                             {"drives", QFileInfo(s.mount).path()},
                                             {"link", s.disk.filePath("Stick")},
+                                            {"lower", s.disk.filePath("lower")},
                                             {"second", second},
                                             {"projects", projects}};
         const QString listed = places.value(place);
