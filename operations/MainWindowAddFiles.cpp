@@ -989,32 +989,50 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, QStringList *onl
     // The drive's own folder and files and a listed vault's stay, whatever
     // was picked: each is asked once, all together.
     const QHash<QString, QString> refused = localChangeRefusals(asked, LocalChange::RemoveOriginal);
-    // Each entry kept is named by the highest one kept above it below the
-    // pick ("VennoxVeltrane Vault" for the drive's root picked whole).
-    const auto keep = [&](const QString &pick, const QString &entry) {
-        QString named = entry;
-        const QString prefix = pick.endsWith(QLatin1Char('/')) ? pick : pick + QLatin1Char('/');
-        for (QString at = QFileInfo(entry).path(); at.startsWith(prefix); at = QFileInfo(at).path())
-            if (refused.contains(at))
-                named = at;
-        const QString refusal = refused.value(named);
-        if (!kept->contains(refusal))
-            *kept << refusal;
-    };
     for (const Removal &removal : qAsConst(removals)) {
+        // Each entry kept is named by the highest one kept above it below the
+        // pick ("VennoxVeltrane Vault" for the drive's root picked whole).
+        const QString prefix = removal.pick.endsWith(QLatin1Char('/')) ? removal.pick : removal.pick + QLatin1Char('/');
+        QStringList named;
+        const auto keep = [&](const QString &entry) {
+            QString highest = entry;
+            for (QString at = QFileInfo(entry).path(); at.startsWith(prefix); at = QFileInfo(at).path())
+                if (refused.contains(at))
+                    highest = at;
+            if (!named.contains(highest))
+                named << highest;
+        };
+        const auto finish = [&] {
+            // Several kept in one folder that is kept itself (the pick
+            // "System Files") are named by that folder, once.
+            QHash<QString, int> perFolder;
+            for (const QString &entry : qAsConst(named))
+                ++perFolder[QFileInfo(entry).path()];
+            for (const QString &entry : qAsConst(named)) {
+                const QString folder = QFileInfo(entry).path();
+                const bool byFolder = perFolder.value(folder) > 1 && refused.contains(folder) &&
+                                      (folder == removal.pick || folder.startsWith(prefix));
+                const QString refusal = refused.value(byFolder ? folder : entry);
+                if (!kept->contains(refusal))
+                    *kept << refusal;
+            }
+        };
         for (const QString &file : removal.files) {
-            if (refused.contains(file))
-                keep(removal.pick, file);
-            else if (!removeSourceFile(file, onlyUnlinked))
+            if (refused.contains(file)) {
+                keep(file);
+            } else if (!removeSourceFile(file, onlyUnlinked)) {
+                finish();
                 return;
+            }
         }
         // A link to a folder goes as a link; what it leads to stays.
         for (const QString &link : removal.links) {
             if (refused.contains(link))
-                keep(removal.pick, link);
+                keep(link);
             else if (QFile::remove(link))
                 *onlyUnlinked << link;
         }
+        finish();
         // Then the folders left empty, deepest first; a kept one stays even so.
         for (const QString &folder : removal.folders)
             if (!refused.contains(folder))

@@ -219,9 +219,12 @@ QString MainWindow::openVaultRefusal(const QString &path, LocalChange change) co
                      "new place with File > Locate Existing Vault(s).");
             break;
         case LocalChange::Delete:
-        case LocalChange::RemoveOriginal:
             why = tr("Deleting it here would cut the vault off from its files. To delete a vault's files, first take "
                      "the vault out of your list with File > Disconnect Vault.");
+            break;
+        case LocalChange::RemoveOriginal:
+            why = tr("Removing it would cut the vault off from its files.") + QLatin1Char(' ') +
+                  tr("Its copy is in the vault; the original stays here.");
             break;
         case LocalChange::Replace:
             why = tr("Writing over it would cut the vault off from its files. To replace a vault's files, first take "
@@ -294,8 +297,10 @@ QString MainWindow::driveFolderRefusal(const QString &path, LocalChange change) 
         step = tr("To keep a copy of them elsewhere, use Tools > Backup Data.");
         break;
     case LocalChange::Delete:
-    case LocalChange::RemoveOriginal:
         step = tr("To delete a vault, select it in the vault pane and use Edit > Delete.");
+        break;
+    case LocalChange::RemoveOriginal:
+        step = tr("Its copy is in the vault; the original stays here.");
         break;
     case LocalChange::Replace:
         step = tr("To put the drive's own files back from a backup, use Tools > Restore Data.");

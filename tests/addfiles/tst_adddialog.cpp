@@ -177,14 +177,13 @@ private slots:
             int disk;
         } rows[] = {
             {"keyFile", "system", "%serial.zok", "System Files/%serial.zok" + part, false, -1},
-            {"systemFiles", "area", "System Files", "System Files/%serial.zok" + part, false, -1},
+            {"systemFiles", "area", "System Files", "VennoxVeltrane Vault/System Files" + holds, false, -1},
             {"area", "drive", "VennoxVeltrane Vault", "VennoxVeltrane Vault/System Files" + holds, false, -1},
             {"driveRoot", "drives", "%serial", "%serial/VennoxVeltrane Vault" + holds, false, -1},
             {"linked", "link", "VennoxVeltrane Vault", "Stick/VennoxVeltrane Vault/System Files" + holds, false, -1},
             // Through a link that spells the drive's folder in another case.
-            {"otherCaseFat", "lower", "System Files", "lower/System Files/%serial.zok" + part, false, FatImage::Fat},
-            {"otherCaseExfat", "lower", "System Files", "lower/System Files/%serial.zok" + part, false,
-             FatImage::ExFat},
+            {"otherCaseFat", "lower", "System Files", "lower/System Files" + holds, false, FatImage::Fat},
+            {"otherCaseExfat", "lower", "System Files", "lower/System Files" + holds, false, FatImage::ExFat},
             {"secondDrive", "second", "VennoxVeltrane Vault", "SECOND02/VennoxVeltrane Vault/System Files" + holds,
              false, -1},
             {"vaultFolder", "projects", "Home", "Home/System Files] is part of the open vault \"Home\".", false, -1},
@@ -273,6 +272,7 @@ private slots:
         QVERIFY2(box.startsWith("These were left as they are:\n\n["), qPrintable(box));
         QVERIFY2(box.contains(named), qPrintable(box));
         QVERIFY2(!box.contains("mine.txt"), qPrintable(box));
+        QVERIFY2(box.endsWith("Its copy is in the vault; the original stays here."), qPrintable(box));
 
         // What was picked went in.
         QVERIFY(at("Work/" + pick));
