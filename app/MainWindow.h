@@ -340,8 +340,10 @@ public:
     // stay; stops when the user cancels a failed removal. Names, at the end,
     // each source only unlinked (a second name, a link): its content stays.
     void removeAddedSources(const QStringList &paths);
-    // The removal itself; what it only unlinked goes to `onlyUnlinked`.
-    void removeAddedSourcesOf(const QStringList &paths, QStringList *onlyUnlinked);
+    // The removal itself; what it only unlinked goes to `onlyUnlinked`, and
+    // the refusal of each entry it left in place for the drive's own folder
+    // or a vault (the highest below the path picked) to `kept`.
+    void removeAddedSourcesOf(const QStringList &paths, QStringList *onlyUnlinked, QStringList *kept);
     // Writes the item into the local folder: a file deciphered with its own
     // vault's kind, a folder as a folder with its children. True only when
     // everything asked for is on disk; " No ", a closed question, a cloud item,
@@ -717,8 +719,10 @@ private:
     // The computer pane's Desktop, Documents and Computer jumps.
     void showLocalFolder(const QString &path, bool syncTree);
     QList<QFileInfo> selectedLocalRows() const;
-    // What the computer pane would do to a file or folder.
-    enum class LocalChange { Rename, Move, Delete };
+    // What a command would do to a file or folder of the computer: the
+    // computer pane's Rename, Delete and move, a copy or extraction writing
+    // over it (Replace), an add removing the original it took (RemoveOriginal).
+    enum class LocalChange { Rename, Move, Delete, Replace, RemoveOriginal };
     // Why the computer pane may not make `change` to `path`: it holds an
     // open vault (the vault's folder or one above it) or is part of one (its
     // "System Files", its index or ".bak", a payload its items name), which
@@ -741,6 +745,15 @@ private:
     // The refusal of every road of the computer pane that renames, moves or
     // deletes: a drive's own folder first, then an open vault's.
     QString localChangeRefusal(const QString &path, LocalChange change) const;
+    // The one question every command asks before it removes, moves or writes
+    // over files of the computer, for all of them at once: the refusal of
+    // each of `paths` that must stay as it is, by path; empty when all may go.
+    QHash<QString, QString> localChangeRefusals(const QStringList &paths, LocalChange change) const;
+    // The end of a command that left entries in place for the guard above:
+    // one box naming each with its refusal; nothing when there is none. The
+    // text alone, for a command whose end box says more: "" when none.
+    void tellLeftInPlace(const QStringList &refusals);
+    static QString leftInPlaceText(const QStringList &refusals);
     // The question before a file or folder is replaced: " Yes " (0), "Yes to
     // All" (1) and " No " (2), the default, so Enter keeps what is there; -1
     // when the lock closed it.
@@ -1243,6 +1256,10 @@ private:
     // The relative paths of the items an extraction could not write (not
     // those the user kept or cancelled).
     QStringList notExtracted;
+    // The refusals of the running copy or extraction: what it did not write
+    // over because it is the drive's own or a vault's (localChangeRefusals),
+    // told once at its end (tellLeftInPlace).
+    QStringList leftInPlace;
     // How long a cancel waits for the running file to complete.
     unsigned long cancelWaitMs = 1000;
     QString passwordHintText;

@@ -918,31 +918,49 @@ void MainWindow::removeAddedSources(const QStringList &paths)
     // A second name or a link is only unlinked: its content stays readable
     // elsewhere, so it is named, never counted as wiped.
     QStringList onlyUnlinked;
-    removeAddedSourcesOf(paths, &onlyUnlinked);
-    if (onlyUnlinked.isEmpty())
-        return;
-    constexpr int Named = 10;
-    QStringList lines = onlyUnlinked.mid(0, Named);
-    if (onlyUnlinked.size() > Named)
-        lines << tr("and %n more", "", int(onlyUnlinked.size()) - Named);
-    showWorkResult(QMessageBox::Warning,
-                   tr("These originals were removed but not wiped: each has another name on this computer or is a "
-                      "link, and its content is still there:\n%1")
-                       .arg(lines.join(QLatin1Char('\n'))));
+    QStringList kept;
+    removeAddedSourcesOf(paths, &onlyUnlinked, &kept);
+    // One box at the end: what stayed for the drive or a vault, then what was only unlinked.
+    QStringList parts;
+    if (!kept.isEmpty())
+        parts << leftInPlaceText(kept);
+    if (!onlyUnlinked.isEmpty()) {
+        constexpr int Named = 10;
+        QStringList lines = onlyUnlinked.mid(0, Named);
+        if (onlyUnlinked.size() > Named)
+            lines << tr("and %n more", "", int(onlyUnlinked.size()) - Named);
+        parts << tr("These originals were removed but not wiped: each has another name on this computer or is a "
+                    "link, and its content is still there:\n%1")
+                     .arg(lines.join(QLatin1Char('\n')));
+    }
+    if (!parts.isEmpty())
+        showWorkResult(QMessageBox::Warning, parts.join(QStringLiteral("\n\n")));
 }
 
-void MainWindow::removeAddedSourcesOf(const QStringList &paths, QStringList *onlyUnlinked)
+void MainWindow::removeAddedSourcesOf(const QStringList &paths, QStringList *onlyUnlinked, QStringList *kept)
 {
+    // What each pick would remove, gathered first: the files that went in,
+    // the links below it that go as links, and the folders left empty.
+    struct Removal {
+        QString pick;
+        QStringList files;
+        QStringList links;
+        QStringList folders; // deepest first, the pick last
+    };
+    QList<Removal> removals;
+    QStringList asked;
     for (const QString &pick : paths) {
+        Removal removal{pick, {}, {}, {}};
         const QFileInfo pickInfo(pick);
         if (!pickInfo.isDir() || pickInfo.isSymLink()) {
-            if (addedSources.contains(pick) && !removeSourceFile(pick, onlyUnlinked))
-                return;
+            if (addedSources.contains(pick))
+                removal.files << pick;
+            asked << removal.files;
+            removals << removal;
             continue;
         }
         // Only files that went in, and none reached through a link below the pick.
         const QString prefix = pick.endsWith(QLatin1Char('/')) ? pick : pick + QLatin1Char('/');
-        QStringList links;
         for (const QString &file : qAsConst(addedSources)) {
             if (!file.startsWith(prefix))
                 continue;
@@ -952,26 +970,72 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, QStringList *onl
                     link = at;
             }
             if (!link.isEmpty()) {
-                if (!links.contains(link))
-                    links.append(link);
+                if (!removal.links.contains(link))
+                    removal.links.append(link);
+            } else {
+                removal.files.append(file);
+            }
+        }
+        QDirIterator it(pick, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            removal.folders.append(it.next());
+        std::sort(removal.folders.begin(), removal.folders.end(),
+                  [](const QString &a, const QString &b) { return a.count('/') > b.count('/'); });
+        removal.folders.append(pick);
+        asked << removal.files << removal.links << removal.folders;
+        removals << removal;
+    }
+    // The drive's own folder and files and a listed vault's stay, whatever
+    // was picked: each is asked once, all together.
+    const QHash<QString, QString> refused = localChangeRefusals(asked, LocalChange::RemoveOriginal);
+    for (const Removal &removal : qAsConst(removals)) {
+        // Each entry kept is named by the highest one kept above it below the
+        // pick ("VennoxVeltrane Vault" for the drive's root picked whole).
+        const QString prefix = removal.pick.endsWith(QLatin1Char('/')) ? removal.pick : removal.pick + QLatin1Char('/');
+        QStringList named;
+        const auto keep = [&](const QString &entry) {
+            QString highest = entry;
+            for (QString at = QFileInfo(entry).path(); at.startsWith(prefix); at = QFileInfo(at).path())
+                if (refused.contains(at))
+                    highest = at;
+            if (!named.contains(highest))
+                named << highest;
+        };
+        const auto finish = [&] {
+            // Several kept in one folder that is kept itself (the pick
+            // "System Files") are named by that folder, once.
+            QHash<QString, int> perFolder;
+            for (const QString &entry : qAsConst(named))
+                ++perFolder[QFileInfo(entry).path()];
+            for (const QString &entry : qAsConst(named)) {
+                const QString folder = QFileInfo(entry).path();
+                const bool byFolder = perFolder.value(folder) > 1 && refused.contains(folder) &&
+                                      (folder == removal.pick || folder.startsWith(prefix));
+                const QString refusal = refused.value(byFolder ? folder : entry);
+                if (!kept->contains(refusal))
+                    *kept << refusal;
+            }
+        };
+        for (const QString &file : removal.files) {
+            if (refused.contains(file)) {
+                keep(file);
             } else if (!removeSourceFile(file, onlyUnlinked)) {
+                finish();
                 return;
             }
         }
         // A link to a folder goes as a link; what it leads to stays.
-        for (const QString &link : qAsConst(links))
-            if (QFile::remove(link))
+        for (const QString &link : removal.links) {
+            if (refused.contains(link))
+                keep(link);
+            else if (QFile::remove(link))
                 *onlyUnlinked << link;
-        // Then the folders left empty, deepest first.
-        QStringList folders;
-        QDirIterator it(pick, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            folders.append(it.next());
-        std::sort(folders.begin(), folders.end(),
-                  [](const QString &a, const QString &b) { return a.count('/') > b.count('/'); });
-        folders.append(pick);
-        for (const QString &folder : qAsConst(folders))
-            QDir().rmdir(folder);
+        }
+        finish();
+        // Then the folders left empty, deepest first; a kept one stays even so.
+        for (const QString &folder : removal.folders)
+            if (!refused.contains(folder))
+                QDir().rmdir(folder);
     }
 }

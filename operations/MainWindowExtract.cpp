@@ -78,6 +78,14 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
 
     if (isFile) {
         if (QFile::exists(output) || QFileInfo(output).isSymLink()) {
+            // The drive's own files and a vault's are never written over, not
+            // even after "Yes to All": the end of the command names them.
+            const QString refusal = localChangeRefusals({output}, LocalChange::Replace).value(output);
+            if (!refusal.isEmpty()) {
+                leftInPlace << refusal;
+                notExtracted.append(relativePath);
+                return false;
+            }
             if (ask) {
                 const int answer = askReplace(
                     tr("The folder already contains a file name '%1'. Would you like to replace the existing file?")
@@ -267,6 +275,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     invalidItems.clear();
     extractedCount = 0;
     notExtracted.clear();
+    leftInPlace.clear();
     progressShown.invalidate();
     progressDialog->reset();
     progressDialog->show();
@@ -311,10 +320,17 @@ void MainWindow::on_actionDecrypt_File_triggered()
     onCrytoWorkerCompleted();
     // What was not written is named, after the login if the lock came: every
     // file of the command counts, not the worker's last run.
+    // What stayed for the drive or a vault is said in the same box, and why.
+    const QString kept = leftInPlaceText(leftInPlace);
+    leftInPlace.clear();
     if (synced && extractedCount > 0 && !notExtracted.isEmpty()) {
         showWorkResult(QMessageBox::Warning,
                        tr("These items could not be extracted to [%1]:").arg(FormMirror::ownOrder(target)) +
-                           QLatin1Char('\n') + cappedLines(notExtracted));
+                           QLatin1Char('\n') + cappedLines(notExtracted) +
+                           (kept.isEmpty() ? QString() : QStringLiteral("\n\n") + kept));
+    } else if (synced && !kept.isEmpty()) {
+        showWorkResult(QMessageBox::Warning, tr("Nothing was extracted to [%1].").arg(FormMirror::ownOrder(target)) +
+                                                 QStringLiteral("\n\n") + kept);
     } else if (!locked && synced && !progressDialog->isCanceled()) {
         if (extractedCount == 0)
             showMessage(QMessageBox::Information, windowTitle(),

@@ -222,6 +222,14 @@ QString MainWindow::openVaultRefusal(const QString &path, LocalChange change) co
             why = tr("Deleting it here would cut the vault off from its files. To delete a vault's files, first take "
                      "the vault out of your list with File > Disconnect Vault.");
             break;
+        case LocalChange::RemoveOriginal:
+            why = tr("Removing it would cut the vault off from its files.") + QLatin1Char(' ') +
+                  tr("Its copy is in the vault; the original stays here.");
+            break;
+        case LocalChange::Replace:
+            why = tr("Writing over it would cut the vault off from its files. To replace a vault's files, first take "
+                     "the vault out of your list with File > Disconnect Vault.");
+            break;
         }
         return what + QLatin1Char(' ') + why;
     }
@@ -291,6 +299,12 @@ QString MainWindow::driveFolderRefusal(const QString &path, LocalChange change) 
     case LocalChange::Delete:
         step = tr("To delete a vault, select it in the vault pane and use Edit > Delete.");
         break;
+    case LocalChange::RemoveOriginal:
+        step = tr("Its copy is in the vault; the original stays here.");
+        break;
+    case LocalChange::Replace:
+        step = tr("To put the drive's own files back from a backup, use Tools > Restore Data.");
+        break;
     }
     return what + QLatin1Char(' ') + why + QLatin1Char(' ') + step;
 }
@@ -301,12 +315,54 @@ QString MainWindow::localChangeRefusal(const QString &path, LocalChange change) 
     return refusal.isEmpty() ? openVaultRefusal(path, change) : refusal;
 }
 
+QHash<QString, QString> MainWindow::localChangeRefusals(const QStringList &paths, LocalChange change) const
+{
+    QHash<QString, QString> refused;
+    for (const QString &path : paths) {
+        if (refused.contains(path))
+            continue;
+        const QString refusal = localChangeRefusal(path, change);
+        if (!refusal.isEmpty())
+            refused.insert(path, refusal);
+    }
+    return refused;
+}
+
+QString MainWindow::leftInPlaceText(const QStringList &refusals)
+{
+    QStringList lines;
+    for (const QString &refusal : refusals)
+        if (!lines.contains(refusal))
+            lines << refusal;
+    if (lines.isEmpty())
+        return QString();
+    constexpr int Shown = 10;
+    if (lines.size() > Shown + 1) {
+        const int more = int(lines.size()) - Shown;
+        lines = lines.mid(0, Shown);
+        lines << tr("... and %n more", nullptr, more);
+    }
+    return tr("These were left as they are:") + QStringLiteral("\n\n") + lines.join(QStringLiteral("\n\n"));
+}
+
+void MainWindow::tellLeftInPlace(const QStringList &refusals)
+{
+    const QString text = leftInPlaceText(refusals);
+    // Kept for the next login when the lock came.
+    if (!text.isEmpty())
+        showWorkResult(QMessageBox::Warning, text);
+}
+
 void MainWindow::on_actionLocalRenameItem_triggered()
 {
     // The pair keeps its shortcuts behind the login page.
     if (isScreenLocked())
         return;
     const QList<QFileInfo> rows = selectedLocalRows();
+    QStringList paths;
+    for (const QFileInfo &row : rows)
+        paths << row.absoluteFilePath();
+    const QHash<QString, QString> refused = localChangeRefusals(paths, LocalChange::Rename);
     for (const QFileInfo &row : rows) {
         // Behind a drive's link the row may be any file of the computer.
         if (DriveFile::leadsOffDrive(row.absolutePath())) {
@@ -315,7 +371,7 @@ void MainWindow::on_actionLocalRenameItem_triggered()
         }
         // The drive's own folder and an open vault's keep their names: their
         // files would be lost to them.
-        const QString refusal = localChangeRefusal(row.absoluteFilePath(), LocalChange::Rename);
+        const QString refusal = refused.value(row.absoluteFilePath());
         if (!refusal.isEmpty()) {
             showMessage(QMessageBox::Information, windowTitle(), refusal, {okCaption()});
             if (isScreenLocked())
@@ -363,10 +419,10 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
     }
     // Nothing is asked, and nothing deleted, while a row belongs to the
     // drive's own folder or an open vault.
+    const QHash<QString, QString> refused = localChangeRefusals(paths, LocalChange::Delete);
     for (const QString &path : qAsConst(paths)) {
-        const QString refusal = localChangeRefusal(path, LocalChange::Delete);
-        if (!refusal.isEmpty()) {
-            showMessage(QMessageBox::Information, windowTitle(), refusal, {okCaption()});
+        if (refused.contains(path)) {
+            showMessage(QMessageBox::Information, windowTitle(), refused.value(path), {okCaption()});
             return;
         }
     }
@@ -410,6 +466,15 @@ bool MainWindow::copyDir(QString source, QString destination, bool &ask, QString
     if (info.isSymLink() || !info.isDir()) {
         const QString target = joined(destination, info.fileName());
         const QFileInfo existing(target);
+        // The drive's own files and a vault's are never written over, "Yes
+        // to All" or not: the rest of the copy goes on, and its end says so.
+        if (existing.exists() || existing.isSymLink()) {
+            const QString refusal = localChangeRefusals({target}, LocalChange::Replace).value(target);
+            if (!refusal.isEmpty()) {
+                leftInPlace << refusal;
+                return false;
+            }
+        }
         if ((existing.exists() || existing.isSymLink()) && ask) {
             const int answer = askReplace(QStringLiteral("The file '") + target +
                                           QStringLiteral("' already exist. Would you like to replace the existing "

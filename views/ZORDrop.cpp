@@ -594,11 +594,12 @@ void ZORDrop::localDrop(MainWindow *window, QDropEvent *event, const QString &fo
     }
     // A move takes the originals away: never the drive's own folder, nor an
     // open vault's folder or files. A copy only reads them.
-    for (const QString &path : move ? paths : QStringList()) {
-        const QString refusal = window->localChangeRefusal(path, MainWindow::LocalChange::Move);
-        if (!refusal.isEmpty()) {
+    const QHash<QString, QString> refused =
+        move ? window->localChangeRefusals(paths, MainWindow::LocalChange::Move) : QHash<QString, QString>();
+    for (const QString &path : paths) {
+        if (refused.contains(path)) {
             event->ignore();
-            warn(window, window, refusal);
+            warn(window, window, refused.value(path));
             return;
         }
     }
@@ -634,6 +635,7 @@ void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QLis
 
     ZORProgressDialog *progress = window->progressDialog;
     window->invalidItems.clear();
+    window->leftInPlace.clear();
     window->beginTransfer();
     progress->reset();
     progress->show();
@@ -710,6 +712,10 @@ void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QLis
         window->invalidItems.clear();
     else
         window->deleteInvalidItems();
+    // What the drive or a vault kept from being written over, and why.
+    const QStringList kept = window->leftInPlace;
+    window->leftInPlace.clear();
+    window->tellLeftInPlace(kept);
 }
 
 void ZORDrop::deleteExtracted(MainWindow *window, ZORItem *item)
@@ -751,6 +757,7 @@ void ZORDrop::localToLocal(MainWindow *window, const QString &folder, const QStr
     progress->reset();
     progress->show();
     progress->setTotalSize(total);
+    window->leftInPlace.clear();
 
     bool ask = true;
     quint64 remaining = total;
@@ -802,4 +809,8 @@ void ZORDrop::localToLocal(MainWindow *window, const QString &folder, const QStr
     progress->setMainValue(100);
     QCoreApplication::processEvents();
     progress->close();
+    // What the drive or a vault kept from being written over, and why.
+    const QStringList kept = window->leftInPlace;
+    window->leftInPlace.clear();
+    window->tellLeftInPlace(kept);
 }

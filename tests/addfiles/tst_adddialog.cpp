@@ -1,3 +1,4 @@
+#include "FatImage.h"
 #include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "LoginSession.h"
@@ -5,17 +6,23 @@
 #include "ModalDriver.h"
 #include "ZORFileDialog.h"
 #include "ZORFileSystemModel.h"
+#include "ZORStickManager.h"
+#include "ZORVault.h"
 #include "ui_MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 // File > Add File(s) as a user works its dialog: a folder's name typed and
 // Enter open the folder; the "Encrypt" button adds the selected rows, folders
@@ -30,6 +37,18 @@ const QString RemoveFirst =
 ZORItem *at(const QString &path)
 {
     return ZORFileSystem::getInstance()->findItemByPath(path);
+}
+
+// Every file below the folder with its bytes, hidden ones too, links not followed.
+QMap<QString, QByteArray> filesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), readAll(path));
+    }
+    return files;
 }
 
 struct AddSession : LoginSession {
@@ -135,6 +154,148 @@ private slots:
         // A folder with something left in it stays, with what is left.
         QCOMPARE(QFileInfo::exists(folder + "/Pics"), !removed || hidden);
         QCOMPARE(QFileInfo::exists(folder + "/Pics/.hidden"), hidden);
+    }
+
+    // Add File(s) of the drive's own files, of a folder holding them and of
+    // a listed vault's folder, with both removal questions answered " Yes ":
+    // everything picked goes into the vault, the user's own files picked go
+    // as asked, and the drive's key, list and records and the vault's files
+    // stay byte for byte; one box at the end names what stayed and why.
+    void guardedOriginals_data()
+    {
+        QTest::addColumn<QString>("place"); // the folder listed, as the test names it
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<QString>("named"); // the end of the path the box names, and its word
+        QTest::addColumn<bool>("unload");   // the listed vault "Home" not loaded
+        QTest::addColumn<int>("disk");      // the drive's file system (FatImage::Kind), -1: a plain folder
+        const QString part = "] is part of the drive's own folder, which holds the drive's key";
+        const QString holds = "] holds the drive's key, its vault list, its login records and its password store.";
+        const struct {
+            const char *row, *place, *pick;
+            QString named;
+            bool unload;
+            int disk;
+        } rows[] = {
+            {"keyFile", "system", "%serial.zok", "System Files/%serial.zok" + part, false, -1},
+            {"systemFiles", "area", "System Files", "VennoxVeltrane Vault/System Files" + holds, false, -1},
+            {"area", "drive", "VennoxVeltrane Vault", "VennoxVeltrane Vault/System Files" + holds, false, -1},
+            {"driveRoot", "drives", "%serial", "%serial/VennoxVeltrane Vault" + holds, false, -1},
+            {"linked", "link", "VennoxVeltrane Vault", "Stick/VennoxVeltrane Vault/System Files" + holds, false, -1},
+            // Through a link that spells the drive's folder in another case.
+            {"otherCaseFat", "lower", "System Files", "lower/System Files" + holds, false, FatImage::Fat},
+            {"otherCaseExfat", "lower", "System Files", "lower/System Files" + holds, false, FatImage::ExFat},
+            {"secondDrive", "second", "VennoxVeltrane Vault", "SECOND02/VennoxVeltrane Vault/System Files" + holds,
+             false, -1},
+            {"vaultFolder", "projects", "Home", "Home/System Files] is part of the open vault \"Home\".", false, -1},
+            {"vaultFolderNotLoaded", "projects", "Home", "Home/System Files]", true, -1}};
+        for (const auto &row : rows)
+            QTest::newRow(row.row) << row.place << row.pick << row.named << row.unload << row.disk;
+    }
+    void guardedOriginals()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, pick);
+        QFETCH(QString, named);
+        QFETCH(bool, unload);
+        QFETCH(int, disk);
+        if (unload)
+            QSKIP("needs the guard for vaults not loaded");
+        AddSession s;
+        std::unique_ptr<FatImage> image;
+        if (disk >= 0) {
+            image = std::make_unique<FatImage>(FatImage::Kind(disk), s.drives.mountPath(QStringLiteral("LOGIN0001")));
+            if (!image->isMounted())
+                QSKIP(qPrintable(image->why()));
+        }
+        // The window goes before the disk under the drive.
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        const QString projects = QFileInfo(s.disk.path()).canonicalFilePath() + "/Projects";
+        s.options.vaults = {{"Work", {}, 2}, {"Home", {"Letters"}, 2}};
+        s.options.vaultFolders = {{"Home", projects + "/Home"}};
+        QVERIFY(s.startLoggedIn());
+        s.w->show();
+        QVERIFY(s.activate());
+        s.w->updateView(dynamic_cast<ZORItemContainer *>(at("Work")));
+        ZORVault *home = LoginSession::vault("Home");
+        QVERIFY(home);
+        if (unload)
+            home->unload();
+        QVERIFY(PreparedDrive::prepare(s.drives, "SECOND02"));
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+        QVERIFY(ZORStickManager::getInstance()->hasStick("SECOND02"));
+        const QString second = s.drives.mountPath("SECOND02");
+        const QString area = s.mount + "/VennoxVeltrane Vault";
+        const QString system = area + "/System Files";
+        QVERIFY(QFile::link(s.mount, s.disk.filePath("Stick")));
+        QVERIFY(QFile::link(s.mount + "/vennoxveltrane vault", s.disk.filePath("lower")));
+        // The user's own files beside the drive's and the vault's.
+        const QStringList mine{s.mount + "/Mine/mine.txt", area + "/mine.txt",
+                               second + "/VennoxVeltrane Vault/mine.txt", projects + "/Home/mine.txt"};
+        for (const QString &file : mine) {
+            QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+            writeFixture(file, "the user's");
+        }
+        const QMap<QString, QString> places{{"system", system},
+                                            {"area", area},
+                                            {"drive", s.mount},
+                                            {"drives", QFileInfo(s.mount).path()},
+                                            {"link", s.disk.filePath("Stick")},
+                                            {"lower", s.disk.filePath("lower")},
+                                            {"second", second},
+                                            {"projects", projects}};
+        const QString listed = places.value(place);
+        pick.replace("%serial", s.serial);
+        named.replace("%serial", s.serial);
+        const QString picked = listed + "/" + pick;
+        QVERIFY2(QFileInfo::exists(picked), qPrintable(picked));
+        QMap<QString, QByteArray> driveFiles = filesOf(system);
+        const QMap<QString, QByteArray> secondFiles = filesOf(second + "/VennoxVeltrane Vault/System Files");
+        const QMap<QString, QByteArray> homeFiles = filesOf(projects + "/Home/System Files");
+        QVERIFY(driveFiles.contains(s.serial + ".zok"));
+        QVERIFY(homeFiles.size() >= 1);
+
+        ModalDriver driver;
+        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            dialog->setDirectory(listed);
+            encryptRows(dialog, {pick});
+        });
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(s.addFromMenu());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts().value(1), RemoveFirst);
+        const QString box = driver.texts().value(3);
+        QVERIFY2(box.startsWith("These were left as they are:\n\n["), qPrintable(box));
+        QVERIFY2(box.contains(named), qPrintable(box));
+        QVERIFY2(!box.contains("mine.txt"), qPrintable(box));
+        QVERIFY2(box.endsWith("Its copy is in the vault; the original stays here."), qPrintable(box));
+
+        // What was picked went in.
+        QVERIFY(at("Work/" + pick));
+        // The drive's, the second drive's and the vault's files, byte for byte.
+        // The add rewrites the index of the vault it added to, which lies there too.
+        const QString workIndex = QFileInfo(LoginSession::vault("Work")->getVaultIdxFileName()).fileName();
+        QMap<QString, QByteArray> driveNow = filesOf(system);
+        QVERIFY(driveNow.contains(workIndex));
+        for (const QString &name : {workIndex, workIndex + ".bak"}) {
+            driveNow.remove(name);
+            driveFiles.remove(name);
+        }
+        for (auto it = driveFiles.cbegin(); it != driveFiles.cend(); ++it)
+            QVERIFY2(driveNow.value(it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(filesOf(second + "/VennoxVeltrane Vault/System Files"), secondFiles);
+        QCOMPARE(filesOf(projects + "/Home/System Files"), homeFiles);
+        // The user's own files picked are gone, the others stay.
+        for (const QString &file : mine) {
+            const QString shown = QString(file).replace(s.disk.filePath("Stick"), s.mount);
+            const bool inPick = (file + "/").startsWith(QFileInfo(picked).canonicalFilePath() + "/") ||
+                                (file + "/").startsWith(picked + "/");
+            QVERIFY2(QFileInfo::exists(file) != inPick, qPrintable(shown));
+        }
     }
 };
 

@@ -446,6 +446,65 @@ private slots:
             QCOMPARE(readAll(out + "/" + clash), "the computer's " + clash.toUtf8());
     }
 
+    // File > Save File(s) to... of an item named like the drive's key into
+    // "System Files", or of a folder "System Files" holding one into the
+    // drive's own folder: the key is never written over, not even without a
+    // question, and stays byte for byte; what else there is goes out, and
+    // the end box names the key and says why it stayed.
+    void driveKeyKept_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("into"); // below the drive's mount point
+        QTest::newRow("file") << "%serial.zok"
+                              << "VennoxVeltrane Vault/System Files";
+        QTest::newRow("folder") << "System Files"
+                                << "VennoxVeltrane Vault";
+    }
+    void driveKeyKept()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, into);
+        QVERIFY(vault());
+        const QString keyName = m_session->serial + ".zok";
+        selected.replace("%serial", m_session->serial);
+        const QString out = m_session->mount + "/" + into;
+        const QString keyFile = m_session->systemFolder() + "/" + keyName;
+        const QByteArray key = readAll(keyFile);
+        QCOMPARE(key.size(), 68);
+        if (selected == keyName) {
+            add(vault(), keyName, "an old key");
+        } else {
+            auto *folder = vault()->addFolder(selected);
+            add(folder, keyName, "an old key");
+            add(folder, "notes.txt", "notes");
+        }
+        select(vault(), {selected});
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionDecrypt_File));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(readAll(keyFile), key);
+        const QString box = driver.texts().value(1);
+        const QString word = QStringLiteral("These were left as they are:\n\n[%1] is part of the drive's own folder, "
+                                            "which holds the drive's key")
+                                 .arg(keyFile);
+        if (selected == keyName) {
+            QVERIFY2(box.startsWith(QStringLiteral("Nothing was extracted to [%1].\n\n").arg(out) + word),
+                     qPrintable(box));
+        } else {
+            QVERIFY2(box.startsWith(QStringLiteral("These items could not be extracted to [%1]:\nSystem Files/%2\n\n")
+                                        .arg(out, keyName) +
+                                    word),
+                     qPrintable(box));
+            QCOMPARE(readAll(m_session->systemFolder() + "/notes.txt"), QByteArray("notes"));
+        }
+        QVERIFY2(box.endsWith("To put the drive's own files back from a backup, use Tools > Restore Data."),
+                 qPrintable(box));
+    }
+
     // File > Save File(s) to... into a folder that refuses one file (a folder
     // in its place) before the last file goes in: the end box names what was
     // not written, never the plain success text.

@@ -413,6 +413,32 @@ private slots:
         QCOMPARE(driver.seen().size(), 3);
     }
 
+    // A vault item named like the drive's key, dragged with Shift onto the
+    // drive's "System Files": the key is not written over and stays byte for
+    // byte, the item stays in its vault, and the end box says why.
+    void driveKeyNotWrittenOver()
+    {
+        const QString system = m_session->systemFolder();
+        const QString keyName = m_session->serial + QStringLiteral(".zok");
+        const QByteArray key = readAll(system + QLatin1Char('/') + keyName);
+        QCOMPARE(key.size(), 68);
+        addFile(LoginSession::vault(QStringLiteral("A")), keyName, "an old key");
+        w()->updateView(containerAt(QStringLiteral("A")));
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+        std::unique_ptr<QMimeData> mime(itemData({QStringLiteral("A/") + keyName}));
+        dropOn(ui()->fsTreeView, listedPoint(system, QString()), mime.get(), Qt::ShiftModifier);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QVERIFY2(driver.texts().value(0).startsWith(
+                     QStringLiteral("These were left as they are:\n\n[%1/%2] is part of the drive's own folder")
+                         .arg(system, keyName)),
+                 qPrintable(driver.texts().value(0)));
+        QCOMPARE(readAll(system + QLatin1Char('/') + keyName), key);
+        QVERIFY(at(QStringLiteral("A/") + keyName));
+    }
+
     // "fsTreeView" local to local: copied; with Shift the copies' sources go without a question.
     void detailsCopy()
     {

@@ -10,6 +10,7 @@
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORProgressDialog.h"
+#include "ZORStickManager.h"
 #include "ZORTreeView.h"
 #include "ui_ChangePasswordDialog.h"
 #include "ui_MainWindow.h"
@@ -927,6 +928,99 @@ private slots:
         m_session->login(m_session->options.password);
         QVERIFY(!w()->isScreenLocked());
         QCOMPARE(ZORFileSystem::getInstance()->getItemCount(), vaults);
+    }
+
+    // A drag copy in the computer pane onto the drive's "System Files" (an
+    // old copy of the key, another drive's key), onto its own folder (a
+    // folder "System Files" holding a key, replace answered " Yes ") and
+    // into the folder of the drives (a folder named like the drive holding its
+    // own folder, "Yes to All"): the key and the vault list are never written
+    // over and stay byte for byte; the rest of the copy is made, and its end
+    // names what stayed and why. Another name there is copied in.
+    void copyOverDriveFolder_data()
+    {
+        QTest::addColumn<QString>("onto");      // the row dropped on, as the test names it
+        QTest::addColumn<QString>("source");    // as the test names it
+        QTest::addColumn<QStringList>("asked"); // the answers to the replace questions
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("oldKeyOntoSystemFiles") << "systemFiles"
+                                               << "oldKey" << QStringList() << true;
+        QTest::newRow("otherDriveKeyOntoSystemFiles") << "systemFiles"
+                                                      << "secondKey" << QStringList() << false;
+        QTest::newRow("folderReplaced") << "area"
+                                        << "systemFolder" << QStringList{" Yes "} << true;
+        QTest::newRow("yesToAll") << "drives"
+                                  << "driveFolder" << QStringList{"Yes to All"} << true;
+    }
+    void copyOverDriveFolder()
+    {
+        QFETCH(QString, onto);
+        QFETCH(QString, source);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, refused);
+        QVERIFY(session());
+        const QString drive = m_session->mount;
+        const QString area = drive + "/VennoxVeltrane Vault";
+        const QString system = area + "/System Files";
+        const QString keyName = m_session->serial + ".zok";
+        const QMap<QString, QByteArray> driveFiles = contentsOf(system);
+        QVERIFY(driveFiles.contains(keyName) && driveFiles.contains("filesys.zor"));
+        QVERIFY(PreparedDrive::prepare(m_session->drives, "SECOND02"));
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+        const QString secondKey = m_session->drives.mountPath("SECOND02") + "/VennoxVeltrane Vault/System Files/"
+                                                                            "SECOND02.zok";
+        const QString computer = folder();
+        const QString oldKey = writeIn(computer + "/" + keyName, "an old copy of the key");
+        const QString systemFolder = computer + "/System Files";
+        writeIn(systemFolder + "/" + keyName, "an old copy of the key");
+        writeIn(systemFolder + "/mine.txt", "the user's");
+        const QString driveFolder = computer + "/" + m_session->serial;
+        writeIn(driveFolder + "/VennoxVeltrane Vault/System Files/" + keyName, "an old copy of the key");
+        writeIn(driveFolder + "/VennoxVeltrane Vault/System Files/filesys.zor", "an old list");
+        writeIn(driveFolder + "/Mine/mine.txt", "the user's");
+        const QMap<QString, QString> sources{
+            {"oldKey", oldKey}, {"secondKey", secondKey}, {"systemFolder", systemFolder}, {"driveFolder", driveFolder}};
+        const QMap<QString, QPair<QString, QString>> rows{
+            {"systemFiles", {area, "System Files"}},
+            {"area", {drive, "VennoxVeltrane Vault"}},
+            {"drives", {QFileInfo(QFileInfo(drive).path()).path(), QFileInfo(QFileInfo(drive).path()).fileName()}}};
+        const QString from = sources.value(source);
+        list(rows.value(onto).first, {});
+        const QModelIndex into = rowOf(rows.value(onto).second);
+        QVERIFY(into.isValid());
+
+        ModalDriver driver;
+        for (const QString &answer : asked)
+            driver.expectClass("QMessageBox").click(answer);
+        if (refused)
+            driver.expectClass("QMessageBox").click("OK");
+        driver.ignoreClass("ZORProgressDialog");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(from)});
+        dropOn(ui()->fsTreeView, ui()->fsTreeView->visualRect(into).center(), &mime, Qt::NoModifier);
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+
+        QMap<QString, QByteArray> now = contentsOf(system);
+        // What the copy brought beside them.
+        if (source == "secondKey")
+            QCOMPARE(now.take("SECOND02.zok"), readAll(secondKey));
+        if (source == "systemFolder")
+            QCOMPARE(now.take("mine.txt"), QByteArray("the user's"));
+        QCOMPARE(now, driveFiles);
+        if (source == "driveFolder")
+            QCOMPARE(readAll(drive + "/Mine/mine.txt"), QByteArray("the user's"));
+        if (!refused)
+            return;
+        const QString box = driver.texts().value(asked.size());
+        QVERIFY2(box.startsWith("These were left as they are:\n\n["), qPrintable(box));
+        QVERIFY2(
+            box.contains(QStringLiteral("\n\n[%1/%2] is part of the drive's own folder, which holds the drive's key")
+                             .arg(system, keyName)),
+            qPrintable(box));
+        QVERIFY2(box.endsWith("To put the drive's own files back from a backup, use Tools > Restore Data."),
+                 qPrintable(box));
+        QCOMPARE(box.contains("filesys.zor"), source == "driveFolder");
     }
 
     // copyFile replaces in one rename; a failure keeps the old target.
