@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ItemClipboard.h"
+#include "LocalGuard.h"
 #include "MainWindowState.h"
 #include "PwdOwedStore.h"
 #include "crypto/ZOREncryptionTypes.h"
@@ -719,11 +720,11 @@ private:
     QList<QFileInfo> selectedLocalRows() const;
     // What the computer pane would do to a file or folder.
     enum class LocalChange { Rename, Move, Delete };
-    // Why the computer pane may not make `change` to `path`: it holds an
-    // open vault (the vault's folder or one above it) or is part of one (its
-    // "System Files", its index or ".bak", a payload its items name), which
-    // would lose its files. The word names the vault and the command that
-    // does it; "" when the change may be made.
+    // Why the computer pane may not make `change` to `path`: it holds a
+    // listed vault, loaded or not (the vault's folder or one above it), or is
+    // part of one (its "System Files", its index or ".bak", an encrypted file
+    // of its folder), which would lose its files. The word names the vault
+    // and the command that does it; "" when the change may be made.
     QString openVaultRefusal(const QString &path, LocalChange change) const;
     // How an entry of the computer pane (not followed, however it is reached:
     // through a link above it, or in another case where the drive's file
@@ -732,15 +733,24 @@ private:
     // login records and password store in its "System Files": that folder,
     // its "System Files" or a folder above them (Holds), or something in
     // "System Files" (Within).
-    enum class DriveGround { None, Holds, Within };
+    using DriveGround = LocalGuard::DriveGround;
     static DriveGround driveGroundOf(const QString &path);
     // Why the computer pane may not make `change` to `path` because it is a
     // drive's own folder or part of it (driveGroundOf), loaded vaults or not;
     // "" when it is neither.
     QString driveFolderRefusal(const QString &path, LocalChange change) const;
     // The refusal of every road of the computer pane that renames, moves or
-    // deletes: a drive's own folder first, then an open vault's.
+    // deletes: a drive's own folder first, then a listed vault's. Each call
+    // takes a look of its own at the drives; for many paths, take one look
+    // (localGuard()) and ask the overload below for each.
     QString localChangeRefusal(const QString &path, LocalChange change) const;
+    QString localChangeRefusal(const LocalGuard &guard, const QString &path, LocalChange change) const;
+    // One look at the attached drives' own folders and the listed vaults.
+    // It holds the drives' folders open: let it go before any box or wait.
+    LocalGuard localGuard() const;
+    // The words of localChangeRefusal for what the guard found.
+    QString driveRefusalText(DriveGround ground, const QString &path, LocalChange change) const;
+    QString vaultRefusalText(const LocalGuard::VaultVerdict &verdict, const QString &path, LocalChange change) const;
     // The question before a file or folder is replaced: " Yes " (0), "Yes to
     // All" (1) and " No " (2), the default, so Enter keeps what is there; -1
     // when the lock closed it.
