@@ -96,6 +96,21 @@ QStringList withFoldersAbove(const QString &path)
     return all;
 }
 
+// Whether `found` holds for `path` or a folder above it, the root last: one
+// copy of the path, cut shorter, and no other.
+template <typename Found> bool anyAt(const QString &path, Found &&found)
+{
+    QString at = path;
+    for (;;) {
+        if (found(at))
+            return true;
+        const int slash = at.lastIndexOf(QLatin1Char('/'));
+        if (at.size() <= 1 || slash < 0)
+            return false;
+        at.truncate(slash == 0 ? 1 : slash);
+    }
+}
+
 // Keeps the first (smallest) vault number for a place.
 void note(QHash<QString, int> &places, const QString &place, int vault)
 {
@@ -132,8 +147,6 @@ struct LocalGuard::Look {
     std::vector<std::unique_ptr<Drive>> drives;
     // Each mount point, and each folder above one.
     QSet<QString> aboveMounts;
-    // Mount points, to the drives mounted there.
-    QHash<QString, QVector<int>> mounts;
 
     QVector<Vault> vaults;
     // Every place of a vault's folder, and each folder above one: the first vault there.
@@ -163,18 +176,24 @@ struct LocalGuard::Look {
         return canonical;
     }
 
-    // An entry as spelled and with the folders above it resolved: the entry
-    // itself (a link is the link, not where it leads), however it is reached.
-    QStringList spellingsOf(const QString &path)
+    // An entry as spelled and with the folders above it resolved ("" when
+    // they are not there): the entry itself (a link is the link, not where
+    // it leads), however it is reached.
+    struct Spellings {
+        QString spelled;
+        QString resolved;
+        QStringList all() const
+        {
+            return resolved.isEmpty() || resolved == spelled ? QStringList{spelled} : QStringList{spelled, resolved};
+        }
+    };
+    Spellings spellingsOf(const QString &path)
     {
         const QFileInfo info(path);
-        QStringList spellings{QDir::cleanPath(info.absoluteFilePath())};
+        Spellings spellings{QDir::cleanPath(info.absoluteFilePath()), QString()};
         const QString folder = resolvedFolder(QDir::cleanPath(info.absolutePath()));
-        if (!folder.isEmpty()) {
-            const QString spelling = QDir::cleanPath(folder + QLatin1Char('/') + info.fileName());
-            if (spelling != spellings.first())
-                spellings << spelling;
-        }
+        if (!folder.isEmpty())
+            spellings.resolved = QDir::cleanPath(folder + QLatin1Char('/') + info.fileName());
         return spellings;
     }
 
@@ -182,26 +201,11 @@ struct LocalGuard::Look {
     // folders resolved, and resolved whole (a vault folder that is a link).
     QStringList placesOf(const QString &path)
     {
-        QStringList places = spellingsOf(path);
+        QStringList places = spellingsOf(path).all();
         const QString whole = QFileInfo(path).canonicalFilePath();
         if (!whole.isEmpty() && !places.contains(whole))
             places << whole;
         return places;
-    }
-
-    // Where the entry leads, links followed; "" when it is not there.
-    QString resolvedEntry(const QString &path)
-    {
-        struct stat st;
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-            return QString();
-        const QFileInfo info(path);
-        if (!S_ISLNK(st.st_mode)) {
-            const QString folder = resolvedFolder(QDir::cleanPath(info.absolutePath()));
-            if (!folder.isEmpty())
-                return QDir::cleanPath(folder + QLatin1Char('/') + info.fileName());
-        }
-        return info.canonicalFilePath();
     }
 
     void addArea(const QString &path)
@@ -219,36 +223,46 @@ struct LocalGuard::Look {
         // The drive itself, or a folder of the computer above it.
         if (aboveMounts.contains(spelling))
             return DriveGround::Holds;
-        for (QString mount = folderAbove(spelling); !mount.isEmpty(); mount = folderAbove(mount)) {
-            const auto found = mounts.constFind(mount);
-            if (found == mounts.constEnd())
+        for (const auto &held : drives) {
+            Drive &drive = *held;
+            const QString &mount = drive.mount;
+            const bool root = mount.endsWith(QLatin1Char('/'));
+            if (spelling.size() <= mount.size() + (root ? 0 : 1) || !spelling.startsWith(mount) ||
+                (!root && spelling.at(mount.size()) != QLatin1Char('/')))
                 continue;
             // Below the mount point the drive's own file system says which
             // names are one: only entries of the drive are looked at.
             const QStringList parts = spelling.mid(mount.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-            for (int number : found.value()) {
-                Drive &drive = *drives[size_t(number)];
-                if (parts.isEmpty())
-                    continue;
-                auto area = drive.reachesArea.constFind(parts.at(0));
-                if (area == drive.reachesArea.constEnd())
-                    area = drive.reachesArea.insert(parts.at(0),
-                                                    reaches(mount, parts.at(0), drive.areaName, drive.areaHeld));
-                if (!area.value())
-                    continue;
-                if (parts.size() == 1)
-                    return DriveGround::Holds;
-                const QString key = parts.at(0) + QLatin1Char('/') + parts.at(1);
-                auto system = drive.reachesSystem.constFind(key);
-                if (system == drive.reachesSystem.constEnd())
-                    system = drive.reachesSystem.insert(key, reaches(mount + QLatin1Char('/') + parts.at(0),
-                                                                     parts.at(1), drive.systemName, drive.systemHeld));
-                if (!system.value())
-                    continue;
-                return parts.size() == 2 ? DriveGround::Holds : DriveGround::Within;
-            }
+            if (parts.isEmpty())
+                continue;
+            auto area = drive.reachesArea.constFind(parts.at(0));
+            if (area == drive.reachesArea.constEnd())
+                area =
+                    drive.reachesArea.insert(parts.at(0), reaches(mount, parts.at(0), drive.areaName, drive.areaHeld));
+            if (!area.value())
+                continue;
+            if (parts.size() == 1)
+                return DriveGround::Holds;
+            const QString key = parts.at(0) + QLatin1Char('/') + parts.at(1);
+            auto system = drive.reachesSystem.constFind(key);
+            if (system == drive.reachesSystem.constEnd())
+                system = drive.reachesSystem.insert(key, reaches(mount + QLatin1Char('/') + parts.at(0), parts.at(1),
+                                                                 drive.systemName, drive.systemHeld));
+            if (!system.value())
+                continue;
+            return parts.size() == 2 ? DriveGround::Holds : DriveGround::Within;
         }
         return DriveGround::None;
+    }
+
+    DriveGround groundOf(const Spellings &spellings)
+    {
+        if (drives.empty())
+            return DriveGround::None;
+        const DriveGround ground = groundOfSpelling(spellings.spelled);
+        if (ground != DriveGround::None || spellings.resolved.isEmpty() || spellings.resolved == spellings.spelled)
+            return ground;
+        return groundOfSpelling(spellings.resolved);
     }
 
     bool namesPayload(Vault &vault, const QString &name)
@@ -286,7 +300,6 @@ LocalGuard::LocalGuard() : m_look(std::make_unique<Look>())
         // A drive without a folder of its own has nothing of the program's to keep.
         if (!held->areaHeld.isOpen())
             continue;
-        look.mounts[mount].append(int(look.drives.size()));
         for (const QString &at : withFoldersAbove(mount))
             look.aboveMounts.insert(at);
         look.drives.push_back(std::move(held));
@@ -327,12 +340,7 @@ LocalGuard::DriveGround LocalGuard::driveGround(const QString &path) const
 {
     if (m_look->drives.empty())
         return DriveGround::None;
-    for (const QString &spelling : m_look->spellingsOf(path)) {
-        const DriveGround ground = m_look->groundOfSpelling(spelling);
-        if (ground != DriveGround::None)
-            return ground;
-    }
-    return DriveGround::None;
+    return m_look->groundOf(m_look->spellingsOf(path));
 }
 
 LocalGuard::VaultVerdict LocalGuard::vaultGround(const QString &path) const
@@ -343,12 +351,14 @@ LocalGuard::VaultVerdict LocalGuard::vaultGround(const QString &path) const
     // The first vault in the list's order that the entry holds, and the first it is part of.
     int holds = INT_MAX;
     int part = INT_MAX;
-    for (const QString &spelling : look.spellingsOf(path)) {
+    for (const QString &spelling : look.spellingsOf(path).all()) {
         holds = qMin(holds, look.vaultHolds.value(spelling, INT_MAX));
         part = qMin(part, look.vaultIndexes.value(spelling, INT_MAX));
         // The ".bak" or something below it.
-        for (QString at = spelling; !at.isEmpty(); at = folderAbove(at))
+        anyAt(spelling, [&look, &part](const QString &at) {
             part = qMin(part, look.vaultBackups.value(at, INT_MAX));
+            return false;
+        });
         // An encrypted file of the vault's folder.
         const QString folder = folderAbove(spelling);
         const auto there = look.vaultFolders.constFind(folder);
@@ -372,21 +382,25 @@ LocalGuard::VaultVerdict LocalGuard::vaultGround(const QString &path) const
 bool LocalGuard::mayEncrypt(const QString &path) const
 {
     Look &look = *m_look;
-    if (driveGround(path) != DriveGround::None)
+    const Look::Spellings spellings = look.spellingsOf(path);
+    if (look.groundOf(spellings) != DriveGround::None)
         return false;
-    const QString canonical = look.resolvedEntry(path);
+    // Where it leads: its folder resolved once for all the paths in it, and
+    // the entry itself looked at for a link.
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return true;
+    const bool link = S_ISLNK(st.st_mode);
+    const QString canonical =
+        link || spellings.resolved.isEmpty() ? QFileInfo(path).canonicalFilePath() : spellings.resolved;
     if (canonical.isEmpty())
         return true;
-    if (driveGround(canonical) != DriveGround::None)
+    if (canonical != spellings.resolved && look.groundOf(look.spellingsOf(canonical)) != DriveGround::None)
         return false;
-    // It is or holds a drive's own folder or a vault's folder.
+    // It is, holds or lies in a drive's own folder or a vault's folder.
     if (look.aboveAreas.contains(canonical))
         return false;
-    // It lies in one.
-    for (QString at = folderAbove(canonical); !at.isEmpty(); at = folderAbove(at))
-        if (look.areas.contains(at))
-            return false;
-    return true;
+    return !anyAt(canonical, [&look](const QString &at) { return look.areas.contains(at); });
 }
 
 QByteArray LocalGuard::scene()

@@ -4,6 +4,8 @@
 // of 1 000:
 //   lstat, realpath   each path's own lookups, what a drag or a click cost
 //                     before the guard existed;
+//   data              reading the paths out of the drag's data, which every
+//                     move and click does whatever the guard costs;
 //   drag first        the first move of a drag over the vault pane (the look
 //                     taken, every path judged);
 //   drag move         every later move of the same drag (the verdict kept);
@@ -127,8 +129,9 @@ int main(int argc, char **argv)
     s.ui()->zorViewStackedWidget->setCurrentIndex(0);
     s.ui()->treeView->clearSelection();
 
-    out << QString::asprintf("\n%-6s %6s | %8s %8s | %10s %9s | %10s %8s | %9s %9s\n", "drives", "paths", "lstat",
-                             "realpath", "drag first", "drag move", "clip first", "click", "delete 1", "look/path");
+    out << QString::asprintf("\n%-6s %6s | %8s %8s %8s | %10s %9s | %10s %8s | %9s %9s\n", "drives", "paths", "lstat",
+                             "realpath", "data", "drag first", "drag move", "clip first", "click", "delete 1",
+                             "look/path");
     out.flush();
     bool allOk = true;
     for (int drives : {1, 3}) {
@@ -158,6 +161,7 @@ int main(int argc, char **argv)
 
             QMimeData dragged;
             dragged.setUrls(urls);
+            const double dataMs = median([&] { ZORDrop::localPaths(&dragged); });
             bool mayGo = true;
             const double dragFirst = median([&] {
                 ZORDrop::forgetDragVerdict();
@@ -195,10 +199,10 @@ int main(int argc, char **argv)
                 out << "wrong verdict on the user's files\n";
                 allOk = false;
             }
-            out << QString::asprintf("%-6d %6d | %8s %8s | %10s %9s | %10s %8s | %9s %9s\n", drives, count,
-                                     qPrintable(ms(lstatMs)), qPrintable(ms(realpathMs)), qPrintable(ms(dragFirst)),
-                                     qPrintable(ms(dragMove)), qPrintable(ms(clipFirst)), qPrintable(ms(click)),
-                                     qPrintable(ms(deleteOne)), qPrintable(ms(lookPerPath)));
+            out << QString::asprintf("%-6d %6d | %8s %8s %8s | %10s %9s | %10s %8s | %9s %9s\n", drives, count,
+                                     qPrintable(ms(lstatMs)), qPrintable(ms(realpathMs)), qPrintable(ms(dataMs)),
+                                     qPrintable(ms(dragFirst)), qPrintable(ms(dragMove)), qPrintable(ms(clipFirst)),
+                                     qPrintable(ms(click)), qPrintable(ms(deleteOne)), qPrintable(ms(lookPerPath)));
             out.flush();
         }
     }
