@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ItemClipboard.h"
+#include "LocalGuard.h"
 #include "MainWindowState.h"
 #include "PwdOwedStore.h"
 #include "crypto/ZOREncryptionTypes.h"
@@ -723,11 +724,11 @@ private:
     // computer pane's Rename, Delete and move, a copy or extraction writing
     // over it (Replace), an add removing the original it took (RemoveOriginal).
     enum class LocalChange { Rename, Move, Delete, Replace, RemoveOriginal };
-    // Why the computer pane may not make `change` to `path`: it holds an
-    // open vault (the vault's folder or one above it) or is part of one (its
-    // "System Files", its index or ".bak", a payload its items name), which
-    // would lose its files. The word names the vault and the command that
-    // does it; "" when the change may be made.
+    // Why the computer pane may not make `change` to `path`: it holds a
+    // listed vault, loaded or not (the vault's folder or one above it), or is
+    // part of one (its "System Files", its index or ".bak", an encrypted file
+    // of its folder), which would lose its files. The word names the vault
+    // and the command that does it; "" when the change may be made.
     QString openVaultRefusal(const QString &path, LocalChange change) const;
     // How an entry of the computer pane (not followed, however it is reached:
     // through a link above it, or in another case where the drive's file
@@ -736,17 +737,26 @@ private:
     // login records and password store in its "System Files": that folder,
     // its "System Files" or a folder above them (Holds), or something in
     // "System Files" (Within).
-    enum class DriveGround { None, Holds, Within };
+    using DriveGround = LocalGuard::DriveGround;
     static DriveGround driveGroundOf(const QString &path);
     // Why the computer pane may not make `change` to `path` because it is a
     // drive's own folder or part of it (driveGroundOf), loaded vaults or not;
     // "" when it is neither.
     QString driveFolderRefusal(const QString &path, LocalChange change) const;
     // The refusal of every road of the computer pane that renames, moves or
-    // deletes: a drive's own folder first, then an open vault's.
+    // deletes: a drive's own folder first, then a listed vault's. Each call
+    // takes a look of its own at the drives; for many paths, take one look
+    // (localGuard()) and ask the overload below for each.
     QString localChangeRefusal(const QString &path, LocalChange change) const;
+    QString localChangeRefusal(const LocalGuard &guard, const QString &path, LocalChange change) const;
+    // One look at the attached drives' own folders and the listed vaults.
+    // It holds the drives' folders open: let it go before any box or wait.
+    LocalGuard localGuard() const;
+    // The words of localChangeRefusal for what the guard found.
+    QString driveRefusalText(DriveGround ground, const QString &path, LocalChange change) const;
+    QString vaultRefusalText(const LocalGuard::VaultVerdict &verdict, const QString &path, LocalChange change) const;
     // The one question every command asks before it removes, moves or writes
-    // over files of the computer, for all of them at once: the refusal of
+    // over files of the computer, for all of them at once, through one look: the refusal of
     // each of `paths` that must stay as it is, by path; empty when all may go.
     QHash<QString, QString> localChangeRefusals(const QStringList &paths, LocalChange change) const;
     // The end of a command that left entries in place for the guard above:

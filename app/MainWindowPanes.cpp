@@ -8,6 +8,7 @@
 #include "LocalFileSystemModel.h"
 #include "ProductInfo.h"
 #include "ZORCryptoThread.h"
+#include "ZORDrop.h"
 #include "ZORExpiredDate.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
@@ -116,13 +117,19 @@ void MainWindow::startPanesModelsWorkerTimers()
     activeModel = listModel;
     // Paste follows what the clipboard holds, also when another program filled it.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        // The clipboard's files are judged anew, once.
+        ZORDrop::forgetKeptVerdicts();
         if (!isScreenLocked() && activeModel != localFileModel.get())
             ui->actionPasteItem->setEnabled(canPasteItems());
     });
 
     // Plain copies of finished drags wait for file managers to read them, but
     // not past the lock or the window's end.
-    connect(this, &MainWindow::appLocked, this, [] { ZORView::removePendingDragFolders(); });
+    connect(this, &MainWindow::appLocked, this, [] {
+        ZORView::removePendingDragFolders();
+        // No verdict on the drives' folders outlasts the lock.
+        ZORDrop::forgetKeptVerdicts();
+    });
     connect(this, &QObject::destroyed, [] { ZORView::removePendingDragFolders(); });
 
     const bool explorer = ui->centralStackedWidget->currentIndex() == 1;

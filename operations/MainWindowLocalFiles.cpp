@@ -50,93 +50,6 @@ bool isWithin(const QString &path, const QString &ancestor)
         return false;
     return p == a || p.startsWith(a.endsWith(QLatin1Char('/')) ? a : a + QLatin1Char('/'));
 }
-// A path as it is spelled and with the folders above it resolved: the entry
-// itself (a link is the link, not where it leads), however it is reached.
-QStringList spellingsOf(const QString &path)
-{
-    const QFileInfo info(path);
-    QStringList spellings{QDir::cleanPath(info.absoluteFilePath())};
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (!folder.isEmpty()) {
-        const QString resolved = QDir::cleanPath(folder + QLatin1Char('/') + info.fileName());
-        if (!spellings.contains(resolved))
-            spellings << resolved;
-    }
-    return spellings;
-}
-
-// A vault's path by every name it may be reached under: as spelled, its
-// folders resolved, and resolved whole (a vault folder that is a link).
-QStringList placesOf(const QString &path)
-{
-    QStringList places = spellingsOf(path);
-    const QString resolved = QFileInfo(path).canonicalFilePath();
-    if (!resolved.isEmpty() && !places.contains(resolved))
-        places << resolved;
-    return places;
-}
-
-// Whether one of `paths` lies in or is one of `folders`.
-bool anyUnder(const QStringList &paths, const QStringList &folders)
-{
-    for (const QString &path : paths)
-        for (const QString &folder : folders)
-            if (FileUtils::liesUnder(path, folder))
-                return true;
-    return false;
-}
-
-// A folder of a drive, held open while entries are judged against it: FAT and
-// exFAT make a file's number up when they read it into memory, and an open
-// folder stays there, so every name that reaches it meanwhile (another case,
-// a short name) shows the same number.
-class HeldFolder
-{
-public:
-    HeldFolder(const QString &root, const QString &folder) : m_fd(DriveFile::openFolder(root, folder))
-    {
-        if (m_fd >= 0 && ::fstat(m_fd, &m_stat) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    ~HeldFolder()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    HeldFolder(const HeldFolder &) = delete;
-    HeldFolder &operator=(const HeldFolder &) = delete;
-    bool isOpen() const { return m_fd >= 0; }
-    // Whether the entry at `path`, not followed, is this folder.
-    bool is(const QString &path) const
-    {
-        struct stat st;
-        return m_fd >= 0 && ::lstat(QFile::encodeName(path).constData(), &st) == 0 && st.st_dev == m_stat.st_dev &&
-               st.st_ino == m_stat.st_ino;
-    }
-
-private:
-    int m_fd = -1;
-    struct stat m_stat = {};
-};
-
-// Whether `name` in the drive's folder `parent` reaches its entry `own`: by
-// that very name, as the entry held open (a short name on FAT), or in another
-// case that the folder does not list as an entry of its own (a file system
-// that ignores case, FUSE drivers too, which number each spelling apart).
-bool reaches(const QString &parent, const QString &name, const QString &own, const HeldFolder &held)
-{
-    const QString path = parent + QLatin1Char('/') + name;
-    if (name == own || held.is(path))
-        return true;
-    if (name.compare(own, Qt::CaseInsensitive) != 0 || !DriveFile::isPresent(path))
-        return false;
-    return !QDir(parent)
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-                .contains(name);
-}
-
 // A link with the same target text as the source's, replacing the target in
 // one rename, as a file copy does.
 bool copyLink(const QString &source, const QString &target)
@@ -174,109 +87,56 @@ QList<QFileInfo> MainWindow::selectedLocalRows() const
     return rows;
 }
 
-QString MainWindow::openVaultRefusal(const QString &path, LocalChange change) const
+LocalGuard MainWindow::localGuard() const
 {
-    const QStringList row = spellingsOf(path);
-    const ZORFileSystem *root = ZORFileSystem::getInstance();
-    for (int i = 0; i < root->getItemCount(); ++i) {
-        const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i));
-        if (!vault || vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded())
-            continue;
-        const QStringList folder = placesOf(vault->GetFullPhysicalPath());
-        const QStringList index = placesOf(vault->getVaultIdxFileName());
-        const QStringList backup = placesOf(vault->getVaultIdxFileName() + QStringLiteral(".bak"));
-        // The vault's folder, or a folder above it.
-        const bool holds = anyUnder(folder, row);
-        // Its "System Files", its index and ".bak", or a payload of its folder.
-        bool part = !holds && (anyUnder(index, row) || anyUnder(row, backup));
-        if (!holds && !part) {
-            const QFileInfo info(path);
-            const QStringList parent = placesOf(info.absolutePath());
-            const bool inFolder = std::any_of(parent.cbegin(), parent.cend(),
-                                              [&folder](const QString &spelling) { return folder.contains(spelling); });
-            if (inFolder) {
-                QStringList names;
-                ZORVault::listPayloadNames(vault, names);
-                part = names.contains(info.fileName());
-            }
-        }
-        if (!holds && !part)
-            continue;
-        const QString shown = FormMirror::ownOrder(QDir::toNativeSeparators(path));
-        const QString name = FormMirror::ownOrder(vault->GetDisplayName());
-        const QString what = holds ? tr("[%1] holds the open vault \"%2\".").arg(shown, name)
-                                   : tr("[%1] is part of the open vault \"%2\".").arg(shown, name);
-        QString why;
-        switch (change) {
-        case LocalChange::Rename:
-            why = tr("Renaming it here would cut the vault off from its files. To rename the vault, use Edit > "
-                     "Rename in the vault pane. To rename a folder that holds it, first take the vault out of your "
-                     "list with File > Disconnect Vault, then add it again with File > Locate Existing Vault(s).");
-            break;
-        case LocalChange::Move:
-            why = tr("Moving it here would cut the vault off from its files. To move a folder that holds the vault, "
-                     "first take the vault out of your list with File > Disconnect Vault, then add it again from its "
-                     "new place with File > Locate Existing Vault(s).");
-            break;
-        case LocalChange::Delete:
-            why = tr("Deleting it here would cut the vault off from its files. To delete a vault's files, first take "
-                     "the vault out of your list with File > Disconnect Vault.");
-            break;
-        case LocalChange::RemoveOriginal:
-            why = tr("Removing it would cut the vault off from its files.") + QLatin1Char(' ') +
-                  tr("Its copy is in the vault; the original stays here.");
-            break;
-        case LocalChange::Replace:
-            why = tr("Writing over it would cut the vault off from its files. To replace a vault's files, first take "
-                     "the vault out of your list with File > Disconnect Vault.");
-            break;
-        }
-        return what + QLatin1Char(' ') + why;
-    }
-    return QString();
+    return LocalGuard();
 }
 
-MainWindow::DriveGround MainWindow::driveGroundOf(const QString &path)
+QString MainWindow::vaultRefusalText(const LocalGuard::VaultVerdict &verdict, const QString &path,
+                                     LocalChange change) const
 {
-    const QStringList row = spellingsOf(path);
-    const ZORStickManager *drives = ZORStickManager::getInstance();
-    const QStringList serials = drives->getAllStickSerialNumbers();
-    for (const QString &serial : serials) {
-        const ZORStick *drive = drives->getStick(serial);
-        if (!drive || drive->getVolumeName().isEmpty())
-            continue;
-        const QString mount = QDir::cleanPath(drive->getVolumeName());
-        // A drive without a folder of its own has nothing of the program's to keep.
-        const HeldFolder area(mount, drive->getPhysicalDrive());
-        if (!area.isOpen())
-            continue;
-        const HeldFolder system(mount, drive->getPhysicalSystemPath());
-        const QString areaName = QFileInfo(drive->getPhysicalDrive()).fileName();
-        const QString systemName = QFileInfo(drive->getPhysicalSystemPath()).fileName();
-        for (const QString &spelling : row) {
-            // The drive itself, or a folder of the computer above it.
-            if (FileUtils::liesUnder(mount, spelling))
-                return DriveGround::Holds;
-            if (!FileUtils::liesUnder(spelling, mount))
-                continue;
-            // Below the mount point the drive's own file system says which
-            // names are one: only entries of the drive are looked at.
-            const QStringList parts = spelling.mid(mount.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-            if (parts.isEmpty() || !reaches(mount, parts.at(0), areaName, area))
-                continue;
-            if (parts.size() == 1)
-                return DriveGround::Holds;
-            if (!reaches(mount + QLatin1Char('/') + parts.at(0), parts.at(1), systemName, system))
-                continue;
-            return parts.size() == 2 ? DriveGround::Holds : DriveGround::Within;
-        }
+    if (verdict.ground == LocalGuard::VaultGround::None)
+        return QString();
+    const QString shown = FormMirror::ownOrder(QDir::toNativeSeparators(path));
+    const QString name = FormMirror::ownOrder(verdict.vaultName);
+    const bool holds = verdict.ground == LocalGuard::VaultGround::Holds;
+    QString what;
+    if (verdict.loaded)
+        what = holds ? tr("[%1] holds the open vault \"%2\".").arg(shown, name)
+                     : tr("[%1] is part of the open vault \"%2\".").arg(shown, name);
+    else
+        what = holds ? tr("[%1] holds the vault \"%2\" of your list.").arg(shown, name)
+                     : tr("[%1] is part of the vault \"%2\" of your list.").arg(shown, name);
+    QString why;
+    switch (change) {
+    case LocalChange::Rename:
+        why = tr("Renaming it here would cut the vault off from its files. To rename the vault, use Edit > "
+                 "Rename in the vault pane. To rename a folder that holds it, first take the vault out of your "
+                 "list with File > Disconnect Vault, then add it again with File > Locate Existing Vault(s).");
+        break;
+    case LocalChange::Move:
+        why = tr("Moving it here would cut the vault off from its files. To move a folder that holds the vault, "
+                 "first take the vault out of your list with File > Disconnect Vault, then add it again from its "
+                 "new place with File > Locate Existing Vault(s).");
+        break;
+    case LocalChange::Delete:
+        why = tr("Deleting it here would cut the vault off from its files. To delete a vault's files, first take "
+                 "the vault out of your list with File > Disconnect Vault.");
+        break;
+    case LocalChange::RemoveOriginal:
+        why = tr("Removing it would cut the vault off from its files.") + QLatin1Char(' ') +
+              tr("Its copy is in the vault; the original stays here.");
+        break;
+    case LocalChange::Replace:
+        why = tr("Writing over it would cut the vault off from its files. To replace a vault's files, first take "
+                 "the vault out of your list with File > Disconnect Vault.");
+        break;
     }
-    return DriveGround::None;
+    return what + QLatin1Char(' ') + why;
 }
 
-QString MainWindow::driveFolderRefusal(const QString &path, LocalChange change) const
+QString MainWindow::driveRefusalText(DriveGround ground, const QString &path, LocalChange change) const
 {
-    const DriveGround ground = driveGroundOf(path);
     if (ground == DriveGround::None)
         return QString();
     const QString shown = FormMirror::ownOrder(QDir::toNativeSeparators(path));
@@ -309,19 +169,40 @@ QString MainWindow::driveFolderRefusal(const QString &path, LocalChange change) 
     return what + QLatin1Char(' ') + why + QLatin1Char(' ') + step;
 }
 
+QString MainWindow::openVaultRefusal(const QString &path, LocalChange change) const
+{
+    return vaultRefusalText(LocalGuard().vaultGround(path), path, change);
+}
+
+MainWindow::DriveGround MainWindow::driveGroundOf(const QString &path)
+{
+    return LocalGuard().driveGround(path);
+}
+
+QString MainWindow::driveFolderRefusal(const QString &path, LocalChange change) const
+{
+    return driveRefusalText(driveGroundOf(path), path, change);
+}
+
 QString MainWindow::localChangeRefusal(const QString &path, LocalChange change) const
 {
-    const QString refusal = driveFolderRefusal(path, change);
-    return refusal.isEmpty() ? openVaultRefusal(path, change) : refusal;
+    return localChangeRefusal(LocalGuard(), path, change);
+}
+
+QString MainWindow::localChangeRefusal(const LocalGuard &guard, const QString &path, LocalChange change) const
+{
+    const QString refusal = driveRefusalText(guard.driveGround(path), path, change);
+    return refusal.isEmpty() ? vaultRefusalText(guard.vaultGround(path), path, change) : refusal;
 }
 
 QHash<QString, QString> MainWindow::localChangeRefusals(const QStringList &paths, LocalChange change) const
 {
     QHash<QString, QString> refused;
+    const LocalGuard guard;
     for (const QString &path : paths) {
         if (refused.contains(path))
             continue;
-        const QString refusal = localChangeRefusal(path, change);
+        const QString refusal = localChangeRefusal(guard, path, change);
         if (!refusal.isEmpty())
             refused.insert(path, refusal);
     }

@@ -301,7 +301,7 @@ QStringList MainWindow::clipboardFilePaths()
     const QStringList paths = ZORDrop::localPaths(data);
     auto *target = dynamic_cast<ZORItemContainer *>(getCurrentItem());
     if (paths.isEmpty() || !target || !target->canAddFile() || !getItemVault(target) ||
-        !ZORDrop::localPathsMayGo(paths))
+        !ZORDrop::clipboardPathsMayGo(paths))
         return {};
     return paths;
 }

@@ -4,6 +4,7 @@
 
 #include "ItemClipboard.h"
 #include "ItemsProgressDialog.h"
+#include "LocalGuard.h"
 #include "MainWindow.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
@@ -66,37 +67,29 @@ private:
     std::function<void()> m_action;
 };
 
-// Whether one canonical path is, holds or lies inside the other.
-bool overlaps(const QString &a, const QString &b)
-{
-    const auto under = [](const QString &inner, const QString &outer) {
-        const QString prefix = outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/');
-        return inner.startsWith(prefix);
-    };
-    return a == b || under(a, b) || under(b, a);
-}
+// A verdict of localPathsMayGo on one list of paths, kept while the drives
+// and the vault list the program holds stay as they were: a drag asks at
+// every move of the mouse, and a click asks about the clipboard's files.
+struct KeptVerdict {
+    bool valid = false;
+    QStringList paths;
+    QByteArray scene;
+    bool mayGo = false;
+};
+KeptVerdict dragVerdict;
+KeptVerdict clipboardVerdict;
 
-// The drives' vault areas and the folders of the vaults in the tree, canonical.
-QStringList vaultAreas()
+bool keptMayGo(KeptVerdict &kept, const QStringList &paths)
 {
-    QStringList areas;
-    const auto add = [&areas](const QString &path) {
-        const QString canonical = QFileInfo(path).canonicalFilePath();
-        if (!canonical.isEmpty() && !areas.contains(canonical))
-            areas.append(canonical);
-    };
-    ZORStickManager *drives = ZORStickManager::getInstance();
-    const QStringList serials = drives->getAllStickSerialNumbers();
-    for (const QString &serial : serials)
-        if (const ZORStick *stick = drives->getStick(serial))
-            add(stick->getPhysicalDrive());
-    const ZORFileSystem *root = ZORFileSystem::getInstance();
-    for (int i = 0; i < root->getItemCount(); ++i) {
-        const ZORItem *vault = root->getItemAt(i);
-        if (vault->GetClassName() == QLatin1String("ZORVault"))
-            add(vault->GetFullPhysicalPath());
-    }
-    return areas;
+    const QByteArray scene = LocalGuard::scene();
+    if (kept.valid && kept.scene == scene && kept.paths == paths)
+        return kept.mayGo;
+    kept.valid = false;
+    kept.mayGo = ZORDrop::localPathsMayGo(paths);
+    kept.paths = paths;
+    kept.scene = scene;
+    kept.valid = true;
+    return kept.mayGo;
 }
 
 // A warning with one "OK" that the lock closes.
@@ -184,21 +177,34 @@ bool ZORDrop::vaultItemsMayGo(const QList<ZORItem *> &items, const ZORItemContai
 
 bool ZORDrop::localPathsMayGo(const QStringList &paths)
 {
-    const QStringList areas = vaultAreas();
-    for (const QString &path : paths) {
-        // Nor anything of a drive's own folder, under any name that reaches
-        // it: an add reads through a link.
-        const QString canonical = QFileInfo(path).canonicalFilePath();
-        if (MainWindow::driveGroundOf(path) != MainWindow::DriveGround::None ||
-            (!canonical.isEmpty() && MainWindow::driveGroundOf(canonical) != MainWindow::DriveGround::None))
+    // One look for all the paths; nor anything of a drive's own folder, under
+    // any name that reaches it: an add reads through a link.
+    const LocalGuard guard;
+    for (const QString &path : paths)
+        if (!guard.mayEncrypt(path))
             return false;
-        if (canonical.isEmpty())
-            continue;
-        for (const QString &area : areas)
-            if (overlaps(canonical, area))
-                return false;
-    }
     return true;
+}
+
+bool ZORDrop::draggedPathsMayGo(const QStringList &paths)
+{
+    return keptMayGo(dragVerdict, paths);
+}
+
+bool ZORDrop::clipboardPathsMayGo(const QStringList &paths)
+{
+    return keptMayGo(clipboardVerdict, paths);
+}
+
+void ZORDrop::forgetDragVerdict()
+{
+    dragVerdict = KeptVerdict();
+}
+
+void ZORDrop::forgetKeptVerdicts()
+{
+    dragVerdict = KeptVerdict();
+    clipboardVerdict = KeptVerdict();
 }
 
 void ZORDrop::hover(QAbstractItemView *view, const QModelIndex &index)
@@ -228,7 +234,7 @@ void ZORDrop::vaultDragMove(QAbstractItemView *view, MainWindow *window, QDragMo
     }
     const QMimeData *mime = event->mimeData();
     const bool mayGo = mime->hasFormat(QLatin1String(ItemFormat)) ? vaultItemsMayGo(draggedItems(mime), target)
-                                                                  : localPathsMayGo(localPaths(mime));
+                                                                  : draggedPathsMayGo(localPaths(mime));
     if (!mayGo) {
         event->ignore();
         return;
@@ -244,6 +250,8 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
         event->ignore();
         return;
     }
+    // The drag ends here: its next one is judged anew.
+    forgetDragVerdict();
     if (!target || !target->canAddFile())
         return;
     const QMimeData *mime = event->mimeData();

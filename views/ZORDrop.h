@@ -50,7 +50,19 @@ public:
                              const ZORItemContainer *shown);
     // Whether the local paths may be encrypted into a vault: none is, holds
     // or lies inside a drive's vault area or a vault's folder.
+    // One look at the drives and vaults judges all the paths.
     static bool localPathsMayGo(const QStringList &paths);
+    // localPathsMayGo for the paths of the drag under way, judged once: the
+    // verdict is kept while the drag's paths, the drives and the vault list
+    // stay the same, and forgotten at the drag's end (forgetDragVerdict).
+    static bool draggedPathsMayGo(const QStringList &paths);
+    // The same for the files on the clipboard, judged once per clipboard.
+    static bool clipboardPathsMayGo(const QStringList &paths);
+    // At a drag's end (a drop, the pointer leaving the view).
+    static void forgetDragVerdict();
+    // Every kept verdict: at the lock, at a change of the clipboard or of
+    // the attached drives.
+    static void forgetKeptVerdicts();
 
     // A drag moving over the vault pane: the row under the pointer (`hovered`)
     // becomes the only selected one; `target` is the container the view found

@@ -125,12 +125,15 @@ void ZORListView::paintEvent(QPaintEvent *event)
 
 void ZORListView::dragEnterEvent(QDragEnterEvent *event)
 {
+    // A drag judges its paths once, from its entry on.
+    ZORDrop::forgetDragVerdict();
     QListView::dragEnterEvent(event);
     ZORView::dragEnter(event);
 }
 
 void ZORListView::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    ZORDrop::forgetDragVerdict();
     event->accept();
     QListView::dragLeaveEvent(event);
 }

@@ -187,12 +187,15 @@ void ZORTreeView::paintEvent(QPaintEvent *event)
 
 void ZORTreeView::dragEnterEvent(QDragEnterEvent *event)
 {
+    // A drag judges its paths once, from its entry on.
+    ZORDrop::forgetDragVerdict();
     QTreeView::dragEnterEvent(event);
     ZORView::dragEnter(event);
 }
 
 void ZORTreeView::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    ZORDrop::forgetDragVerdict();
     event->accept();
     QTreeView::dragLeaveEvent(event);
 }

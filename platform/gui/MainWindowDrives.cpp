@@ -13,6 +13,7 @@
 #include "ProductInfo.h"
 #include "SelectDeviceDialog.h"
 #include "ZORCryptoThread.h"
+#include "ZORDrop.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
@@ -175,6 +176,9 @@ void MainWindow::MountUnmountUSB()
                     driveTakesWrites();
             }
         }
+        // A drive came or went: what was judged of its folders is not kept.
+        if (isMount || isUnmount)
+            ZORDrop::forgetKeptVerdicts();
         if (isMount) {
             manager->updateSticks(true);
             onSticksInserted();

@@ -198,8 +198,6 @@ private slots:
         QFETCH(QString, named);
         QFETCH(bool, unload);
         QFETCH(int, disk);
-        if (unload)
-            QSKIP("needs the guard for vaults not loaded");
         AddSession s;
         std::unique_ptr<FatImage> image;
         if (disk >= 0) {

@@ -17,6 +17,7 @@
 #include "ZORProgressDialog.h"
 #include "ZORSearchModel.h"
 #include "ZORStick.h"
+#include "ZORStickManager.h"
 #include "ZORTreeView.h"
 #include "ui_MainWindow.h"
 
@@ -388,6 +389,41 @@ private slots:
         const Outcome outcome = dropOn(v, free, mime.get());
         QVERIFY(!outcome.accepted);
         QVERIFY(driver.seen().isEmpty());
+    }
+
+    // A drag's paths are judged once, at its first move over the vault pane,
+    // and the verdict is kept while it lasts; the drop judges them anew, and
+    // so does the next move once another drive was attached.
+    void draggedPathsJudgedOnce()
+    {
+        ZORVault *vault = LoginSession::vault(QStringLiteral("A"));
+        w()->updateView(vault);
+        QAbstractItemView *v = view(QStringLiteral("treeView"));
+        const QPoint free = pointOf(v, QString());
+        const QString file = write(folder() + QStringLiteral("/photo.jpg"), "photo");
+        std::unique_ptr<QMimeData> mime(urlData({file}));
+        enter(v, free, mime.get());
+        QVERIFY(hover(v, free, mime.get()).accepted);
+        // Meanwhile the path becomes a link to the drive's own folder.
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::link(m_session->stick()->getPhysicalDrive(), file));
+        QVERIFY(hover(v, free, mime.get()).accepted);
+        const int before = vault->getItemCount();
+        dropOn(v, free, mime.get());
+        QCOMPARE(vault->getItemCount(), before);
+        QVERIFY(QFileInfo::exists(m_session->stick()->getKeyFileName()));
+        // The drop ended that drag: the next one is judged anew.
+        enter(v, free, mime.get());
+        QVERIFY(!hover(v, free, mime.get()).accepted);
+
+        QVERIFY(PreparedDrive::prepare(m_session->drives, QStringLiteral("SECOND02")));
+        const QString second = m_session->drives.mountPath(QStringLiteral("SECOND02"));
+        std::unique_ptr<QMimeData> own(urlData({second + QStringLiteral("/VennoxVeltrane Vault/System Files")}));
+        enter(v, free, own.get());
+        QVERIFY(hover(v, free, own.get()).accepted);
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+        QVERIFY(ZORStickManager::getInstance()->hasStick(QStringLiteral("SECOND02")));
+        QVERIFY(!hover(v, free, own.get()).accepted);
     }
 
     // Local files into a vault: the progress dialog's mode, the items, the

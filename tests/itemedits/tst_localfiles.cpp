@@ -3,6 +3,7 @@
 #include "FatImage.h"
 #include "FileFixtures.h"
 #include "LocalFileSystemModel.h"
+#include "LocalGuard.h"
 #include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
@@ -752,6 +753,85 @@ private slots:
         if (!now.isEmpty())
             QVERIFY(QFileInfo::exists(now));
         QVERIFY(QFileInfo::exists(system + "/" + keyName));
+    }
+
+    // A listed vault whose items are not in memory (another drive's, or one
+    // that did not read) keeps its folder, "System Files", index, ".bak" and
+    // encrypted files all the same: one look judges each of them, with the
+    // words the computer pane shows, and leaves the user's files beside them
+    // alone. Through the window, Delete (Ctrl+D) and a drag with Shift of its
+    // encrypted file are refused and the file stays byte for byte, while
+    // Delete of the user's file beside it deletes it.
+    void unloadedVaultKept()
+    {
+        PreparedDrive::Options options;
+        options.vaults = {{"USB Flash Drive", {"Documents"}}, {"Work", {"Docs"}, 2}};
+        options.vaultFolders = {{"Work", "Projects/VennoxVeltrane Vault"}};
+        QVERIFY(session(options));
+        const QString drive = m_session->mount;
+        ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(work && work->isLoaded());
+        const QString plain = writeIn(folder() + "/plan.txt", "a plan");
+        ZORFile *plan = work->addFile(plain);
+        plan->encrypt(plain, ZOREncryptionTypes(plan->vaultKind()));
+        w()->onFileSystemChanged(work);
+        const QString projects = drive + "/Projects/VennoxVeltrane Vault";
+        const QString payload = projects + "/" + plan->GetPhysicalName();
+        const QString index = work->getVaultIdxFileName();
+        writeIn(index + ".bak", readAll(index));
+        const QString mine = writeIn(projects + "/mine.txt", "the user's");
+        // A name of the encrypted files' form in a folder of the user's is the user's.
+        const QString lookalike = writeIn(drive + "/Projects2/" + plan->GetPhysicalName(), "the user's");
+        const QByteArray sealed = readAll(payload);
+        QVERIFY(!sealed.isEmpty());
+        w()->updateView(ZORFileSystem::getInstance());
+        work->unload();
+        QVERIFY(!work->isLoaded());
+
+        const QString holds = "[%1] holds the vault \"Work\" of your list. ";
+        const QString part = "[%1] is part of the vault \"Work\" of your list. ";
+        const QList<QPair<QString, QString>> cases{{drive + "/Projects", holds},
+                                                   {projects, holds},
+                                                   {projects + "/System Files", part},
+                                                   {index, part},
+                                                   {index + ".bak", part},
+                                                   {payload, part},
+                                                   {mine, QString()},
+                                                   {lookalike, QString()}};
+        const LocalGuard guard;
+        for (const auto &c : cases) {
+            const QString refusal = MainWindowTestAccess::deleteRefusal(w(), guard, c.first);
+            if (c.second.isEmpty()) {
+                QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+            } else {
+                QVERIFY2(refusal.startsWith(c.second.arg(c.first)), qPrintable(refusal));
+                QVERIFY2(refusal.endsWith("To delete a vault's files, first take the vault out of your list with File "
+                                          "> Disconnect Vault."),
+                         qPrintable(refusal));
+            }
+            // A look of its own says the same.
+            QCOMPARE(MainWindowTestAccess::deleteRefusal(w(), c.first), refusal);
+        }
+
+        QVERIFY(QDir().mkpath(projects + "/Target"));
+        for (const QString command : {"delete", "move"}) {
+            QString refusal;
+            actOnRow(projects, plan->GetPhysicalName(), command, command == "delete" ? "key" : "drag", true, &refusal);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(refusal.startsWith(part.arg(payload)), qPrintable(refusal));
+            QCOMPARE(readAll(payload), sealed);
+            QVERIFY(!QFileInfo::exists(projects + "/Target/" + plan->GetPhysicalName()));
+            QVERIFY(m_session->activate());
+        }
+        QString none;
+        actOnRow(projects, "mine.txt", "delete", "key", false, &none);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(!QFileInfo::exists(mine));
+        QCOMPARE(readAll(payload), sealed);
+        QVERIFY(QFileInfo::exists(index));
+        QVERIFY(!work->isLoaded());
     }
 
     // On FAT and exFAT a name in another case reaches the same folder: the

@@ -112,4 +112,14 @@ public:
     // The step of the saves vaults owe, as its timer runs it.
     static void payOwedSaves(MainWindow *w) { w->payOwedSaves(); }
     static QTimer *owedSaveTimer(const MainWindow *w) { return w->owedSaveTimer; }
+    // The computer pane's refusal of a Delete: with one look for many paths,
+    // and with a look of its own.
+    static QString deleteRefusal(const MainWindow *w, const LocalGuard &guard, const QString &path)
+    {
+        return w->localChangeRefusal(guard, path, MainWindow::LocalChange::Delete);
+    }
+    static QString deleteRefusal(const MainWindow *w, const QString &path)
+    {
+        return w->localChangeRefusal(path, MainWindow::LocalChange::Delete);
+    }
 };

@@ -1,0 +1,211 @@
+// What the guard of the drives' own folders and the listed vaults costs a
+// user, through the real window after a login on a simulated drive, with
+// one and with three drives attached, for files of the computer in folders
+// of 1 000:
+//   lstat, realpath   each path's own lookups, what a drag or a click cost
+//                     before the guard existed;
+//   data              reading the paths out of the drag's data, which every
+//                     move and click does whatever the guard costs;
+//   drag first        the first move of a drag over the vault pane (the look
+//                     taken, every path judged);
+//   drag move         every later move of the same drag (the verdict kept);
+//   clip first        the first click after the clipboard changed (Paste's
+//                     state: the look taken, every path judged);
+//   click             every later click;
+//   delete 1 look     the computer pane's Delete of all the rows (one look);
+//   look/path         the same with a look per path (each one opening every
+//                     drive's folders), for the smaller counts only.
+// Figures are the median of five runs, in milliseconds.
+//
+//   bench_localguard [folder] [counts]   (defaults: the current folder, 2000,20000)
+
+#include "../BenchHost.h"
+#include "../BenchSession.h"
+#include "LocalGuard.h"
+#include "LoginSession.h"
+#include "MainWindowTestAccess.h"
+#include "PreparedDrive.h"
+#include "ZORDrop.h"
+#include "ZORStickManager.h"
+#include "platform/LocalTimeZone.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QUrl>
+
+#include <algorithm>
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace
+{
+QTextStream out(stdout);
+const int Runs = 5;
+const int LookPerPathLimit = 2000;
+
+// The median of `Runs` runs of `step`, in milliseconds.
+double median(const std::function<void()> &step)
+{
+    QList<double> times;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        times.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(Runs / 2);
+}
+
+QStringList makeFiles(const QString &root, int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString dir = QStringLiteral("%1/photos %2").arg(root).arg(i / 1000, 3, 10, QLatin1Char('0'));
+        if (i % 1000 == 0)
+            QDir().mkpath(dir);
+        const QString path = QStringLiteral("%1/IMG_%2.jpg").arg(dir).arg(i, 5, 10, QLatin1Char('0'));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        paths.append(path);
+    }
+    return paths;
+}
+
+QString ms(double value)
+{
+    return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', value < 10 ? 2 : 1);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
+    qputenv("TMPDIR", QFile::encodeName(folder));
+    LocalTimeZone::readOnce();
+    QApplication app(argc, argv);
+    QList<int> counts;
+    for (const QByteArray &count : QByteArray(argc > 2 ? argv[2] : "2000,20000").split(','))
+        counts.append(count.toInt());
+    QTemporaryDir dir(folder + QStringLiteral("/bench_localguard-XXXXXX"));
+    if (!dir.isValid() || counts.isEmpty() || *std::min_element(counts.begin(), counts.end()) < 1) {
+        out << "cannot make a work folder in " << folder << " (or a count is too small)\n";
+        return 1;
+    }
+    out << "cores: " << QThread::idealThreadCount() << "\n"
+        << "CPU: " << cpuModel() << "\n"
+        << "file system: " << QStorageInfo(dir.path()).fileSystemType() << " (" << dir.path() << ")\n";
+    const QStringList all =
+        makeFiles(dir.filePath(QStringLiteral("computer")), *std::max_element(counts.begin(), counts.end()));
+    if (all.isEmpty()) {
+        out << "cannot write the files of the computer\n";
+        return 1;
+    }
+
+    LoginSession s;
+    s.options.vaults = {{QStringLiteral("USB Flash Drive"), {QStringLiteral("Documents")}},
+                        {QStringLiteral("Work"), {QStringLiteral("Docs")}, 2}};
+    s.options.vaultFolders = {{QStringLiteral("Work"), QStringLiteral("Projects/VennoxVeltrane Vault")}};
+    s.options.timeoutMinutes = 0;
+    if (!startShownSession(s, out))
+        return 1;
+    // Paste's state is asked for the vault the vault pane shows.
+    ZORVault *vault = LoginSession::vault(QStringLiteral("USB Flash Drive"));
+    s.w->updateView(vault);
+    s.ui()->zorViewStackedWidget->setCurrentIndex(0);
+    s.ui()->treeView->clearSelection();
+
+    out << QString::asprintf("\n%-6s %6s | %8s %8s %8s | %10s %9s | %10s %8s | %9s %9s\n", "drives", "paths", "lstat",
+                             "realpath", "data", "drag first", "drag move", "clip first", "click", "delete 1",
+                             "look/path");
+    out.flush();
+    bool allOk = true;
+    for (int drives : {1, 3}) {
+        for (int extra = 2; extra <= drives; ++extra) {
+            const QString serial = QStringLiteral("BENCH%1").arg(extra, 4, 10, QLatin1Char('0'));
+            if (!PreparedDrive::prepare(s.drives, serial)) {
+                out << "cannot prepare the drive " << serial << "\n";
+                return 1;
+            }
+        }
+        ZORStickManager::getInstance()->updateSticks(true);
+        for (int count : qAsConst(counts)) {
+            const QStringList paths = all.mid(0, count);
+            QList<QUrl> urls;
+            for (const QString &path : paths)
+                urls.append(QUrl::fromLocalFile(path));
+
+            const double lstatMs = median([&] {
+                struct stat st;
+                for (const QString &path : paths)
+                    ::lstat(QFile::encodeName(path).constData(), &st);
+            });
+            const double realpathMs = median([&] {
+                for (const QString &path : paths)
+                    QFileInfo(path).canonicalFilePath();
+            });
+
+            QMimeData dragged;
+            dragged.setUrls(urls);
+            const double dataMs = median([&] { ZORDrop::localPaths(&dragged); });
+            bool mayGo = true;
+            const double dragFirst = median([&] {
+                ZORDrop::forgetDragVerdict();
+                mayGo = ZORDrop::draggedPathsMayGo(ZORDrop::localPaths(&dragged)) && mayGo;
+            });
+            const double dragMove =
+                median([&] { mayGo = ZORDrop::draggedPathsMayGo(ZORDrop::localPaths(&dragged)) && mayGo; });
+            ZORDrop::forgetDragVerdict();
+
+            auto *copied = new QMimeData;
+            copied->setUrls(urls);
+            QGuiApplication::clipboard()->setMimeData(copied);
+            bool pasteable = true;
+            const double clipFirst = median([&] {
+                ZORDrop::forgetKeptVerdicts();
+                pasteable = s.w->canPasteItems() && pasteable;
+            });
+            const double click = median([&] { pasteable = s.w->canPasteItems() && pasteable; });
+            QGuiApplication::clipboard()->clear();
+
+            bool kept = false;
+            const double deleteOne = median([&] {
+                const LocalGuard guard;
+                for (const QString &path : paths)
+                    kept = !MainWindowTestAccess::deleteRefusal(s.w.get(), guard, path).isEmpty() || kept;
+            });
+            double lookPerPath = -1;
+            if (count <= LookPerPathLimit)
+                lookPerPath = median([&] {
+                    for (const QString &path : paths)
+                        kept = !MainWindowTestAccess::deleteRefusal(s.w.get(), path).isEmpty() || kept;
+                });
+            // The user's files are neither the drive's nor a vault's: all may go.
+            if (!mayGo || !pasteable || kept) {
+                out << "wrong verdict on the user's files\n";
+                allOk = false;
+            }
+            out << QString::asprintf("%-6d %6d | %8s %8s %8s | %10s %9s | %10s %8s | %9s %9s\n", drives, count,
+                                     qPrintable(ms(lstatMs)), qPrintable(ms(realpathMs)), qPrintable(ms(dataMs)),
+                                     qPrintable(ms(dragFirst)), qPrintable(ms(dragMove)), qPrintable(ms(clipFirst)),
+                                     qPrintable(ms(click)), qPrintable(ms(deleteOne)), qPrintable(ms(lookPerPath)));
+            out.flush();
+        }
+    }
+    s.w.reset();
+    return allOk ? 0 : 1;
+}
