@@ -329,40 +329,69 @@ private slots:
     // program's back while it is locked: the right password, typed and
     // clicked, is told the true cause every time, never that it is wrong,
     // and no try counts (twelve bring no wait). A lock during a transfer,
-    // which keeps the key, is told the same. With the name back the same
-    // password opens the drive.
+    // which keeps the key, is told the same; so is a settings work copy the
+    // lock cannot put back beside a key that went before it. With the name
+    // back the same password opens the drive.
     void lockedWhileFolderGone_data()
     {
         QTest::addColumn<QString>("part");
         QTest::addColumn<bool>("keyHeld");
+        // Gone before the lock, with a settings work copy left.
+        QTest::addColumn<bool>("workCopy");
         const QString area = "VennoxVeltrane Vault";
-        QTest::newRow("area") << area << false;
-        QTest::newRow("systemFiles") << area + "/System Files" << false;
-        QTest::newRow("keyFile") << area + "/System Files/LOGIN0001.zok" << false;
-        QTest::newRow("areaKeyHeld") << area << true;
+        const QString key = area + "/System Files/LOGIN0001.zok";
+        QTest::newRow("area") << area << false << false;
+        QTest::newRow("systemFiles") << area + "/System Files" << false << false;
+        QTest::newRow("keyFile") << key << false << false;
+        QTest::newRow("areaKeyHeld") << area << true << false;
+        QTest::newRow("keyFileWorkCopy") << key << false << true;
     }
 
     void lockedWhileFolderGone()
     {
         QFETCH(QString, part);
         QFETCH(bool, keyHeld);
+        QFETCH(bool, workCopy);
         LoginSession s;
         QVERIFY(s.start());
         QVERIFY(loggedIn(s));
         s.w->show();
         QVERIFY(s.activate());
-        MainWindowTestAccess::setTransferRunning(s.w.get(), keyHeld);
-        QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionLock));
-        QVERIFY(s.w->isScreenLocked());
-        QCOMPARE(s.stick()->isActive(), keyHeld);
-
         const QString renamedPart = s.mount + '/' + part;
         const QString renamed = QFileInfo(renamedPart).path() + "/Renamed";
-        QVERIFY(QDir().rename(renamedPart, renamed));
         const QString cause = part.endsWith(".zok")
                                   ? QStringLiteral("The drive's own folder %1 no longer holds the drive's key")
                                         .arg(QFileInfo(renamedPart).path())
                                   : QStringLiteral("The drive's own folder %1 is not there").arg(renamedPart);
+        MainWindowTestAccess::setTransferRunning(s.w.get(), keyHeld);
+        if (workCopy) {
+            const DriveSettings settings(s.systemFolder());
+            const auto work = settings.open();
+            work->setValue(QStringLiteral("Settings/DoNotAsk"), true);
+            DriveSettings::save(*work);
+            QVERIFY(settings.hasWorkCopy());
+            QVERIFY(QDir().rename(renamedPart, renamed));
+            const auto settingsFile = [&s] {
+                QFile file(s.systemFolder() + "/tarnwellconfig.zor");
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+            };
+            const QByteArray settingsBefore = settingsFile();
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionLock));
+            QCOMPARE(driver.pending(), 0);
+            const QString told = driver.texts().value(0);
+            QVERIFY2(told.startsWith("Your settings could not be saved on the drive.") && told.contains(cause),
+                     qPrintable(told));
+            // Nothing was written beside the missing key; the work copy stays.
+            QCOMPARE(settingsFile(), settingsBefore);
+            QVERIFY(settings.hasWorkCopy());
+        } else {
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionLock));
+            QVERIFY(QDir().rename(renamedPart, renamed));
+        }
+        QVERIFY(s.w->isScreenLocked());
+        QCOMPARE(s.stick()->isActive(), keyHeld);
 
         int waits = 0;
         LoginBackOff::setStepWait([&waits](int) { ++waits; });
