@@ -171,6 +171,10 @@ public:
     // Before a command writes to the working drive: false, after telling the
     // user, when the drive takes no writes.
     bool driveTakesWrites();
+    // The same before a command changes the drive's list of vaults, which
+    // also needs the drive's own folder with its key where the session
+    // found it.
+    bool driveListTakesWrites();
     // What the user reads when a drive takes no writes.
     QString writeProtectedText() const;
     // The serial of the drive to work on: the only one, the user's choice
@@ -847,6 +851,9 @@ private:
     void loginFailed();
     // The box of a login refused because the drive's key file holds no key.
     void keyFileDamaged();
+    // The box of a login refused because the drive's own folder or its key
+    // is gone (`text`, driveFolderGoneText): no password was tried.
+    void driveFolderGoneAtLogin(const QString &text);
     // Loads the vaults of drive `serial` and unloads the others; a vault that
     // fails is reported and the walk goes on. With keepLoaded, vaults whose
     // content is still in memory (a lock during a transfer kept them) are not

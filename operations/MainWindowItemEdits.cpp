@@ -344,8 +344,11 @@ void MainWindow::on_actionRenameItem_triggered()
             !VaultRenames::record(renameNotedIn, oldIndex,
                                   newName + QLatin1Char('-') + vault->GetStickSerialNo() + QStringLiteral(".idx"),
                                   vault->GetPhysicalName())) {
+            // The note goes beside the drive's list: that folder gone is the cause.
+            const QString gone = driveFolderGoneText();
             showMessage(QMessageBox::Warning, windowTitle(),
-                        tr("The vault was not renamed.\n%1").arg(ZORFileWatcher::refusalText(errors.error())),
+                        tr("The vault was not renamed.\n%1")
+                            .arg(gone.isEmpty() ? ZORFileWatcher::refusalText(errors.error()) : gone),
                         {okCaption()});
             return;
         }

@@ -146,6 +146,20 @@ int renameSeamError(const QString &target)
     return g_renameSeam ? g_renameSeam(target) : 0;
 }
 
+std::function<int(const QString &, const QString &)> g_folderGuard;
+
+// What the session's guard makes of a new file `name` in `folder`. Asked
+// outside the lock: it looks at the drive.
+int folderGuardError(const QString &folder, const QString &name)
+{
+    std::function<int(const QString &, const QString &)> guard;
+    {
+        QMutexLocker lock(&g_seamMutex);
+        guard = g_folderGuard;
+    }
+    return guard ? guard(folder, name) : 0;
+}
+
 QString absoluteClean(const QString &path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -379,6 +393,12 @@ void DriveFile::setRenameSeam(std::function<int(const QString &target)> seam)
 {
     QMutexLocker lock(&g_seamMutex);
     g_renameSeam = std::move(seam);
+}
+
+void DriveFile::setFolderGuard(std::function<int(const QString &folder, const QString &name)> guard)
+{
+    QMutexLocker lock(&g_seamMutex);
+    g_folderGuard = std::move(guard);
 }
 
 QString DriveFile::driveRootOf(const QString &path)
@@ -671,8 +691,11 @@ bool DriveSaveFile::open(OpenMode mode)
     // A replacement keeps the permissions of the file it replaces, as with
     // QSaveFile, unless the caller chose them.
     const mode_t fileMode = m_replaces && !m_modeSet ? (st.st_mode & 07777) : m_mode;
-    // A write-protected drive takes no new file, as its read-only mount would.
-    const int refused = onReadOnlyDrive(folder) ? EROFS : seamError(m_target);
+    // A write-protected drive takes no new file, as its read-only mount would;
+    // a folder that is no longer the session's own takes none either.
+    int refused = onReadOnlyDrive(folder) ? EROFS : seamError(m_target);
+    if (refused == 0)
+        refused = folderGuardError(folder, QFile::decodeName(m_name));
     if (refused != 0) {
         fail(refused);
         discard();

@@ -142,6 +142,13 @@ void setWriteSeam(std::function<int(const QString &target)> seam);
 // into place; a non-zero errno makes that rename fail with it.
 void setRenameSeam(std::function<int(const QString &target)> seam);
 
+// Asked by the drive writer before it makes a new file for `name` in the
+// real folder `folder`: whether that folder is still the one the session's
+// data was read from. An errno refuses the write as the file system would
+// (the target stays as it was), 0 lets it go on. The session sets it while
+// it stands on a drive; an empty function removes it.
+void setFolderGuard(std::function<int(const QString &folder, const QString &name)> guard);
+
 // A small note of this user's (in the data folder): read only as a regular
 // file this user owns, without following a link or waiting on a FIFO, and
 // never more than `maxBytes` of it. Absent when nothing is at `path`;

@@ -595,6 +595,20 @@ bool DriveSettings::isFolderGone(const QString &folder)
 void DriveSettings::setSessionOnDrive(bool onDrive)
 {
     sessionOnDrive = onDrive;
+    if (!onDrive) {
+        DriveFile::setFolderGuard({});
+        return;
+    }
+    // Every drive writer asks before it writes into the drive's own folder:
+    // the vault list, the indexes beside it and the other files there never
+    // go into a folder that stands in for the renamed one or lost the key.
+    // Only the key itself may come back there.
+    DriveFile::setFolderGuard([](const QString &folder, const QString &name) {
+        if (!folder.endsWith(QLatin1String("/System Files")) ||
+            name == MainWindowState::workingDeviceID + QStringLiteral(".zok"))
+            return 0;
+        return isFolderGone(folder) ? ENOENT : 0;
+    });
 }
 
 void DriveSettings::setSaveSeam(std::function<void(SaveStep)> seam)

@@ -28,6 +28,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -376,6 +377,11 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
                 try {
                     root->saveToFile(stick->getPhysicalSystemPath() + QStringLiteral("/filesys.zor"), workingDeviceID);
                 } catch (const ZORException &e) {
+                    // The list's own folder gone is the cause, not the file.
+                    if (const QString gone = driveFolderGoneText(); !gone.isEmpty())
+                        throw ZORException(tr("The change to your list of vaults could not be saved on the drive: "
+                                              "the next start will not show it.") +
+                                           QStringLiteral("\n\n") + gone);
                     const QString reason = ZORFileWatcher::refusalText(errors.error());
                     if (reason.isEmpty())
                         throw;
@@ -452,7 +458,14 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
         }
         firstFailure = std::make_exception_ptr(ZORException(text + QLatin1Char('\n') + line));
     };
-    if (failedVault && !ZORFileWatcher::refusalText(failedError).isEmpty())
+    // An index in the drive's own folder, gone meanwhile, is told by that.
+    const ZORStick *working = ZORStickManager::getInstance()->getStick(workingDeviceID);
+    const bool inDriveFolder = failedVault && working &&
+                               QDir::cleanPath(FileUtils::getFilePath(failedVault->getVaultIdxFileName())) ==
+                                   QDir::cleanPath(working->getPhysicalSystemPath());
+    if (const QString gone = inDriveFolder ? driveFolderGoneText() : QString(); !gone.isEmpty())
+        addToFailure(gone);
+    else if (failedVault && !ZORFileWatcher::refusalText(failedError).isEmpty())
         addToFailure(ZORFileWatcher::refusalText(failedError));
 
     // The tree as the drive holds it: what its index does not name is not

@@ -287,6 +287,17 @@ bool MainWindow::driveTakesWrites()
     return false;
 }
 
+bool MainWindow::driveListTakesWrites()
+{
+    if (!driveTakesWrites())
+        return false;
+    const QString gone = driveFolderGoneText();
+    if (gone.isEmpty())
+        return true;
+    showMessage(QMessageBox::Warning, windowTitle(), gone, {QCoreApplication::translate("MainWindowClass", "OK")});
+    return false;
+}
+
 QString MainWindow::writeProtectedText() const
 {
     return tr("%1 is not able to write to the USB Flash drive. Please check that the drive is not write "

@@ -170,7 +170,8 @@ void MainWindow::on_actionLock_triggered()
         if (settings.isValid())
             settings.encryptBack();
     } catch (const ZORException &e) {
-        warnings << e.message();
+        // The drive's own folder gone meanwhile is the cause, not the file.
+        warnings << (driveFolderGoneText().isEmpty() ? e.message() : settingsNotSavedText(0));
     }
 
     // X11 keeps a copied password in the selection too.

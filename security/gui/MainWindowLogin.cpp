@@ -103,7 +103,12 @@ void MainWindow::on_ledPassword_returnPressed()
     try {
         if (expiredDate)
             expiredDate->stopRunning();
-        if (doUnlock(workingDeviceID, ui->ledPassword->text())) {
+        // Without the drive's own folder or its key no password can be
+        // checked: that is said, never that the password is wrong.
+        const QString folderGone = driveFolderGoneText();
+        if (!folderGone.isEmpty()) {
+            driveFolderGoneAtLogin(folderGone);
+        } else if (doUnlock(workingDeviceID, ui->ledPassword->text())) {
             // The vaults and keys are there now: copies a killed run left go
             // back before anything else is shown.
             recoverLeftWorkingCopies();
@@ -226,6 +231,16 @@ void MainWindow::keyFileDamaged()
         FileCipher::writeLogs(QLatin1String(DamagedKeyFileText) + QLatin1Char('\n'));
     showMessage(QMessageBox::Warning, windowTitle(), tr(DamagedKeyFileText),
                 {QCoreApplication::translate("MainWindowClass", "OK")});
+}
+
+// No password was tried either: the wait after ten failures does not count it.
+void MainWindow::driveFolderGoneAtLogin(const QString &text)
+{
+    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "login refused: the drive's own folder or its key is gone";
+    if (writeLog)
+        FileCipher::writeLogs(text + QLatin1Char('\n'));
+    showMessage(QMessageBox::Warning, windowTitle(), text, {QCoreApplication::translate("MainWindowClass", "OK")});
 }
 
 void MainWindow::loginSucceeded()

@@ -898,12 +898,13 @@ private slots:
 
     // The drive's folder renamed behind the program's back (another file
     // manager), then a command that writes the settings (Options, the update
-    // schedule), a new vault at the drive's root, the keypad, a change of
-    // password, and the window's end: none makes a new drive's folder in
-    // its place that would stand in the way of the name coming back, and the
-    // renamed folder stays byte for byte. A refused command names the folder
-    // as the cause. With the name back, the next start opens the drive as
-    // before.
+    // schedule), New Vault (also when the folder goes while its dialogs are
+    // open, for a vault on the computer), Remove Vault, the keypad, a change
+    // of password, and the window's end: none makes a new drive's folder in
+    // its place that would stand in the way of the name coming back, nor a
+    // vault the drive's list could not keep, and the renamed folder stays
+    // byte for byte. A refused command names the folder as the cause. With
+    // the name back, the next start opens the drive with the vaults it had.
     void driveFolderRenamed_data()
     {
         QTest::addColumn<QString>("command");
@@ -914,6 +915,10 @@ private slots:
         QTest::newRow("options") << "options" << area;
         QTest::newRow("updateSchedule") << "updateSchedule" << area;
         QTest::newRow("newVault") << "newVault" << area;
+        QTest::newRow("newVaultKeyFile") << "newVault" << area + "/System Files/LOGIN0001.zok";
+        QTest::newRow("newVaultDuringDialogs") << "newVaultDuringDialogs" << area;
+        QTest::newRow("removeVault") << "removeVault" << area;
+        QTest::newRow("renameVaultKeyFile") << "renameVault" << area + "/System Files/LOGIN0001.zok";
         QTest::newRow("keypad") << "keypad" << area;
         QTest::newRow("changePassword") << "changePassword" << area;
         QTest::newRow("updateScheduleSystemFiles") << "updateSchedule" << area + "/System Files";
@@ -930,7 +935,10 @@ private slots:
         const int vaults = ZORFileSystem::getInstance()->getItemCount();
         const QMap<QString, QByteArray> before = contentsOf(area);
         QVERIFY(before.contains("System Files/" + m_session->serial + ".zok"));
-        QVERIFY(QDir().rename(renamedPart, renamed));
+        if (command != "newVaultDuringDialogs")
+            QVERIFY(QDir().rename(renamedPart, renamed));
+        // Where a new vault would go on the computer.
+        const QString computer = folder();
 
         ModalDriver driver;
         // The refusal's box, where the command has one.
@@ -951,19 +959,57 @@ private slots:
             driver.expectClass("QMessageBox").run(tell).click("OK");
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuHelps, ui()->actionCheckUpdate));
         } else if (command == "newVault") {
-            // At the drive's root, where the drive's own folder was.
+            // Refused before a name is asked.
             w()->updateView(ZORFileSystem::getInstance());
-            driver.expectClass("QInputDialog").run([](QWidget *w) {
+            driver.expectClass("QMessageBox").run(tell).click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionNew_Vault));
+        } else if (command == "newVaultDuringDialogs") {
+            // The folder goes while the name is typed; the vault is to go on
+            // the computer.
+            w()->updateView(ZORFileSystem::getInstance());
+            driver.expectClass("QInputDialog").run([&](QWidget *w) {
+                QVERIFY(QDir().rename(renamedPart, renamed));
                 qobject_cast<QInputDialog *>(w)->setTextValue("Second");
                 QMetaObject::invokeMethod(w, "accept");
             });
-            const QString root = m_session->mount;
-            driver.expectClass("QFileDialog").run([root](QWidget *w) {
-                qobject_cast<QFileDialog *>(w)->setDirectory(root);
+            driver.expectClass("QFileDialog").run([computer](QWidget *w) {
+                qobject_cast<QFileDialog *>(w)->setDirectory(computer);
                 QMetaObject::invokeMethod(w, "accept");
             });
             driver.expectClass("QMessageBox").run(tell).click("OK");
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionNew_Vault));
+        } else if (command == "removeVault") {
+            // Refused before the question: the list keeps the vault.
+            w()->showFileSystemView();
+            w()->updateView(ZORFileSystem::getInstance());
+            ui()->zorViewStackedWidget->setCurrentIndex(0);
+            QAbstractItemView *view = ui()->treeView;
+            const QModelIndexList found =
+                view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, "USB Flash Drive");
+            QVERIFY(!found.isEmpty());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->visualRect(found.first()).center());
+            driver.expectClass("QMessageBox").run(tell).click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionRemove_Vault));
+            QCOMPARE(ZORFileSystem::getInstance()->getItemCount(), vaults);
+        } else if (command == "renameVault") {
+            // Edit > Rename of the vault: the list would go where the key is not.
+            w()->showFileSystemView();
+            w()->updateView(ZORFileSystem::getInstance());
+            ui()->zorViewStackedWidget->setCurrentIndex(0);
+            QAbstractItemView *view = ui()->treeView;
+            const QModelIndexList found =
+                view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, "USB Flash Drive");
+            QVERIFY(!found.isEmpty());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->visualRect(found.first()).center());
+            driver.expectClass("QInputDialog").run([](QWidget *w) {
+                qobject_cast<QInputDialog *>(w)->setTextValue("Renamed vault");
+                QMetaObject::invokeMethod(w, "accept");
+            });
+            driver.expectClass("QMessageBox").run(tell).click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionRenameItem));
+            QVERIFY(LoginSession::vault("USB Flash Drive"));
         } else if (command == "keypad") {
             driver.expectClass("ChangePasswordDialog")
                 .run([](QWidget *w) { w->findChild<QPushButton *>("btnVK1")->click(); })
@@ -994,6 +1040,8 @@ private slots:
                                   : QStringLiteral("The drive's own folder %1 is not there").arg(renamedPart);
         if (command != "close" && command != "keypad")
             QVERIFY2(refusal.contains(cause), qPrintable(refusal));
+        QCOMPARE(ZORFileSystem::getInstance()->getItemCount(), vaults);
+        QVERIFY(tree(computer).isEmpty());
 
         m_session->w.reset();
         QVERIFY(!QFileInfo::exists(renamedPart));

@@ -1,5 +1,7 @@
 #include "DriveSettings.h"
+#include "LoginBackOff.h"
 #include "LoginSession.h"
+#include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "ProductInfo.h"
 #include "ZORExpiredDate.h"
@@ -13,6 +15,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -320,6 +323,110 @@ private slots:
         QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("docu")).size(), loginAgain ? 1 : 0);
         QCOMPARE(s.stick()->isActive(), loginAgain);
         QCOMPARE(s.ui()->actionAdd_Files->isEnabled(), loginAgain);
+    }
+
+    // The drive's own folder renamed (or its key taken away) behind the
+    // program's back while it is locked: the right password, typed and
+    // clicked, is told the true cause every time, never that it is wrong,
+    // and no try counts (twelve bring no wait). A lock during a transfer,
+    // which keeps the key, is told the same; so is a settings work copy the
+    // lock cannot put back beside a key that went before it. With the name
+    // back the same password opens the drive.
+    void lockedWhileFolderGone_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("keyHeld");
+        // Gone before the lock, with a settings work copy left.
+        QTest::addColumn<bool>("workCopy");
+        const QString area = "VennoxVeltrane Vault";
+        const QString key = area + "/System Files/LOGIN0001.zok";
+        QTest::newRow("area") << area << false << false;
+        QTest::newRow("systemFiles") << area + "/System Files" << false << false;
+        QTest::newRow("keyFile") << key << false << false;
+        QTest::newRow("areaKeyHeld") << area << true << false;
+        QTest::newRow("keyFileWorkCopy") << key << false << true;
+    }
+
+    void lockedWhileFolderGone()
+    {
+        QFETCH(QString, part);
+        QFETCH(bool, keyHeld);
+        QFETCH(bool, workCopy);
+        LoginSession s;
+        QVERIFY(s.start());
+        QVERIFY(loggedIn(s));
+        s.w->show();
+        QVERIFY(s.activate());
+        const QString renamedPart = s.mount + '/' + part;
+        const QString renamed = QFileInfo(renamedPart).path() + "/Renamed";
+        const QString cause = part.endsWith(".zok")
+                                  ? QStringLiteral("The drive's own folder %1 no longer holds the drive's key")
+                                        .arg(QFileInfo(renamedPart).path())
+                                  : QStringLiteral("The drive's own folder %1 is not there").arg(renamedPart);
+        MainWindowTestAccess::setTransferRunning(s.w.get(), keyHeld);
+        if (workCopy) {
+            const DriveSettings settings(s.systemFolder());
+            const auto work = settings.open();
+            work->setValue(QStringLiteral("Settings/DoNotAsk"), true);
+            DriveSettings::save(*work);
+            QVERIFY(settings.hasWorkCopy());
+            QVERIFY(QDir().rename(renamedPart, renamed));
+            const auto settingsFile = [&s] {
+                QFile file(s.systemFolder() + "/tarnwellconfig.zor");
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+            };
+            const QByteArray settingsBefore = settingsFile();
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionLock));
+            QCOMPARE(driver.pending(), 0);
+            const QString told = driver.texts().value(0);
+            QVERIFY2(told.startsWith("Your settings could not be saved on the drive.") && told.contains(cause),
+                     qPrintable(told));
+            // Nothing was written beside the missing key; the work copy stays.
+            QCOMPARE(settingsFile(), settingsBefore);
+            QVERIFY(settings.hasWorkCopy());
+        } else {
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionLock));
+            QVERIFY(QDir().rename(renamedPart, renamed));
+        }
+        QVERIFY(s.w->isScreenLocked());
+        QCOMPARE(s.stick()->isActive(), keyHeld);
+
+        int waits = 0;
+        LoginBackOff::setStepWait([&waits](int) { ++waits; });
+        const auto clickLogin = [&s] {
+            QTest::keyClicks(s.ui()->ledPassword, s.options.password);
+            QTest::mouseClick(s.ui()->btnLogin, Qt::LeftButton);
+        };
+        for (int attempt = 1; attempt <= 12; ++attempt) {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            clickLogin();
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            const QString told = driver.texts().value(0);
+            QVERIFY2(told.contains(cause), qPrintable(told));
+            QVERIFY2(!told.contains("password is not correct"), qPrintable(told));
+            QVERIFY(s.w->isScreenLocked());
+            QVERIFY(s.ui()->ledPassword->text().isEmpty());
+        }
+        QCOMPARE(MainWindowTestAccess::failedLoginCount(s.w.get()), 0);
+        QCOMPARE(waits, 0);
+        // Nothing stands in the renamed part's place.
+        QVERIFY(!QFileInfo::exists(renamedPart));
+
+        QVERIFY(QDir().rename(renamed, renamedPart));
+        {
+            ModalDriver driver;
+            clickLogin();
+            QVERIFY2(driver.seen().isEmpty(), qPrintable(driver.texts().join('|')));
+        }
+        QVERIFY(!s.w->isScreenLocked());
+        QVERIFY(s.stick()->isActive());
+        QVERIFY(LoginSession::vault(QStringLiteral("USB Flash Drive"))->isLoaded());
+        LoginBackOff::setStepWait({});
+        MainWindowTestAccess::setTransferRunning(s.w.get(), false);
     }
 };
 

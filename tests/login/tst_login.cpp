@@ -148,7 +148,8 @@ private slots:
     // Every refusal looks the same: one box, the field emptied, the arrow
     // cursor, nothing loaded, nothing on the drive written. A key file no
     // password can open (cut short by a damaged drive) is named as damaged,
-    // never as a wrong password, and counts as no failed password.
+    // and one taken away while the program runs as gone, never as a wrong
+    // password; neither counts as a failed password.
     void refused_data()
     {
         QTest::addColumn<QStringList>("switches");
@@ -157,7 +158,9 @@ private slots:
         QTest::addColumn<QString>("told");
         QTest::newRow("wrong") << QStringList() << "wrong" << WrongPassword;
         QTest::newRow("log") << QStringList{"-d"} << "wrong" << WrongPassword;
-        QTest::newRow("missingKey") << QStringList() << "missingKey" << WrongPassword;
+        // The drive's key taken away after the start.
+        QTest::newRow("missingKey") << QStringList{"-d"} << "missingKey"
+                                    << "keyGone";
         QTest::newRow("shortKey") << QStringList() << "67" << DamagedKeyFile;
         QTest::newRow("halfKey") << QStringList{"-d"} << "34" << DamagedKeyFile;
         QTest::newRow("emptyKey") << QStringList() << "0" << DamagedKeyFile;
@@ -171,6 +174,10 @@ private slots:
         LoginSession s(switches);
         QVERIFY(s.start());
         const QString keyFile = s.systemFolder() + QLatin1Char('/') + s.serial + QStringLiteral(".zok");
+        if (told == QLatin1String("keyGone"))
+            told = QStringLiteral("The drive's own folder %1 no longer holds the drive's key: it was changed while the "
+                                  "program ran. Put the drive's key file back in it, then try again.")
+                       .arg(s.systemFolder());
         if (fault == QLatin1String("missingKey"))
             QVERIFY(QFile::remove(keyFile));
         bool cutTo = false;

@@ -339,7 +339,7 @@ void MainWindow::newVault(ZOREncryptionTypes type)
         showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot create your new Vault here."), {okCaption()});
         return;
     }
-    if (!driveTakesWrites())
+    if (!driveListTakesWrites())
         return;
     const QString serial = workingDeviceID;
 
@@ -419,18 +419,15 @@ void MainWindow::newVault(ZOREncryptionTypes type)
                     {okCaption()});
         return;
     }
-    // The working drive's own folder, renamed or taken away while the program
-    // ran, is not made anew for a vault: the name coming back would meet it.
-    if (const ZORStick *working = ZORStickManager::getInstance()->getStick(serial);
-        working && vaultFolder == QDir::cleanPath(working->getPhysicalDrive())) {
-        const QString gone = driveFolderGoneText();
-        if (!gone.isEmpty()) {
-            showMessage(QMessageBox::Warning, windowTitle(),
-                        tr("The %1 can not create a directory for your new Vault.").arg(ProductInfo::title()) +
-                            QStringLiteral("\n\n") + gone,
-                        {okCaption()});
-            return;
-        }
+    // The working drive's own folder, renamed or taken away while the dialogs
+    // were open, is not made anew for a vault (the name coming back would meet
+    // it), nor is a vault made elsewhere that the drive's list could not keep.
+    if (const QString gone = driveFolderGoneText(); !gone.isEmpty()) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The %1 can not create a directory for your new Vault.").arg(ProductInfo::title()) +
+                        QStringLiteral("\n\n") + gone,
+                    {okCaption()});
+        return;
     }
     // On a drive, only real folders of the drive: a link there leads off it.
     const QString systemFolder = vaultFolder + QStringLiteral("/System Files");
@@ -653,7 +650,7 @@ void MainWindow::on_actionRemove_Vault_triggered()
     if (isScreenLocked())
         return;
     checkVolChange();
-    if (!driveTakesWrites()) {
+    if (!driveListTakesWrites()) {
         startTimeOut();
         return;
     }
@@ -692,7 +689,7 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
         return;
     const IdlePause pause;
     checkVolChange();
-    if (!driveTakesWrites())
+    if (!driveListTakesWrites())
         return;
 
     QString folder;
