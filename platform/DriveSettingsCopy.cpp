@@ -27,7 +27,7 @@ DriveSettingsCopy::~DriveSettingsCopy()
     } catch (...) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "settings not written";
     }
-    FileUtils::removeFile(mirror, true);
+    DriveSettings::removeCheck(mirror);
 }
 
 void DriveSettingsCopy::written(const QByteArray &bytes)

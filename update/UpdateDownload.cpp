@@ -29,7 +29,8 @@ QUrl UpdateDownload::resolveRedirect(const QUrl &current, const QUrl &target)
 
 namespace
 {
-const char Prefix[] = "update-";
+// The program's mark: "update-backup" is a name a person gives a folder.
+const char Prefix[] = "tarnwell-update-";
 const char ArchiveName[] = "update.archive";
 const char UnpackName[] = "liteUpdater";
 } // namespace
@@ -49,7 +50,7 @@ QString UpdateDownload::makeFolder(const QString &parent)
 
 bool UpdateDownload::isFolderName(const QString &name)
 {
-    static const QRegularExpression form(QStringLiteral("^update-[A-Za-z0-9]{6}$"));
+    static const QRegularExpression form(QStringLiteral("^tarnwell-update-[A-Za-z0-9]{6}$"));
     return form.match(name).hasMatch();
 }
 

@@ -23,7 +23,9 @@ public:
     // folder's.
     static QString archivePath(const QString &folder);
     // A fresh download folder in `parent` (the private folder), mode 0700:
-    // "update-" and six letters or digits, the one form the download makes.
+    // "tarnwell-update-" and six letters or digits, the one form the download
+    // makes. The earlier "update-XXXXXX" is a name a person gives a folder
+    // too ("update-backup"): no folder of it is the program's any more.
     // Empty when none could be made.
     static QString makeFolder(const QString &parent);
     // True for a name of that exact form.

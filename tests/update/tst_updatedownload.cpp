@@ -117,7 +117,7 @@ class TstUpdateDownload : public QObject
     {
         QStringList left;
         for (const QString &name :
-             QDir(AppPaths::privateFolder()).entryList({"update-*"}, QDir::AllEntries | QDir::NoDotAndDotDot)) {
+             QDir(AppPaths::privateFolder()).entryList({"tarnwell-update-*"}, QDir::AllEntries | QDir::NoDotAndDotDot)) {
             if (UpdateDownload::isFolderName(name))
                 left << name;
         }
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(leftovers(), QStringList{QFileInfo(unpacked).fileName()});
         const QString bundle = unpacked + "/liteUpdater/tarnwellliteupgrade.app";
         QVERIFY(QFileInfo(unpacked + "/liteUpdater/readme.txt").isFile());
-        QVERIFY(unpacked.startsWith(AppPaths::privateFolder() + "/update-"));
+        QVERIFY(unpacked.startsWith(AppPaths::privateFolder() + "/tarnwell-update-"));
         QCOMPARE(QFileInfo(unpacked).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
         const QString program = bundle + "/Contents/MacOS/tarnwellliteupgrade";
         QCOMPARE(m_launcher->calls, QStringList({"chmod " + program, "start " + program + " -dd|" + m_mount + "/"}));
@@ -383,20 +383,30 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("file"); // in the folder; empty: none
         QTest::addColumn<bool>("removed");
-        QTest::newRow("unpacked updater") << "update-AbC123"
+        QTest::newRow("unpacked updater") << "tarnwell-update-AbC123"
                                           << "liteUpdater/run" << true;
-        QTest::newRow("archive not unpacked") << "update-xY9876"
-                                              << "update.archive" << true;
-        QTest::newRow("empty download folder") << "update-Qq1111" << QString() << true;
+        QTest::newRow("archive not unpacked, killed") << "tarnwell-update-xY9876"
+                                                      << "update.archive" << true;
+        QTest::newRow("empty download folder") << "tarnwell-update-Qq1111" << QString() << true;
         QTest::newRow("user's folder, name of another form") << "update-2026 taxes"
                                                              << "return.pdf" << false;
         QTest::newRow("user's empty folder, name of another form") << "update-empty" << QString() << false;
-        QTest::newRow("name too long") << "update-AbC1234"
+        QTest::newRow("name too long") << "tarnwell-update-AbC1234"
                                        << "update.archive" << false;
-        QTest::newRow("download's form holding the user's file") << "update-a1B2c3"
+        QTest::newRow("download's form in upper case") << "TARNWELL-UPDATE-AbC123"
+                                                       << "update.archive" << false;
+        QTest::newRow("download's form holding the user's file") << "tarnwell-update-a1B2c3"
                                                                  << "notes.txt" << false;
-        QTest::newRow("download's form, the user's file beside the updater") << "update-b2C3d4"
+        QTest::newRow("download's form, the user's file beside the updater") << "tarnwell-update-b2C3d4"
                                                                              << "liteUpdater/../mine.txt" << false;
+        // The form earlier versions gave their download folders is a name a
+        // person gives a folder ("update-backup"): what it holds proves
+        // nothing, and it stays.
+        QTest::newRow("earlier form, empty") << "update-backup" << QString() << false;
+        QTest::newRow("earlier form, the archive's name") << "update-photos"
+                                                          << "update.archive" << false;
+        QTest::newRow("earlier form, unpacked updater") << "update-AbC123"
+                                                        << "liteUpdater/run" << false;
     }
     void leftoversRemovedAtTheNextStart()
     {
@@ -425,11 +435,11 @@ private slots:
         const QString outside = m_env->home() + "/outside";
         QVERIFY(QDir().mkpath(outside + "/liteUpdater"));
         QVERIFY(writeFile(outside + "/update.archive", "kept"));
-        QVERIFY(QFile::link(outside, privateFolder + "/update-LiNk12"));
+        QVERIFY(QFile::link(outside, privateFolder + "/tarnwell-update-LiNk12"));
         m_window->setTempPath();
-        QVERIFY(QFileInfo(privateFolder + "/update-LiNk12").isSymLink());
+        QVERIFY(QFileInfo(privateFolder + "/tarnwell-update-LiNk12").isSymLink());
         QCOMPARE(readAll(outside + "/update.archive"), QByteArray("kept"));
-        QFile::remove(privateFolder + "/update-LiNk12");
+        QFile::remove(privateFolder + "/tarnwell-update-LiNk12");
     }
 
     // The user's files beside the program's in the private folder (a folder
