@@ -96,8 +96,7 @@ QString makeCheck(const QByteArray &plain)
             throw ZORException(QStringLiteral("cannot write file ") + QFile::decodeName(record));
         }
         const QString check = base + QLatin1String(CheckSuffix);
-        fd = ::open(QFile::encodeName(check).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    0600);
+        fd = ::open(QFile::encodeName(check).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             const int error = errno;
             ::unlink(record.constData());
@@ -683,8 +682,8 @@ int DriveSettings::removeLeftChecks()
         const QRegularExpressionMatch record = recordForm.match(recordName);
         if (!record.hasMatch() || !isCheckRecord(folder + QLatin1Char('/') + recordName))
             continue;
-        const QRegularExpression left(QStringLiteral("^%1\\%2(\\.lock|\\.[A-Za-z0-9]{6})?$")
-                                          .arg(record.captured(1), QLatin1String(CheckSuffix)));
+        const QRegularExpression left(
+            QStringLiteral("^%1\\%2(\\.lock|\\.[A-Za-z0-9]{6})?$").arg(record.captured(1), QLatin1String(CheckSuffix)));
         bool allGone = true;
         for (const QString &name : names) {
             if (!left.match(name).hasMatch())
@@ -716,8 +715,8 @@ bool DriveSettings::isCheckRecord(const QString &path)
         return false;
     struct stat st;
     char bytes[sizeof RecordText];
-    const bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-                      st.st_uid == ::geteuid() && st.st_size == qint64(sizeof RecordText - 1) &&
+    const bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
+                      st.st_size == qint64(sizeof RecordText - 1) &&
                       ::pread(fd, bytes, sizeof bytes, 0) == ssize_t(sizeof RecordText - 1) &&
                       std::memcmp(bytes, RecordText, sizeof RecordText - 1) == 0;
     ::close(fd);

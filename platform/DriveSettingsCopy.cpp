@@ -1,7 +1,6 @@
 #include "DriveSettingsCopy.h"
 
 #include "DriveSettings.h"
-#include "FileUtils.h"
 #include "ZORException.h"
 #include "ZORLogger.h"
 

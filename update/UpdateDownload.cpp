@@ -1,6 +1,8 @@
 #include "UpdateDownload.h"
 
 #include "DriveFile.h"
+#include "FileUtils.h"
+#include "SyncBatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,19 +37,101 @@ namespace
 const char Prefix[] = "tarnwell-update-";
 const char ArchiveName[] = "update.archive";
 const char UnpackName[] = "liteUpdater";
+// Beside each download folder, made and synced before it: a folder of the
+// download's name holding the download's names is the program's only with
+// it ("tarnwell-update-backup/update.archive" may be a person's).
+const char RecordSuffix[] = ".made";
+const char RecordText[] = "tarnwell update download\n";
+
+bool writeRecord(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const qint64 size = qint64(sizeof RecordText - 1);
+    const bool written = ::write(fd, RecordText, size_t(size)) == size && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written)
+        ::unlink(path.constData());
+    return written;
+}
+
+bool isRecord(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    char bytes[sizeof RecordText];
+    const bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
+                      st.st_size == qint64(sizeof RecordText - 1) &&
+                      ::pread(fd, bytes, sizeof bytes, 0) == ssize_t(sizeof RecordText - 1) &&
+                      std::memcmp(bytes, RecordText, sizeof RecordText - 1) == 0;
+    ::close(fd);
+    return same;
+}
 } // namespace
 
 QString UpdateDownload::makeFolder(const QString &parent)
 {
     for (int attempt = 0; attempt < 64; ++attempt) {
         const QString path = parent + QLatin1Char('/') + QLatin1String(Prefix) + DriveFile::randomPart();
+        const QByteArray record = QFile::encodeName(recordPath(path));
+        if (!writeRecord(record)) {
+            if (errno == EEXIST)
+                continue;
+            return QString();
+        }
+        if (!SyncBatch::syncFolder(parent)) {
+            ::unlink(record.constData());
+            return QString();
+        }
         // Never a folder that is there already: made new, the user's alone.
         if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0)
             return path;
-        if (errno != EEXIST)
+        const int error = errno;
+        ::unlink(record.constData());
+        if (error != EEXIST) {
+            errno = error;
             return QString();
+        }
     }
     return QString();
+}
+
+QString UpdateDownload::recordPath(const QString &folder)
+{
+    return folder + QLatin1String(RecordSuffix);
+}
+
+void UpdateDownload::removeFolder(const QString &folder)
+{
+    FileUtils::remove(folder, false);
+    // The record goes only with its folder: what stays is the next start's.
+    struct stat st;
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0 && errno == ENOENT)
+        ::unlink(QFile::encodeName(recordPath(folder)).constData());
+}
+
+void UpdateDownload::removeLeftovers(const QString &parent)
+{
+    static const QRegularExpression recordForm(
+        QStringLiteral("^(tarnwell-update-[A-Za-z0-9]{6})\\%1$").arg(QLatin1String(RecordSuffix)));
+    const QDir folder(parent);
+    const QStringList names =
+        folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch record = recordForm.match(name);
+        if (!record.hasMatch() || !isRecord(folder.filePath(name)))
+            continue;
+        const QString left = folder.filePath(record.captured(1));
+        struct stat st;
+        // A kill between the record and the folder left the record alone.
+        if (::lstat(QFile::encodeName(left).constData(), &st) != 0 && errno == ENOENT)
+            ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+        else if (isLeftFolder(left))
+            removeFolder(left);
+    }
 }
 
 bool UpdateDownload::isFolderName(const QString &name)
@@ -56,7 +142,7 @@ bool UpdateDownload::isFolderName(const QString &name)
 
 bool UpdateDownload::isLeftFolder(const QString &path)
 {
-    if (!isFolderName(QFileInfo(path).fileName()))
+    if (!isFolderName(QFileInfo(path).fileName()) || !isRecord(recordPath(path)))
         return false;
     struct stat st;
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())

@@ -72,9 +72,9 @@ private slots:
             // A crash report, and a file of its name that holds none. The
             // lock a killed run left, and a user's file of the name earlier
             // versions locked.
-            for (const char *file : {"/{0f8fad5b-d9cb-469f-a165-70867728950e}.note", "/left.note", "/run.sh",
-                                     "/tarnwell-crash-12.txt", "/tarnwell-crash-13.txt", "/tarnwell-running.lock",
-                                     "/running.lock"}) {
+            for (const char *file :
+                 {"/{0f8fad5b-d9cb-469f-a165-70867728950e}.note", "/left.note", "/run.sh", "/tarnwell-crash-12.txt",
+                  "/tarnwell-crash-13.txt", "/tarnwell-running.lock", "/running.lock"}) {
                 QFile note(target + file);
                 QVERIFY(note.open(QIODevice::WriteOnly));
                 if (QByteArray(file) == "/tarnwell-crash-12.txt")

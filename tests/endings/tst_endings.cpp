@@ -17,6 +17,7 @@
 #include "SmallDisk.h"
 #include "StartUpEnvironment.h"
 #include "TestUserLock.h"
+#include "UpdateDownload.h"
 #include "UsersFolder.h"
 #include "WorkingCopyNote.h"
 #include "ZORFile.h"
@@ -901,11 +902,12 @@ private slots:
         const QString record = data + QStringLiteral("/tarnwell-settings-Qx12ab.made");
         QVERIFY(writeFile(record, "tarnwell settings check\n"));
         QStringList left{check, check + QStringLiteral(".lock"), record};
-        const QString download = data + QStringLiteral("/tarnwell-update-Kd93xZ");
+        const QString download = UpdateDownload::makeFolder(data);
+        QVERIFY(!download.isEmpty());
         QVERIFY(AppPaths::makePrivateFolder(download + QStringLiteral("/liteUpdater")));
         QVERIFY(writeFile(download + QStringLiteral("/update.archive"), "cut sh"));
         QVERIFY(writeFile(download + QStringLiteral("/liteUpdater/readme.txt"), "unpacked"));
-        left << download;
+        left << download << UpdateDownload::recordPath(download);
         QVERIFY(writeFile(data + QStringLiteral("/tarnwell-running.lock"), "4242\n"));
         for (const QString &form : {QStringLiteral("/tarnwell-drag-"), QStringLiteral("/drag-")}) {
             const QString drag = data + form + QUuid::createUuid().toString();
@@ -927,7 +929,8 @@ private slots:
         SingleInstance::release();
         QCOMPARE(UsersFolder::look(data), before);
         QVERIFY(!QFileInfo::exists(data + QStringLiteral("/tarnwell-running.lock")));
-        QCOMPARE(QDir(data).entryList({QStringLiteral("tarnwell-running.lock.set-aside-*")}, QDir::AllEntries | QDir::System),
+        QCOMPARE(QDir(data).entryList({QStringLiteral("tarnwell-running.lock.set-aside-*")},
+                                      QDir::AllEntries | QDir::System),
                  QStringList());
     }
 

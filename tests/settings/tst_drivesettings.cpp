@@ -562,8 +562,8 @@ private slots:
         const QStringList held = cache.entryList({QStringLiteral("tarnwell-settings-*")}, QDir::Files);
         if (step != int(DriveSettings::SaveStep::Encrypted))
             QVERIFY2(held.filter(QRegularExpression("^tarnwell-settings-[A-Za-z0-9]{6}\\.ini$")).size() == 1 &&
-                     held.filter(QRegularExpression("^tarnwell-settings-[A-Za-z0-9]{6}\\.made$")).size() == 1,
-                 qPrintable(held.join(' ')));
+                         held.filter(QRegularExpression("^tarnwell-settings-[A-Za-z0-9]{6}\\.made$")).size() == 1,
+                     qPrintable(held.join(' ')));
         DriveSettings::removeLeftChecks();
         QCOMPARE(cache.entryList({QStringLiteral("tarnwell-settings-*")}, QDir::Files), QStringList());
         SystemLeftovers::clean(systemFolder());
@@ -586,7 +586,7 @@ private slots:
     // holds anything else, stays byte for byte and mode for mode.
     void leftChecksJudged_data()
     {
-        QTest::addColumn<QString>("record"); // what the record's name holds; "-": nothing there
+        QTest::addColumn<QString>("record");       // what the record's name holds; "-": nothing there
         QTest::addColumn<QStringList>("suffixes"); // the check's files beside it
         QTest::addColumn<bool>("removed");
         const QString made = QStringLiteral("tarnwell settings check\n");
@@ -607,7 +607,8 @@ private slots:
         QFETCH(bool, removed);
         const QString folder = AppPaths::privateFolder();
         QStringList planted;
-        for (const QString &base : {QStringLiteral("tarnwell-settings-backup"), QStringLiteral("tarnwell-settings-Ab12Cd")}) {
+        for (const QString &base :
+             {QStringLiteral("tarnwell-settings-backup"), QStringLiteral("tarnwell-settings-Ab12Cd")}) {
             if (record != QLatin1String("-"))
                 planted << base + QStringLiteral(".made");
             for (const QString &suffix : suffixes)
@@ -615,8 +616,9 @@ private slots:
         }
         QStringList before;
         for (const QString &name : qAsConst(planted)) {
-            const QByteArray content = name.endsWith(QLatin1String(".made")) ? record.toUtf8()
-                                                                               : "[Settings]\npasswordhint=" + name.toUtf8() + "\n";
+            const QByteArray content = name.endsWith(QLatin1String(".made"))
+                                           ? record.toUtf8()
+                                           : "[Settings]\npasswordhint=" + name.toUtf8() + "\n";
             QVERIFY(writeFile(folder + QLatin1Char('/') + name, content));
             QVERIFY(QFile::setPermissions(folder + QLatin1Char('/') + name,
                                           QFileDevice::ReadOwner | QFileDevice::WriteOwner));

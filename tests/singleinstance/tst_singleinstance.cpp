@@ -484,7 +484,8 @@ private slots:
         // Left as it was: nothing made at the name or where it leads.
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
         QVERIFY(!QFileInfo(dir.filePath("media/disk/cache")).exists());
-        QVERIFY(!QFileInfo::exists(target + "/tarnwell-running.lock") && !QFileInfo::exists(name + "/tarnwell-running.lock"));
+        QVERIFY(!QFileInfo::exists(target + "/tarnwell-running.lock") &&
+                !QFileInfo::exists(name + "/tarnwell-running.lock"));
         if (what == "file" || what == "link to file")
             QCOMPARE(readAll(what == "file" ? name : target), QByteArray("mine"));
         QCOMPARE(QDir(tmpBeside(cache)).entryList({"tarnwell*"}, QDir::AllEntries), QStringList());
@@ -778,7 +779,8 @@ private slots:
         Start first(cache, "--hold");
         QVERIFY(first.held());
         QVERIFY(QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink());
-        const QStringList aside = QDir(folder).entryList({"tarnwell-running.lock.set-aside-*"}, QDir::AllEntries | QDir::System);
+        const QStringList aside =
+            QDir(folder).entryList({"tarnwell-running.lock.set-aside-*"}, QDir::AllEntries | QDir::System);
         QCOMPARE(aside.size(), 1);
         struct stat now;
         QCOMPARE(::lstat(QFile::encodeName(folder + "/" + aside.first()).constData(), &now), 0);

@@ -51,6 +51,10 @@ const Planted Entries[] = {
     {"tarnwell-update-a1B2c3", nullptr, 0700},
     {"tarnwell-update-a1B2c3/update.archive", "not an update", 0600},
     {"tarnwell-update-a1B2c3/notes.txt", "notes beside it", 0644},
+    // Of the download's form, holding only what a download holds, with no
+    // record of the program's beside it.
+    {"tarnwell-update-Zz98yX", nullptr, 0700},
+    {"tarnwell-update-Zz98yX/update.archive", "my own archive", 0600},
     {"tarnwell-crash-77.txt", "not a crash report", 0644},
     {"drag-photos", nullptr, 0700},
     {"drag-photos/beach.jpg", "\xff\xd8 beach", 0644},
