@@ -381,16 +381,16 @@ private slots:
     // folder: it may be a folder of the user's.
     void leftoversRemovedAtTheNextStart_data()
     {
-        QTest::addColumn<QString>("folder"); // empty: one the download makes; "-": made and then gone
-        QTest::addColumn<QString>("file");   // in the folder; empty: none
+        QTest::addColumn<QString>("folder");    // empty: one the download makes; "-": made and then gone
+        QTest::addColumn<QString>("file");      // in the folder; empty: none
         QTest::addColumn<QByteArray>("record"); // what a record's name holds beside a folder named here
         QTest::addColumn<bool>("removed");
         QTest::newRow("unpacked updater") << QString() << "liteUpdater/run" << QByteArray() << true;
         QTest::newRow("archive not unpacked, killed") << QString() << "update.archive" << QByteArray() << true;
         QTest::newRow("empty download folder") << QString() << QString() << QByteArray() << true;
         QTest::newRow("record alone, killed before the folder") << "-" << QString() << QByteArray() << true;
-        QTest::newRow("download's form beside the user's record") << QString() << "liteUpdater/run"
-                                                                   << QByteArray("made by me\n") << false;
+        QTest::newRow("download's form beside the user's record")
+            << QString() << "liteUpdater/run" << QByteArray("made by me\n") << false;
         QTest::newRow("download's form, no record") << "tarnwell-update-Qq1111"
                                                     << "update.archive" << QByteArray() << false;
         QTest::newRow("download's form, record's text and more")
@@ -398,8 +398,8 @@ private slots:
             << "update.archive" << QByteArray("tarnwell update download\nmore\n") << false;
         QTest::newRow("user's folder, name of another form") << "update-2026 taxes"
                                                              << "return.pdf" << QByteArray() << false;
-        QTest::newRow("user's empty folder, name of another form") << "update-empty" << QString() << QByteArray()
-                                                                   << false;
+        QTest::newRow("user's empty folder, name of another form")
+            << "update-empty" << QString() << QByteArray() << false;
         QTest::newRow("name too long") << "tarnwell-update-AbC1234"
                                        << "update.archive" << QByteArray() << false;
         QTest::newRow("download's form in upper case") << "TARNWELL-UPDATE-AbC123"
