@@ -6,7 +6,7 @@
 #include "FileUtils.h"
 #include "IniText.h"
 #include "MainWindowState.h"
-#include "SyncBatch.h"
+#include "ProgramRecord.h"
 #include "ZORException.h"
 #include "ZORLogger.h"
 #include "ZORStick.h"
@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <signal.h>
@@ -83,23 +82,17 @@ QString makeCheck(const QByteArray &plain)
     const QString folder = AppPaths::privateFolder();
     for (int attempt = 0; attempt < 64; ++attempt) {
         const QString base = folder + QLatin1Char('/') + QLatin1String(CheckPrefix) + DriveFile::randomPart();
-        const QByteArray record = QFile::encodeName(base + QLatin1String(RecordSuffix));
-        int fd = ::open(record.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0)
-            throw ZORException(QStringLiteral("cannot write file ") + QFile::decodeName(record));
-        const bool recorded = writeWhole(fd, QByteArray(RecordText)) && ::fsync(fd) == 0;
-        ::close(fd);
-        if (!recorded || !SyncBatch::syncFolder(folder)) {
-            ::unlink(record.constData());
-            throw ZORException(QStringLiteral("cannot write file ") + QFile::decodeName(record));
+        const QString record = base + QLatin1String(RecordSuffix);
+        if (!ProgramRecord::write(record, RecordText)) {
+            if (errno == EEXIST)
+                continue;
+            throw ZORException(QStringLiteral("cannot write file ") + record);
         }
         const QString check = base + QLatin1String(CheckSuffix);
-        fd = ::open(QFile::encodeName(check).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd = ::open(QFile::encodeName(check).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             const int error = errno;
-            ::unlink(record.constData());
+            ::unlink(QFile::encodeName(record).constData());
             if (error == EEXIST)
                 continue;
             throw ZORException(QStringLiteral("cannot write file ") + check);
@@ -680,7 +673,10 @@ int DriveSettings::removeLeftChecks()
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QString &recordName : names) {
         const QRegularExpressionMatch record = recordForm.match(recordName);
-        if (!record.hasMatch() || !isCheckRecord(folder + QLatin1Char('/') + recordName))
+        if (!record.hasMatch())
+            continue;
+        const ProgramRecord::State state = ProgramRecord::read(folder + QLatin1Char('/') + recordName, RecordText);
+        if (state == ProgramRecord::State::Other)
             continue;
         const QRegularExpression left(
             QStringLiteral("^%1\\%2(\\.lock|\\.[A-Za-z0-9]{6})?$").arg(record.captured(1), QLatin1String(CheckSuffix)));
@@ -688,6 +684,12 @@ int DriveSettings::removeLeftChecks()
         for (const QString &name : names) {
             if (!left.match(name).hasMatch())
                 continue;
+            // A record cut short was killed before its check was made: a file
+            // of the check's name beside it is not the program's.
+            if (state != ProgramRecord::State::Whole) {
+                allGone = false;
+                break;
+            }
             const QString path = folder + QLatin1Char('/') + name;
             struct stat st;
             if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
@@ -710,17 +712,7 @@ int DriveSettings::removeLeftChecks()
 
 bool DriveSettings::isCheckRecord(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    char bytes[sizeof RecordText];
-    const bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
-                      st.st_size == qint64(sizeof RecordText - 1) &&
-                      ::pread(fd, bytes, sizeof bytes, 0) == ssize_t(sizeof RecordText - 1) &&
-                      std::memcmp(bytes, RecordText, sizeof RecordText - 1) == 0;
-    ::close(fd);
-    return same;
+    return ProgramRecord::read(path, RecordText) == ProgramRecord::State::Whole;
 }
 
 void DriveSettings::removeCheck(const QString &check)

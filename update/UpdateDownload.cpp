@@ -2,7 +2,7 @@
 
 #include "DriveFile.h"
 #include "FileUtils.h"
-#include "SyncBatch.h"
+#include "ProgramRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +10,6 @@
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,54 +41,23 @@ const char UnpackName[] = "liteUpdater";
 const char RecordSuffix[] = ".made";
 const char RecordText[] = "tarnwell update download\n";
 
-bool writeRecord(const QByteArray &path)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const qint64 size = qint64(sizeof RecordText - 1);
-    const bool written = ::write(fd, RecordText, size_t(size)) == size && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written)
-        ::unlink(path.constData());
-    return written;
-}
-
-bool isRecord(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    char bytes[sizeof RecordText];
-    const bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
-                      st.st_size == qint64(sizeof RecordText - 1) &&
-                      ::pread(fd, bytes, sizeof bytes, 0) == ssize_t(sizeof RecordText - 1) &&
-                      std::memcmp(bytes, RecordText, sizeof RecordText - 1) == 0;
-    ::close(fd);
-    return same;
-}
 } // namespace
 
 QString UpdateDownload::makeFolder(const QString &parent)
 {
     for (int attempt = 0; attempt < 64; ++attempt) {
         const QString path = parent + QLatin1Char('/') + QLatin1String(Prefix) + DriveFile::randomPart();
-        const QByteArray record = QFile::encodeName(recordPath(path));
-        if (!writeRecord(record)) {
+        const QString record = recordPath(path);
+        if (!ProgramRecord::write(record, RecordText)) {
             if (errno == EEXIST)
                 continue;
-            return QString();
-        }
-        if (!SyncBatch::syncFolder(parent)) {
-            ::unlink(record.constData());
             return QString();
         }
         // Never a folder that is there already: made new, the user's alone.
         if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0)
             return path;
         const int error = errno;
-        ::unlink(record.constData());
+        ::unlink(QFile::encodeName(record).constData());
         if (error != EEXIST) {
             errno = error;
             return QString();
@@ -122,14 +89,19 @@ void UpdateDownload::removeLeftovers(const QString &parent)
         folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QString &name : names) {
         const QRegularExpressionMatch record = recordForm.match(name);
-        if (!record.hasMatch() || !isRecord(folder.filePath(name)))
+        if (!record.hasMatch())
+            continue;
+        const ProgramRecord::State state = ProgramRecord::read(folder.filePath(name), RecordText);
+        if (state == ProgramRecord::State::Other)
             continue;
         const QString left = folder.filePath(record.captured(1));
         struct stat st;
-        // A kill between the record and the folder left the record alone.
+        // A kill between the record and the folder, or inside the record's
+        // write, left the record alone; a folder beside a record cut short
+        // is not the download's.
         if (::lstat(QFile::encodeName(left).constData(), &st) != 0 && errno == ENOENT)
             ::unlink(QFile::encodeName(folder.filePath(name)).constData());
-        else if (isLeftFolder(left))
+        else if (state == ProgramRecord::State::Whole && isLeftFolder(left))
             removeFolder(left);
     }
 }
@@ -142,7 +114,8 @@ bool UpdateDownload::isFolderName(const QString &name)
 
 bool UpdateDownload::isLeftFolder(const QString &path)
 {
-    if (!isFolderName(QFileInfo(path).fileName()) || !isRecord(recordPath(path)))
+    if (!isFolderName(QFileInfo(path).fileName()) ||
+        ProgramRecord::read(recordPath(path), RecordText) != ProgramRecord::State::Whole)
         return false;
     struct stat st;
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())

@@ -599,6 +599,9 @@ private slots:
         QTest::newRow("record's name, the user's text") << QStringLiteral("made by me\n") << check << false;
         QTest::newRow("record's text and more") << made + QStringLiteral("x") << check << false;
         QTest::newRow("record's text cut short") << made.left(10) << check << false;
+        // Killed inside the record's write, before its check was made.
+        QTest::newRow("record cut short alone") << made.left(10) << QStringList() << true;
+        QTest::newRow("record empty alone") << QString() << QStringList() << true;
     }
     void leftChecksJudged()
     {

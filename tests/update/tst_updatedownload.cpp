@@ -389,6 +389,9 @@ private slots:
         QTest::newRow("archive not unpacked, killed") << QString() << "update.archive" << QByteArray() << true;
         QTest::newRow("empty download folder") << QString() << QString() << QByteArray() << true;
         QTest::newRow("record alone, killed before the folder") << "-" << QString() << QByteArray() << true;
+        QTest::newRow("record cut short alone") << "-" << QString() << QByteArray("tarnwell upd") << true;
+        QTest::newRow("download's form beside a record cut short")
+            << QString() << "update.archive" << QByteArray("tarnwell upd") << false;
         QTest::newRow("download's form beside the user's record")
             << QString() << "liteUpdater/run" << QByteArray("made by me\n") << false;
         QTest::newRow("download's form, no record") << "tarnwell-update-Qq1111"
