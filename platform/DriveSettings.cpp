@@ -89,7 +89,8 @@ QString makeCheck(const QByteArray &plain)
             throw ZORException(QStringLiteral("cannot write file ") + record);
         }
         const QString check = base + QLatin1String(CheckSuffix);
-        const int fd = ::open(QFile::encodeName(check).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd =
+            ::open(QFile::encodeName(check).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             const int error = errno;
             ::unlink(QFile::encodeName(record).constData());
