@@ -18,8 +18,15 @@ bool ProgramRecord::write(const QString &path, const char *text)
     if (fd < 0)
         return false;
     const ssize_t size = ssize_t(std::strlen(text));
-    bool written = ::write(fd, text, size_t(size)) == size && ::fsync(fd) == 0;
-    int error = errno;
+    const ssize_t wrote = ::write(fd, text, size_t(size));
+    bool written = wrote == size;
+    int error = wrote < 0 ? errno : EIO;
+    // A file system that keeps no syncs (some FUSE ones) takes the record
+    // as it takes everything else.
+    if (written && ::fsync(fd) != 0 && errno != EINVAL && errno != EOPNOTSUPP && errno != ENOSYS) {
+        written = false;
+        error = errno;
+    }
     ::close(fd);
     if (written && !SyncBatch::syncFolder(QFileInfo(path).path())) {
         written = false;
