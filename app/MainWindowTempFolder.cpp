@@ -4,7 +4,6 @@
 #include "AppPaths.h"
 #include "DriveSettings.h"
 #include "FileCipher.h"
-#include "FileUtils.h"
 #include "NoteLeftovers.h"
 #include "PwdOwedStore.h"
 #include "UpdateDownload.h"
@@ -62,12 +61,9 @@ void MainWindow::setTempPath()
 
     // An update's folder held the updater an earlier run started; it has
     // done its work by the time the program starts again. Only folders of
-    // the download's exact form holding only what it puts there.
-    const QDir folder(tempPath);
-    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
-        if (UpdateDownload::isLeftFolder(folder.filePath(name)))
-            FileUtils::remove(folder.filePath(name), false);
-    }
+    // the download's exact form beside its record, holding only what it
+    // puts there.
+    UpdateDownload::removeLeftovers(tempPath);
 }
 
 void MainWindow::removeDataNoteLeftovers() const

@@ -371,7 +371,7 @@ QString lockText(int error)
 
 QString SingleInstance::lockPath()
 {
-    return AppPaths::privateFolder() + QStringLiteral("/running.lock");
+    return AppPaths::privateFolder() + QLatin1Char('/') + QLatin1String(AppPaths::LockFileName);
 }
 
 bool SingleInstance::namesLiveProcess(const QByteArray &content)
@@ -486,6 +486,20 @@ bool SingleInstance::acquire()
         if (running) {
             ::close(fd);
             break;
+        }
+        // Only a file that holds what the program writes there is cut to the
+        // process number: anything else at the lock's name (a file of the
+        // user's copied there) goes aside whole, and the name is tried again.
+        if (!AppPaths::holdsLockContent(fd)) {
+            ::close(fd);
+            const int error = setAside(path);
+            if (error == 0)
+                continue;
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "cannot set aside what holds the lock file's name, errno" << error;
+            held.release();
+            tell(lockText(error));
+            return false;
         }
         writeOwner(fd);
         held.fd = fd;

@@ -23,6 +23,7 @@
 
 const char *const AppPaths::CrashFilePrefix = "tarnwell-crash-";
 const char *const AppPaths::CrashFileStart = "language ";
+const char *const AppPaths::LockFileName = "tarnwell-running.lock";
 
 namespace
 {
@@ -71,10 +72,12 @@ void makeFilesPrivate(int folder)
             continue;
         struct stat st;
         // A file with a second name is another file's too; one of a crash
-        // report's name that does not hold one is the user's.
+        // report's or the lock's name that does not hold what they hold is
+        // the user's.
+        const QString name = QFile::decodeName(entry->d_name);
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
-            (st.st_mode & 077) != 0 &&
-            (!AppPaths::isCrashFileName(QFile::decodeName(entry->d_name)) || startsAsCrashReport(fd)))
+            (st.st_mode & 077) != 0 && (!AppPaths::isCrashFileName(name) || startsAsCrashReport(fd)) &&
+            (name != QLatin1String(AppPaths::LockFileName) || AppPaths::holdsLockContent(fd)))
             ::fchmod(fd, S_IRUSR | S_IWUSR);
         ::close(fd);
     }
@@ -343,11 +346,29 @@ bool AppPaths::isOwnFileName(const QString &name)
     // they make them. The settings checks are made mode 0600 and stay so;
     // a file of their name open to others is not one.
     static const QRegularExpression own(
-        QStringLiteral("^(?:running\\.lock|"
+        QStringLiteral("^(?:%2|"
                        "\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}"
                        "(?:\\.note(?:%1)?|\\.tmp))$")
-            .arg(DriveFile::temporarySuffixPattern()));
+            .arg(DriveFile::temporarySuffixPattern(), QRegularExpression::escape(QLatin1String(LockFileName))));
     return own.match(name).hasMatch() || isCrashFileName(name) || FileUtils::isWipeLeftover(name);
+}
+
+bool AppPaths::holdsLockContent(int fd)
+{
+    // Nothing yet, or the process number and a newline, perhaps cut short by
+    // a kill: never more than a number's digits.
+    struct stat st;
+    char bytes[24];
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > qint64(sizeof bytes))
+        return false;
+    const ssize_t got = ::pread(fd, bytes, sizeof bytes, 0);
+    if (got != ssize_t(st.st_size))
+        return false;
+    for (ssize_t i = 0; i < got; ++i) {
+        if (!(bytes[i] >= '0' && bytes[i] <= '9') && !(bytes[i] == '\n' && i == got - 1 && i > 0))
+            return false;
+    }
+    return true;
 }
 
 bool AppPaths::isCrashFileName(const QString &name)

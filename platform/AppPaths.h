@@ -52,11 +52,19 @@ public:
     // True for a name of the forms the program's writers make directly in
     // the private folder (its lock, the copies' notes, its temporary files,
     // its crash report), in exact case: the only files whose modes it
-    // changes there, a crash report only with a crash report's content.
+    // changes there, a crash report and the lock only with their content.
     static bool isOwnFileName(const QString &name);
     // The crash report's name: CrashFilePrefix, a process id and ".txt"; the
     // program's mark tells it from a user's "crash-2026.txt".
     static bool isCrashFileName(const QString &name);
+    // The start lock's file in the private folder, "tarnwell-running.lock":
+    // the program's mark tells it from a user's "running.lock", which an
+    // earlier version took for its lock.
+    static const char *const LockFileName;
+    // Whether the open `fd` holds what the program writes into its lock
+    // file (nothing, or its process number, perhaps cut short): anything
+    // else at the lock's name was put there by someone else.
+    static bool holdsLockContent(int fd);
     static const char *const CrashFilePrefix;
     // What a crash report starts with: its language line.
     static const char *const CrashFileStart;

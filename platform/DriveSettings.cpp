@@ -6,6 +6,7 @@
 #include "FileUtils.h"
 #include "IniText.h"
 #include "MainWindowState.h"
+#include "ProgramRecord.h"
 #include "ZORException.h"
 #include "ZORLogger.h"
 #include "ZORStick.h"
@@ -22,11 +23,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
-#include <QTemporaryFile>
 #include <QTextCodec>
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <limits>
 #include <signal.h>
 #include <sys/stat.h>
@@ -45,21 +46,76 @@ bool isIniFile(const QString &path)
 
 // The files the settings are checked in: "tarnwell-settings-XXXXXX.ini". The
 // private folder may be a folder of the user's, where "settings-backup.ini"
-// is the user's own: the program's mark tells its files.
+// is the user's own: the program's mark tells its files. Even a marked name
+// may be the user's ("tarnwell-settings-backup.ini", a copy of the settings
+// kept by hand), and its content may be settings as the program's is: a
+// check is the program's only beside its record, "tarnwell-settings-XXXXXX.made"
+// holding RecordText, made and synced before the check's first byte.
 const char *const CheckPrefix = "tarnwell-settings-";
 const char *const CheckSuffix = ".ini";
+const char *const RecordSuffix = ".made";
+const char RecordText[] = "tarnwell settings check\n";
+
+QString recordOf(const QString &check)
+{
+    return check.left(check.size() - int(qstrlen(CheckSuffix))) + QLatin1String(RecordSuffix);
+}
+
+bool writeWhole(int fd, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+// A new check in the private folder holding `plain`, mode 0600, after its
+// record: never a name that is there already, a user's file least of all.
+QString makeCheck(const QByteArray &plain)
+{
+    const QString folder = AppPaths::privateFolder();
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString base = folder + QLatin1Char('/') + QLatin1String(CheckPrefix) + DriveFile::randomPart();
+        const QString record = base + QLatin1String(RecordSuffix);
+        if (!ProgramRecord::write(record, RecordText)) {
+            if (errno == EEXIST)
+                continue;
+            throw ZORException(QStringLiteral("cannot write file ") + record);
+        }
+        const QString check = base + QLatin1String(CheckSuffix);
+        const int fd =
+            ::open(QFile::encodeName(check).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int error = errno;
+            ::unlink(QFile::encodeName(record).constData());
+            if (error == EEXIST)
+                continue;
+            throw ZORException(QStringLiteral("cannot write file ") + check);
+        }
+        const bool written = writeWhole(fd, plain);
+        ::close(fd);
+        if (!written) {
+            DriveSettings::removeCheck(check);
+            throw ZORException(QStringLiteral("cannot write file ") + check);
+        }
+        return check;
+    }
+    throw ZORException(QStringLiteral("cannot write file ") + folder + QLatin1Char('/') + QLatin1String(CheckPrefix));
+}
 
 // QSettings reads only files: the plain text is checked in a file of the
 // private folder, wiped afterwards, never on the drive.
 bool isIniText(const QByteArray &plain)
 {
-    QTemporaryFile probe(AppPaths::privateFolder() + QLatin1Char('/') + QLatin1String(CheckPrefix) +
-                         QStringLiteral("XXXXXX") + QLatin1String(CheckSuffix));
-    if (!probe.open() || probe.write(plain) != plain.size() || !probe.flush())
-        throw ZORException(QStringLiteral("cannot write file ") + probe.fileName());
-    probe.close();
-    const bool ini = isIniFile(probe.fileName());
-    FileUtils::wipe(probe.fileName());
+    const QString probe = makeCheck(plain);
+    const bool ini = isIniFile(probe);
+    DriveSettings::removeCheck(probe);
     return ini;
 }
 
@@ -452,17 +508,8 @@ std::unique_ptr<QSettings> DriveSettings::openWorkCopy() const
 
 std::unique_ptr<QSettings> DriveSettings::privateCopy(const QByteArray &loaded, bool hadWorkCopy, bool fromFile) const
 {
-    QTemporaryFile copy(AppPaths::privateFolder() + QLatin1Char('/') + QLatin1String(CheckPrefix) +
-                        QStringLiteral("XXXXXX") + QLatin1String(CheckSuffix));
-    copy.setAutoRemove(false);
-    if (!copy.open() || copy.write(loaded) != loaded.size() || !copy.flush()) {
-        const QString name = copy.fileName();
-        copy.close();
-        FileUtils::removeFile(name, true);
-        throw ZORException(QStringLiteral("cannot write file ") + name);
-    }
-    copy.close();
-    return std::make_unique<DriveSettingsCopy>(copy.fileName(), workCopyPath(), root(), loaded, hadWorkCopy, fromFile);
+    const QString copy = makeCheck(loaded);
+    return std::make_unique<DriveSettingsCopy>(copy, workCopyPath(), root(), loaded, hadWorkCopy, fromFile);
 }
 
 void DriveSettings::save(QSettings &settings)
@@ -627,36 +674,67 @@ int DriveSettings::removeLeftChecks()
 {
     // The checks and the private copies of work copies, with what QSettings
     // leaves beside them (its lock, its new file) when killed, by their exact
-    // names; never another file whose name merely starts alike, nor the
-    // "settings-XXXXXX.ini" of earlier versions, which may be the user's
-    // "settings-backup.ini". The checks are made mode 0600 with one name: a
-    // file of their name open to others, or with a second name, is not one.
-    static const QRegularExpression left(QStringLiteral("^%1[A-Za-z0-9]{6}\\%2(\\.lock|\\.[A-Za-z0-9]{6})?$")
-                                             .arg(QLatin1String(CheckPrefix), QLatin1String(CheckSuffix)));
+    // names and only beside the record the program made first; never another
+    // file whose name merely starts alike, nor a check's name without its
+    // record ("tarnwell-settings-backup.ini" of the user's, whatever its mode
+    // or content), nor the "settings-XXXXXX.ini" of earlier versions, which
+    // may be the user's "settings-backup.ini". A file with a second name is
+    // another file's too.
+    static const QRegularExpression recordForm(
+        QStringLiteral("^(%1[A-Za-z0-9]{6})\\%2$").arg(QLatin1String(CheckPrefix), QLatin1String(RecordSuffix)));
     const QString folder = AppPaths::privateFolder();
     int removed = 0;
     const QStringList names =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QString &name : names) {
-        const QRegularExpressionMatch match = left.match(name);
-        if (!match.hasMatch())
+    for (const QString &recordName : names) {
+        const QRegularExpressionMatch record = recordForm.match(recordName);
+        if (!record.hasMatch())
             continue;
-        const QString path = folder + QLatin1Char('/') + name;
-        struct stat st;
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
-            st.st_uid != ::geteuid())
+        const ProgramRecord::State state = ProgramRecord::read(folder + QLatin1Char('/') + recordName, RecordText);
+        if (state == ProgramRecord::State::Other)
             continue;
-        // QLockFile makes its lock with the usual modes; it holds a process
-        // id, never settings.
-        const bool lock = match.captured(1) == QLatin1String(".lock");
-        if (!lock && (st.st_mode & 077) != 0)
-            continue;
-        FileUtils::Judged judged;
-        if (!FileUtils::judge(path, &judged) || judged.inode != quint64(st.st_ino) ||
-            judged.device != quint64(st.st_dev))
-            continue;
-        if (FileUtils::wipeAway(path, judged))
+        const QRegularExpression left(
+            QStringLiteral("^%1\\%2(\\.lock|\\.[A-Za-z0-9]{6})?$").arg(record.captured(1), QLatin1String(CheckSuffix)));
+        bool allGone = true;
+        for (const QString &name : names) {
+            if (!left.match(name).hasMatch())
+                continue;
+            // A record cut short was killed before its check was made: a file
+            // of the check's name beside it is not the program's.
+            if (state != ProgramRecord::State::Whole) {
+                allGone = false;
+                break;
+            }
+            const QString path = folder + QLatin1Char('/') + name;
+            struct stat st;
+            if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+                continue;
+            FileUtils::Judged judged;
+            if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid() ||
+                !FileUtils::judge(path, &judged) || judged.inode != quint64(st.st_ino) ||
+                judged.device != quint64(st.st_dev) || !FileUtils::wipeAway(path, judged)) {
+                allGone = false;
+                continue;
+            }
             ++removed;
+        }
+        // Kept while what it proves is not all gone.
+        if (allGone)
+            ::unlink(QFile::encodeName(folder + QLatin1Char('/') + recordName).constData());
     }
     return removed;
+}
+
+bool DriveSettings::isCheckRecord(const QString &path)
+{
+    return ProgramRecord::read(path, RecordText) == ProgramRecord::State::Whole;
+}
+
+void DriveSettings::removeCheck(const QString &check)
+{
+    // The record goes only with its check, so that a check a failed wipe
+    // left is still the next start's to take.
+    FileUtils::removeFile(check, true);
+    if (!QFileInfo::exists(check) && !QFileInfo(check).isSymLink())
+        ::unlink(QFile::encodeName(recordOf(check)).constData());
 }

@@ -111,9 +111,14 @@ public:
     bool removeWorkCopy() const;
 
     // Wipes the plain settings a killed run left in the private folder while
-    // it checked or held them ("tarnwell-settings-*"); call it while no other run can
-    // be using them. The number removed.
+    // it checked or held them ("tarnwell-settings-XXXXXX.ini", each only beside
+    // the record "tarnwell-settings-XXXXXX.made" the run made for it first);
+    // call it while no other run can be using them. The number removed.
     static int removeLeftChecks();
+    // Whether `path` is a check's record as the program writes it.
+    static bool isCheckRecord(const QString &path);
+    // Wipes a check the program made in the private folder, then its record.
+    static void removeCheck(const QString &check);
 
     // Whether `folder` cannot take a save while a session stands on the
     // drive: it is not there, or it is the working drive's system folder and

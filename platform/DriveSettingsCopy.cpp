@@ -1,7 +1,6 @@
 #include "DriveSettingsCopy.h"
 
 #include "DriveSettings.h"
-#include "FileUtils.h"
 #include "ZORException.h"
 #include "ZORLogger.h"
 
@@ -27,7 +26,7 @@ DriveSettingsCopy::~DriveSettingsCopy()
     } catch (...) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "settings not written";
     }
-    FileUtils::removeFile(mirror, true);
+    DriveSettings::removeCheck(mirror);
 }
 
 void DriveSettingsCopy::written(const QByteArray &bytes)

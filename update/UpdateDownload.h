@@ -23,17 +23,28 @@ public:
     // folder's.
     static QString archivePath(const QString &folder);
     // A fresh download folder in `parent` (the private folder), mode 0700:
-    // "update-" and six letters or digits, the one form the download makes.
+    // "tarnwell-update-" and six letters or digits, the one form the download
+    // makes, after its record beside it (recordPath()), written and synced
+    // first. The earlier "update-XXXXXX" is a name a person gives a folder
+    // too ("update-backup"): no folder of it is the program's any more.
     // Empty when none could be made.
     static QString makeFolder(const QString &parent);
+    // The record beside a download folder: its path and ".made".
+    static QString recordPath(const QString &folder);
     // True for a name of that exact form.
     static bool isFolderName(const QString &name);
     // True for a folder an earlier run's download left at `path`: a real
-    // folder of this user, of the exact form, holding nothing but what a
-    // download puts there (the archive and the unpack folder). A folder of
-    // the user's whose name only begins alike, or that holds anything else,
-    // is not one.
+    // folder of this user, of the exact form, beside the record the download
+    // made first, holding nothing but what a download puts there (the
+    // archive and the unpack folder). A folder of the user's whose name only
+    // begins alike, that holds anything else, or that has no record, is not
+    // one.
     static bool isLeftFolder(const QString &path);
+    // Removes a download folder, then its record.
+    static void removeFolder(const QString &folder);
+    // Removes what downloads of earlier runs left in `parent`: each folder
+    // isLeftFolder() tells, and a record whose folder was never made.
+    static void removeLeftovers(const QString &parent);
 
     // "liteUpdater" in `folder`.
     static QString unpackFolder(const QString &folder);

@@ -69,13 +69,18 @@ private slots:
                                                       QFileDevice::ExeOther));
             // The program's own note, and the user's files: a note of the
             // user's of a name the program never makes, and a script.
-            // A crash report, and a file of its name that holds none.
-            for (const char *file : {"/{0f8fad5b-d9cb-469f-a165-70867728950e}.note", "/left.note", "/run.sh",
-                                     "/tarnwell-crash-12.txt", "/tarnwell-crash-13.txt"}) {
+            // A crash report, and a file of its name that holds none. The
+            // lock a killed run left, and a user's file of the name earlier
+            // versions locked.
+            for (const char *file :
+                 {"/{0f8fad5b-d9cb-469f-a165-70867728950e}.note", "/left.note", "/run.sh", "/tarnwell-crash-12.txt",
+                  "/tarnwell-crash-13.txt", "/tarnwell-running.lock", "/running.lock"}) {
                 QFile note(target + file);
                 QVERIFY(note.open(QIODevice::WriteOnly));
                 if (QByteArray(file) == "/tarnwell-crash-12.txt")
                     QVERIFY(note.write("language en\n") > 0);
+                if (QByteArray(file).endsWith("running.lock"))
+                    QVERIFY(note.write("4242\n") > 0);
                 QVERIFY(note.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
             }
             QCOMPARE(::chmod(QFile::encodeName(target + "/run.sh").constData(), 0755), 0);
@@ -100,6 +105,8 @@ private slots:
             QCOMPARE(modeOf(real + "/left.note"), 0604);
             QCOMPARE(modeOf(real + "/tarnwell-crash-12.txt"), 0600);
             QCOMPARE(modeOf(real + "/tarnwell-crash-13.txt"), 0604);
+            QCOMPARE(modeOf(real + "/tarnwell-running.lock"), 0600);
+            QCOMPARE(modeOf(real + "/running.lock"), 0604);
             QCOMPARE(modeOf(real + "/run.sh"), 0755);
             QCOMPARE(modeOf(dir.filePath("outside")), 0604);
         }
@@ -164,7 +171,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("own");
-        QTest::newRow("lock") << "running.lock" << true;
+        QTest::newRow("lock") << "tarnwell-running.lock" << true;
         QTest::newRow("note") << "{0f8fad5b-d9cb-469f-a165-70867728950e}.note" << true;
         QTest::newRow("note's new file") << "{0f8fad5b-d9cb-469f-a165-70867728950e}.note.tarnwell-tmp-a1B2c3" << true;
         QTest::newRow("temporary file") << "{0f8fad5b-d9cb-469f-a165-70867728950e}.tmp" << true;
@@ -175,10 +182,12 @@ private slots:
         // Earlier versions' forms, which a person's names take too.
         QTest::newRow("earlier settings check") << "settings-a1B2c3.ini" << false;
         QTest::newRow("earlier crash report") << "crash-2026.txt" << false;
+        QTest::newRow("earlier lock") << "running.lock" << false;
+        QTest::newRow("lock in upper case") << "TARNWELL-RUNNING.LOCK" << false;
         QTest::newRow("note in upper case") << "{0F8FAD5B-D9CB-469F-A165-70867728950E}.note" << false;
         QTest::newRow("temporary file in upper case") << "{0F8FAD5B-D9CB-469F-A165-70867728950E}.tmp" << false;
         QTest::newRow("crash report in upper case") << "TARNWELL-CRASH-1234.txt" << false;
-        QTest::newRow("set aside from the lock's name") << "running.lock.set-aside-a1B2c3" << false;
+        QTest::newRow("set aside from the lock's name") << "tarnwell-running.lock.set-aside-a1B2c3" << false;
         QTest::newRow("user's note") << "left.note" << false;
         QTest::newRow("user's script") << "run.sh" << false;
         QTest::newRow("user's settings") << "settings-mine.ini" << false;

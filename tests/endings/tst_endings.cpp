@@ -17,6 +17,7 @@
 #include "SmallDisk.h"
 #include "StartUpEnvironment.h"
 #include "TestUserLock.h"
+#include "UpdateDownload.h"
 #include "UsersFolder.h"
 #include "WorkingCopyNote.h"
 #include "ZORFile.h"
@@ -887,16 +888,27 @@ private slots:
         s.w.reset();
         SingleInstance::release();
         QCOMPARE(UsersFolder::look(data), before);
-        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/running.lock")));
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/tarnwell-running.lock")));
 
         // What a killed run leaves: a settings check (private, with the lock
-        // QSettings keeps beside it), drags' copies and an empty copy folder,
-        // and the note of a copy folder gone.
+        // QSettings keeps beside it, and the record made before it), drags'
+        // copies and an empty copy folder, the note of a copy folder gone,
+        // an update's download folder (the archive cut short, the unpacking
+        // begun) and the start lock.
         const QString check = data + QStringLiteral("/tarnwell-settings-Qx12ab.ini");
         QVERIFY(writeFile(check, "[Settings]\npasswordhint=plain\n"));
         QVERIFY(QFile::setPermissions(check, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QVERIFY(writeFile(check + QStringLiteral(".lock"), "4242\nVennoxVeltrane\nhost\n"));
-        QStringList left{check, check + QStringLiteral(".lock")};
+        const QString record = data + QStringLiteral("/tarnwell-settings-Qx12ab.made");
+        QVERIFY(writeFile(record, "tarnwell settings check\n"));
+        QStringList left{check, check + QStringLiteral(".lock"), record};
+        const QString download = UpdateDownload::makeFolder(data);
+        QVERIFY(!download.isEmpty());
+        QVERIFY(AppPaths::makePrivateFolder(download + QStringLiteral("/liteUpdater")));
+        QVERIFY(writeFile(download + QStringLiteral("/update.archive"), "cut sh"));
+        QVERIFY(writeFile(download + QStringLiteral("/liteUpdater/readme.txt"), "unpacked"));
+        left << download << UpdateDownload::recordPath(download);
+        QVERIFY(writeFile(data + QStringLiteral("/tarnwell-running.lock"), "4242\n"));
         for (const QString &form : {QStringLiteral("/tarnwell-drag-"), QStringLiteral("/drag-")}) {
             const QString drag = data + form + QUuid::createUuid().toString();
             QVERIFY(AppPaths::makePrivateFolder(drag));
@@ -916,6 +928,10 @@ private slots:
         s.w.reset();
         SingleInstance::release();
         QCOMPARE(UsersFolder::look(data), before);
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/tarnwell-running.lock")));
+        QCOMPARE(QDir(data).entryList({QStringLiteral("tarnwell-running.lock.set-aside-*")},
+                                      QDir::AllEntries | QDir::System),
+                 QStringList());
     }
 
     // Vault files dragged out of the vault pane leave plain copies in the

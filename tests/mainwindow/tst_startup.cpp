@@ -278,12 +278,18 @@ private slots:
         QFile outside(leftover);
         QVERIFY(outside.open(QIODevice::ReadOnly));
         // The drive's settings as a run killed while it checked them left them
-        // (private to the user): they go, wiped, already at the first start.
-        // The name earlier versions checked them under is a person's too.
+        // (private to the user, beside the record made before it): they go,
+        // wiped, already at the first start. The name earlier versions
+        // checked them under is a person's too, and so is a check's name
+        // without its record, private and holding settings as it may be.
         const QString check = expected + QStringLiteral("/tarnwell-settings-a1B2c3.ini");
         const QByteArray settings = "[Settings]\npasswordhint=plain hint\n";
         QVERIFY(writeFile(check, settings));
         QVERIFY(QFile::setPermissions(check, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(writeFile(expected + QStringLiteral("/tarnwell-settings-a1B2c3.made"), "tarnwell settings check\n"));
+        const QString usersCheck = expected + QStringLiteral("/tarnwell-settings-backup.ini");
+        QVERIFY(writeFile(usersCheck, settings));
+        QVERIFY(QFile::setPermissions(usersCheck, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QFile checkOutside(check);
         QVERIFY(checkOutside.open(QIODevice::ReadOnly));
         QVERIFY(writeFile(expected + QStringLiteral("/settings-notes.txt"), "a working copy"));
@@ -301,6 +307,9 @@ private slots:
         QVERIFY(!checkOutside.readAll().contains("plain hint"));
         QVERIFY(QFile::exists(expected + QStringLiteral("/settings-notes.txt")));
         QCOMPARE(readAll(expected + QStringLiteral("/settings-backup.ini")), settings);
+        QVERIFY(!QFile::exists(expected + QStringLiteral("/tarnwell-settings-a1B2c3.made")));
+        QCOMPARE(readAll(usersCheck), settings);
+        QCOMPARE(modeOf(usersCheck), 0600);
         w->handOverTempPath();
         QCOMPARE(modeOf(expected), 0700);
 

@@ -63,7 +63,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_cache.isValid());
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+        // A killed child leaves its checks in the test's own folder.
+        if (qEnvironmentVariableIsEmpty("TW_SETTINGS_LOOP"))
+            qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
     }
 
     void init()
@@ -553,6 +555,17 @@ private slots:
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
+        // Killed inside a save, the run held the settings in a check of the
+        // private folder, its record beside it: the next start's clean-up
+        // takes both.
+        const QDir cache(AppPaths::privateFolder());
+        const QStringList held = cache.entryList({QStringLiteral("tarnwell-settings-*")}, QDir::Files);
+        if (step != int(DriveSettings::SaveStep::Encrypted))
+            QVERIFY2(held.filter(QRegularExpression("^tarnwell-settings-[A-Za-z0-9]{6}\\.ini$")).size() == 1 &&
+                         held.filter(QRegularExpression("^tarnwell-settings-[A-Za-z0-9]{6}\\.made$")).size() == 1,
+                     qPrintable(held.join(' ')));
+        DriveSettings::removeLeftChecks();
+        QCOMPARE(cache.entryList({QStringLiteral("tarnwell-settings-*")}, QDir::Files), QStringList());
         SystemLeftovers::clean(systemFolder());
         const auto settings = drive.open();
         // The work copy was whole: nothing was set aside.
@@ -564,6 +577,88 @@ private slots:
         const QByteArray file = decipheredByFile(drive.filePath());
         QVERIFY(file.contains("\npasswordhint=" + QByteArray(1500, 'h') + '\n'));
         QCOMPARE(file.contains("\nround=7\n"), newest);
+    }
+
+    // The start's clean-up takes a check only beside the record the program
+    // made before it, with what QSettings leaves beside it; a file of a
+    // check's name without its record (the user's, private and holding
+    // settings as a check does), or beside a file of a record's name that
+    // holds anything else, stays byte for byte and mode for mode.
+    void leftChecksJudged_data()
+    {
+        QTest::addColumn<QString>("record");       // what the record's name holds; "-": nothing there
+        QTest::addColumn<QStringList>("suffixes"); // the check's files beside it
+        QTest::addColumn<bool>("removed");
+        const QString made = QStringLiteral("tarnwell settings check\n");
+        const QStringList check{QStringLiteral(".ini")};
+        const QStringList all{QStringLiteral(".ini"), QStringLiteral(".ini.lock"), QStringLiteral(".ini.Qw12Er")};
+        QTest::newRow("check and record") << made << check << true;
+        QTest::newRow("killed inside a write") << made << all << true;
+        QTest::newRow("record alone") << made << QStringList() << true;
+        QTest::newRow("no record") << QStringLiteral("-") << all << false;
+        QTest::newRow("record's name, the user's text") << QStringLiteral("made by me\n") << check << false;
+        QTest::newRow("record's text and more") << made + QStringLiteral("x") << check << false;
+        QTest::newRow("record's text cut short") << made.left(10) << check << false;
+        // Killed inside the record's write, before its check was made.
+        QTest::newRow("record cut short alone") << made.left(10) << QStringList() << true;
+        QTest::newRow("record empty alone") << QString() << QStringList() << true;
+    }
+    void leftChecksJudged()
+    {
+        QFETCH(QString, record);
+        QFETCH(QStringList, suffixes);
+        QFETCH(bool, removed);
+        const QString folder = AppPaths::privateFolder();
+        QStringList planted;
+        for (const QString &base :
+             {QStringLiteral("tarnwell-settings-backup"), QStringLiteral("tarnwell-settings-Ab12Cd")}) {
+            if (record != QLatin1String("-"))
+                planted << base + QStringLiteral(".made");
+            for (const QString &suffix : suffixes)
+                planted << base + suffix;
+        }
+        QStringList before;
+        for (const QString &name : qAsConst(planted)) {
+            const QByteArray content = name.endsWith(QLatin1String(".made"))
+                                           ? record.toUtf8()
+                                           : "[Settings]\npasswordhint=" + name.toUtf8() + "\n";
+            QVERIFY(writeFile(folder + QLatin1Char('/') + name, content));
+            QVERIFY(QFile::setPermissions(folder + QLatin1Char('/') + name,
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            before << name + QLatin1Char(' ') + QString::fromUtf8(content);
+        }
+        const auto cleanUp = qScopeGuard([&] {
+            for (const QString &name : qAsConst(planted))
+                QFile::remove(folder + QLatin1Char('/') + name);
+        });
+        DriveSettings::removeLeftChecks();
+        QStringList after;
+        for (const QString &name : qAsConst(planted)) {
+            if (QFileInfo::exists(folder + QLatin1Char('/') + name)) {
+                QCOMPARE(modeOf(folder + QLatin1Char('/') + name), 0600);
+                after << name + QLatin1Char(' ') + QString::fromUtf8(readAll(folder + QLatin1Char('/') + name));
+            }
+        }
+        QCOMPARE(after, removed ? QStringList() : before);
+    }
+
+    // The program's own checks carry their record while they hold settings,
+    // and lose both when done.
+    void checksCarryTheirRecord()
+    {
+        const DriveSettings drive(systemFolder());
+        QVERIFY(encipherInto(drive.filePath(), iniText()));
+        const QDir cache(AppPaths::privateFolder());
+        {
+            const auto settings = drive.open();
+            const QStringList held = cache.entryList({QStringLiteral("tarnwell-settings-*")}, QDir::Files);
+            QCOMPARE(held.size(), 2);
+            const QString base = held.first().left(held.first().lastIndexOf(QLatin1Char('.')));
+            QCOMPARE(held, QStringList({base + QStringLiteral(".ini"), base + QStringLiteral(".made")}));
+            QVERIFY(DriveSettings::isCheckRecord(cache.filePath(base + QStringLiteral(".made"))));
+            QCOMPARE(modeOf(cache.filePath(base + QStringLiteral(".ini"))), 0600);
+        }
+        QCOMPARE(cache.entryList({QStringLiteral("tarnwell-settings-*")}, QDir::Files), QStringList());
     }
 
     // Run by killedAtStep(): one save, the process killed at the step named.

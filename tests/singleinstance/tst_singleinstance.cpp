@@ -175,28 +175,39 @@ private slots:
 
     // What a power cut soon after a start, or a crash, leaves in the file
     // never refuses the next start: no running copy holds the file's lock.
+    // A file at the lock's name holding anything the program never writes
+    // there is someone else's: set aside whole, mode and all, never cut.
     void leftLockTakenOver_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("cut short") << QByteArray("4");
-        QTest::newRow("damaged number") << QByteArray("8#1x\nterm\n");
-        QTest::newRow("number past any process") << QByteArray("99999999999999999999\n");
-        // The number of a live copy that holds no lock: reused after a power
-        // cut by a process that is not a copy, or written by a copy's older
-        // version whose lock ended with it.
-        QTest::newRow("live process, no lock") << QByteArray::number(QCoreApplication::applicationPid()) +
-                                                      "\ntst_singleinstance\n" + QSysInfo::machineHostName().toUtf8() +
-                                                      "\n";
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("cut short") << QByteArray("4") << false;
+        QTest::newRow("number of no process") << QByteArray("2147480000\n") << false;
+        QTest::newRow("number past any process") << QByteArray("99999999999999999999\n") << false;
+        QTest::newRow("damaged number") << QByteArray("8#1x\nterm\n") << true;
+        // The number of a live process that holds no lock, with more lines
+        // than the program writes.
+        QTest::newRow("live process, no lock")
+            << QByteArray::number(QCoreApplication::applicationPid()) + "\ntst_singleinstance\n" +
+                   QSysInfo::machineHostName().toUtf8() + "\n"
+            << true;
+        QTest::newRow("the user's text") << QByteArray("my own notes\n") << true;
+        QTest::newRow("two numbers") << QByteArray("12\n34\n") << true;
     }
     void leftLockTakenOver()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, setAside);
         {
             QFile left(SingleInstance::lockPath());
             QVERIFY(left.open(QIODevice::WriteOnly | QIODevice::Truncate));
             QCOMPARE(left.write(content), qint64(content.size()));
         }
+        QVERIFY(QFile::setPermissions(SingleInstance::lockPath(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        const QString folder = QFileInfo(SingleInstance::lockPath()).path();
+        const QStringList asideBefore = QDir(folder).entryList({"tarnwell-running.lock.set-aside-*"}, QDir::Files);
         QProcess next;
         next.start(QCoreApplication::applicationFilePath(), {"--second"});
         QVERIFY(next.waitForFinished(30000));
@@ -206,6 +217,76 @@ private slots:
         QCOMPARE(next.exitCode(), 4);
         // It held the lock and let it go as it ended.
         QVERIFY(!QFileInfo::exists(SingleInstance::lockPath()));
+        QStringList aside = QDir(folder).entryList({"tarnwell-running.lock.set-aside-*"}, QDir::Files);
+        for (const QString &name : asideBefore)
+            aside.removeOne(name);
+        QCOMPARE(aside.size(), setAside ? 1 : 0);
+        if (setAside) {
+            QCOMPARE(readAll(folder + "/" + aside.first()), content);
+            QCOMPARE(modeOf(folder + "/" + aside.first()), 0604);
+            QFile::remove(folder + "/" + aside.first());
+        }
+    }
+
+    // The name earlier versions locked, "running.lock", is a name a person
+    // gives a file, a link or a folder: a start, a second start, a kill, a
+    // start after it and an orderly end leave it as it was, mode and all,
+    // whatever it holds, a number of no process included.
+    void usersRunningLockKept_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("number of no process") << "number";
+        QTest::newRow("the user's text") << "text";
+        QTest::newRow("link") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+    void usersRunningLockKept()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        const QString cache = dir.filePath("cache");
+        const QString folder = cache + "/tarnwell";
+        const QString users = folder + "/running.lock";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(folder + "/letter.txt", "Dear tax office,\n"));
+        if (what == "number" || what == "text") {
+            QVERIFY(writeFile(users, what == "number" ? "2147480000\n" : "locked by me\n"));
+            QVERIFY(QFile::setPermissions(users, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        } else if (what == "link") {
+            QVERIFY(QFile::link("letter.txt", users));
+        } else {
+            QVERIFY(QDir().mkpath(users));
+            QVERIFY(writeFile(users + "/mine.txt", "mine"));
+        }
+        const auto look = [&] {
+            struct stat st;
+            if (::lstat(QFile::encodeName(users).constData(), &st) != 0)
+                return QString("missing");
+            return QString::number(st.st_ino) + " " + QString::number(st.st_mode, 8) + " " +
+                   QFile::symLinkTarget(users) + " " + QString::fromLatin1(readAll(users)) + " " +
+                   QDir(users).entryList(QDir::Files).join('|') + " " +
+                   QString::fromLatin1(readAll(folder + "/letter.txt"));
+        };
+        const QString before = look();
+        {
+            Start first(cache, "--hold");
+            QVERIFY(first.held());
+            QCOMPARE(look(), before);
+            QVERIFY(QFileInfo(folder + "/tarnwell-running.lock").isFile());
+            Start second(cache, "--second");
+            const QByteArray said = second.ended();
+            QVERIFY2(said.contains("is already running.") && said.endsWith("exit 0"), said.constData());
+            QCOMPARE(look(), before);
+        }
+        // Killed: its lock file stays, and the next start takes it over.
+        QVERIFY(QFileInfo(folder + "/tarnwell-running.lock").isFile());
+        Start next(cache, "--return");
+        QVERIFY(next.process.waitForFinished(30000));
+        QCOMPARE(next.process.exitCode(), 0);
+        QCOMPARE(look(), before);
+        QVERIFY(!QFileInfo::exists(folder + "/tarnwell-running.lock"));
+        QCOMPARE(QDir(folder).entryList({"*set-aside*"}, QDir::AllEntries | QDir::System), QStringList());
     }
 
     // Where the file system keeps no locks the number in the file decides:
@@ -284,7 +365,7 @@ private slots:
 
         Start first(cache, "--hold");
         QVERIFY(first.held());
-        QVERIFY(QFileInfo(moved + "/running.lock").isFile());
+        QVERIFY(QFileInfo(moved + "/tarnwell-running.lock").isFile());
         QCOMPARE(modeOf(moved), 0700);
         // The program's own file is made private; the user's keeps its mode.
         QCOMPARE(modeOf(moved + "/{0f8fad5b-d9cb-469f-a165-70867728950e}.note"), 0600);
@@ -403,7 +484,8 @@ private slots:
         // Left as it was: nothing made at the name or where it leads.
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
         QVERIFY(!QFileInfo(dir.filePath("media/disk/cache")).exists());
-        QVERIFY(!QFileInfo::exists(target + "/running.lock") && !QFileInfo::exists(name + "/running.lock"));
+        QVERIFY(!QFileInfo::exists(target + "/tarnwell-running.lock") &&
+                !QFileInfo::exists(name + "/tarnwell-running.lock"));
         if (what == "file" || what == "link to file")
             QCOMPARE(readAll(what == "file" ? name : target), QByteArray("mine"));
         QCOMPARE(QDir(tmpBeside(cache)).entryList({"tarnwell*"}, QDir::AllEntries), QStringList());
@@ -674,7 +756,7 @@ private slots:
         QTemporaryDir dir;
         const QString cache = dir.filePath("cache");
         const QString folder = cache + "/tarnwell";
-        const QString lock = folder + "/running.lock";
+        const QString lock = folder + "/tarnwell-running.lock";
         QVERIFY(QDir().mkpath(folder));
         const QString outside = dir.filePath("outside");
         QVERIFY(writeFile(outside, "not a lock"));
@@ -697,7 +779,8 @@ private slots:
         Start first(cache, "--hold");
         QVERIFY(first.held());
         QVERIFY(QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink());
-        const QStringList aside = QDir(folder).entryList({"running.lock.set-aside-*"}, QDir::AllEntries | QDir::System);
+        const QStringList aside =
+            QDir(folder).entryList({"tarnwell-running.lock.set-aside-*"}, QDir::AllEntries | QDir::System);
         QCOMPARE(aside.size(), 1);
         struct stat now;
         QCOMPARE(::lstat(QFile::encodeName(folder + "/" + aside.first()).constData(), &now), 0);
@@ -717,7 +800,7 @@ private slots:
         QTemporaryDir dir;
         const QString cache = dir.filePath("cache");
         const QString folder = cache + "/tarnwell";
-        const QString lock = folder + "/running.lock";
+        const QString lock = folder + "/tarnwell-running.lock";
         QVERIFY(QDir().mkpath(folder));
         const QString other = folder + "/diary.txt";
         QVERIFY(writeFile(other, "the user's diary"));
@@ -732,7 +815,7 @@ private slots:
         QCOMPARE(::lstat(QFile::encodeName(other).constData(), &now), 0);
         QCOMPARE(now.st_nlink, nlink_t(2));
         QCOMPARE(modeOf(other), int(was.st_mode & 07777));
-        const QStringList aside = QDir(folder).entryList({"running.lock.set-aside-*"}, QDir::Files);
+        const QStringList aside = QDir(folder).entryList({"tarnwell-running.lock.set-aside-*"}, QDir::Files);
         QCOMPARE(aside.size(), 1);
         QCOMPARE(readAll(folder + "/" + aside.first()), QByteArray("the user's diary"));
         QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &now), 0);

@@ -33,8 +33,28 @@ const Planted Entries[] = {
     {"settings-backup.ini", "[Settings]\npasswordhint=mine\n", 0600},
     {"settings-laptop.ini", "[mine]\nkey=value\n", 0644},
     {"crash-2026.txt", "language en\nwhat crashed in 2026", 0644},
-    // Of the program's marked forms, with what it never writes there.
+    // Names earlier versions gave their download folders and their lock:
+    // an empty folder, one holding a file of the download's name, and a
+    // file holding a number as the lock did.
+    {"update-backup", nullptr, 0755},
+    {"update-photos", nullptr, 0700},
+    {"update-photos/update.archive", "my photos, packed", 0600},
+    {"running.lock", "2147480000\n", 0644},
+    // Of the program's marked forms, with what it never writes there, or
+    // without the record it makes first: a settings check's name holding
+    // settings, private as a check is, and a check's with a record's name
+    // beside it that holds the user's text.
     {"tarnwell-settings-Ab12Cd.ini", "[mine]\nkey=value\n", 0644},
+    {"tarnwell-settings-backup.ini", "[Settings]\npasswordhint=mine\n", 0600},
+    {"tarnwell-settings-Xy12ab.ini", "[Settings]\npasswordhint=kept\n", 0600},
+    {"tarnwell-settings-Xy12ab.made", "made by me\n", 0600},
+    {"tarnwell-update-a1B2c3", nullptr, 0700},
+    {"tarnwell-update-a1B2c3/update.archive", "not an update", 0600},
+    {"tarnwell-update-a1B2c3/notes.txt", "notes beside it", 0644},
+    // Of the download's form, holding only what a download holds, with no
+    // record of the program's beside it.
+    {"tarnwell-update-Zz98yX", nullptr, 0700},
+    {"tarnwell-update-Zz98yX/update.archive", "my own archive", 0600},
     {"tarnwell-crash-77.txt", "not a crash report", 0644},
     {"drag-photos", nullptr, 0700},
     {"drag-photos/beach.jpg", "\xff\xd8 beach", 0644},

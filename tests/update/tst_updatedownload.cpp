@@ -116,8 +116,8 @@ class TstUpdateDownload : public QObject
     static QStringList leftovers()
     {
         QStringList left;
-        for (const QString &name :
-             QDir(AppPaths::privateFolder()).entryList({"update-*"}, QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        for (const QString &name : QDir(AppPaths::privateFolder())
+                                       .entryList({"tarnwell-update-*"}, QDir::AllEntries | QDir::NoDotAndDotDot)) {
             if (UpdateDownload::isFolderName(name))
                 left << name;
         }
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(leftovers(), QStringList{QFileInfo(unpacked).fileName()});
         const QString bundle = unpacked + "/liteUpdater/tarnwellliteupgrade.app";
         QVERIFY(QFileInfo(unpacked + "/liteUpdater/readme.txt").isFile());
-        QVERIFY(unpacked.startsWith(AppPaths::privateFolder() + "/update-"));
+        QVERIFY(unpacked.startsWith(AppPaths::privateFolder() + "/tarnwell-update-"));
         QCOMPARE(QFileInfo(unpacked).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
         const QString program = bundle + "/Contents/MacOS/tarnwellliteupgrade";
         QCOMPARE(m_launcher->calls, QStringList({"chmod " + program, "start " + program + " -dd|" + m_mount + "/"}));
@@ -376,45 +376,87 @@ private slots:
     }
 
     // The next start removes the update folders an earlier run left, of
-    // the download's exact form and holding only what it puts there, and
-    // nothing else of the private folder: it may be a folder of the user's.
+    // the download's exact form beside the record the download made first,
+    // holding only what it puts there, and nothing else of the private
+    // folder: it may be a folder of the user's.
     void leftoversRemovedAtTheNextStart_data()
     {
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("file"); // in the folder; empty: none
+        QTest::addColumn<QString>("folder");    // empty: one the download makes; "-": made and then gone
+        QTest::addColumn<QString>("file");      // in the folder; empty: none
+        QTest::addColumn<QByteArray>("record"); // what a record's name holds beside a folder named here
         QTest::addColumn<bool>("removed");
-        QTest::newRow("unpacked updater") << "update-AbC123"
-                                          << "liteUpdater/run" << true;
-        QTest::newRow("archive not unpacked") << "update-xY9876"
-                                              << "update.archive" << true;
-        QTest::newRow("empty download folder") << "update-Qq1111" << QString() << true;
+        QTest::newRow("unpacked updater") << QString() << "liteUpdater/run" << QByteArray() << true;
+        QTest::newRow("archive not unpacked, killed") << QString() << "update.archive" << QByteArray() << true;
+        QTest::newRow("empty download folder") << QString() << QString() << QByteArray() << true;
+        QTest::newRow("record alone, killed before the folder") << "-" << QString() << QByteArray() << true;
+        QTest::newRow("record cut short alone") << "-" << QString() << QByteArray("tarnwell upd") << true;
+        QTest::newRow("download's form beside a record cut short")
+            << QString() << "update.archive" << QByteArray("tarnwell upd") << false;
+        QTest::newRow("download's form beside the user's record")
+            << QString() << "liteUpdater/run" << QByteArray("made by me\n") << false;
+        QTest::newRow("download's form, no record") << "tarnwell-update-Qq1111"
+                                                    << "update.archive" << QByteArray() << false;
+        QTest::newRow("download's form, record's text and more")
+            << "tarnwell-update-Qq2222"
+            << "update.archive" << QByteArray("tarnwell update download\nmore\n") << false;
         QTest::newRow("user's folder, name of another form") << "update-2026 taxes"
-                                                             << "return.pdf" << false;
-        QTest::newRow("user's empty folder, name of another form") << "update-empty" << QString() << false;
-        QTest::newRow("name too long") << "update-AbC1234"
-                                       << "update.archive" << false;
-        QTest::newRow("download's form holding the user's file") << "update-a1B2c3"
-                                                                 << "notes.txt" << false;
-        QTest::newRow("download's form, the user's file beside the updater") << "update-b2C3d4"
-                                                                             << "liteUpdater/../mine.txt" << false;
+                                                             << "return.pdf" << QByteArray() << false;
+        QTest::newRow("user's empty folder, name of another form")
+            << "update-empty" << QString() << QByteArray() << false;
+        QTest::newRow("name too long") << "tarnwell-update-AbC1234"
+                                       << "update.archive" << QByteArray() << false;
+        QTest::newRow("download's form in upper case") << "TARNWELL-UPDATE-AbC123"
+                                                       << "update.archive" << QByteArray() << false;
+        QTest::newRow("download's form holding the user's file") << QString() << "notes.txt" << QByteArray() << false;
+        QTest::newRow("download's form, the user's file beside the updater")
+            << QString() << "liteUpdater/../mine.txt" << QByteArray() << false;
+        // The form earlier versions gave their download folders is a name a
+        // person gives a folder ("update-backup"): what it holds proves
+        // nothing, and it stays.
+        QTest::newRow("earlier form, empty") << "update-backup" << QString() << QByteArray() << false;
+        QTest::newRow("earlier form, the archive's name") << "update-photos"
+                                                          << "update.archive" << QByteArray() << false;
+        QTest::newRow("earlier form, unpacked updater") << "update-AbC123"
+                                                        << "liteUpdater/run" << QByteArray() << false;
     }
     void leftoversRemovedAtTheNextStart()
     {
         QFETCH(QString, folder);
         QFETCH(QString, file);
+        QFETCH(QByteArray, record);
         QFETCH(bool, removed);
         const QString privateFolder = AppPaths::privateFolder();
-        const QString path = privateFolder + "/" + folder;
-        QVERIFY(QDir().mkpath(path));
+        QString path = privateFolder + "/" + folder;
+        if (folder.isEmpty() || folder == "-") {
+            path = UpdateDownload::makeFolder(privateFolder);
+            QVERIFY(!path.isEmpty());
+            QVERIFY(QFileInfo(UpdateDownload::recordPath(path)).isFile());
+            if (folder == "-")
+                QVERIFY(QDir().rmdir(path));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        if (!record.isEmpty()) {
+            QFile::remove(UpdateDownload::recordPath(path));
+            QVERIFY(writeFile(UpdateDownload::recordPath(path), record));
+        }
         if (!file.isEmpty()) {
             QVERIFY(QDir().mkpath(QFileInfo(path + "/" + file).path()));
             QVERIFY(writeFile(path + "/" + file, "bytes"));
         }
+        const bool recorded = QFileInfo::exists(UpdateDownload::recordPath(path));
+        const QByteArray recordBefore = readAll(UpdateDownload::recordPath(path));
         m_window->setTempPath();
-        QCOMPARE(!QFileInfo::exists(path), removed);
-        if (!removed && !file.isEmpty())
-            QCOMPARE(readAll(path + "/" + file), QByteArray("bytes"));
+        QCOMPARE(!QFileInfo::exists(path), removed || folder == "-");
+        // The record goes with its folder, and stays with it.
+        QCOMPARE(QFileInfo::exists(UpdateDownload::recordPath(path)), recorded && !removed);
+        if (!removed) {
+            if (!file.isEmpty())
+                QCOMPARE(readAll(path + "/" + file), QByteArray("bytes"));
+            QCOMPARE(readAll(UpdateDownload::recordPath(path)), recordBefore);
+        }
         FileUtils::remove(path, false);
+        QFile::remove(UpdateDownload::recordPath(path));
     }
 
     // A link of a download folder's name is never followed: what it leads
@@ -425,11 +467,11 @@ private slots:
         const QString outside = m_env->home() + "/outside";
         QVERIFY(QDir().mkpath(outside + "/liteUpdater"));
         QVERIFY(writeFile(outside + "/update.archive", "kept"));
-        QVERIFY(QFile::link(outside, privateFolder + "/update-LiNk12"));
+        QVERIFY(QFile::link(outside, privateFolder + "/tarnwell-update-LiNk12"));
         m_window->setTempPath();
-        QVERIFY(QFileInfo(privateFolder + "/update-LiNk12").isSymLink());
+        QVERIFY(QFileInfo(privateFolder + "/tarnwell-update-LiNk12").isSymLink());
         QCOMPARE(readAll(outside + "/update.archive"), QByteArray("kept"));
-        QFile::remove(privateFolder + "/update-LiNk12");
+        QFile::remove(privateFolder + "/tarnwell-update-LiNk12");
     }
 
     // The user's files beside the program's in the private folder (a folder

@@ -78,7 +78,7 @@ bool progressShown(const QString &label)
 
 QStringList updateFolders()
 {
-    return QDir(AppPaths::privateFolder()).entryList({"update-*"}, QDir::AllEntries | QDir::NoDotAndDotDot);
+    return QDir(AppPaths::privateFolder()).entryList({"tarnwell-update-*"}, QDir::AllEntries | QDir::NoDotAndDotDot);
 }
 
 // A session logged in, a launcher that records what it is asked, and the

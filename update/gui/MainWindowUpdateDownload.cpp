@@ -102,7 +102,7 @@ void MainWindow::downloadAndInstallUpdate()
                                      .arg(FormMirror::ownOrder(downloadFileName), downloadFile->errorString()));
         delete downloadFile;
         downloadFile = nullptr;
-        FileUtils::remove(downloadFolder, false);
+        UpdateDownload::removeFolder(downloadFolder);
         downloadFolder.clear();
         return;
     }
@@ -287,7 +287,7 @@ void MainWindow::endDownload(const QString &failure)
         downloadFile = nullptr;
     }
     if (!downloadFolder.isEmpty()) {
-        FileUtils::remove(downloadFolder, false);
+        UpdateDownload::removeFolder(downloadFolder);
         downloadFolder.clear();
     }
     if (failure.isEmpty())
@@ -357,7 +357,7 @@ void MainWindow::installUpdate()
     if (!interrupted && (!progress || progress->wasCanceled()))
         interrupted = "by the user";
     if (interrupted) {
-        FileUtils::remove(downloadFolder, false);
+        UpdateDownload::removeFolder(downloadFolder);
         downloadFolder.clear();
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, "downloadFinished")
             << "update unpacking cancelled:" << interrupted;
@@ -373,7 +373,7 @@ void MainWindow::installUpdate()
         else
             ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, "downloadFinished")
                 << "updater not found" << program;
-        FileUtils::remove(downloadFolder, false);
+        UpdateDownload::removeFolder(downloadFolder);
         downloadFolder.clear();
         QMessageBox::warning(this, title, tr("The application failed to update."));
         return;
@@ -385,7 +385,7 @@ void MainWindow::installUpdate()
         const char *stopped = interruption(true);
         if (!stopped)
             return true;
-        FileUtils::remove(downloadFolder, false);
+        UpdateDownload::removeFolder(downloadFolder);
         downloadFolder.clear();
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, "downloadFinished") << "updater not started:" << stopped;
         return false;
@@ -417,7 +417,7 @@ void MainWindow::installUpdate()
     } else {
         ZORLogger::write(ZORLogger::Error, __FILE__, __LINE__, "downloadFinished")
             << "Application" << program << arguments << "failed to start";
-        FileUtils::remove(downloadFolder, false);
+        UpdateDownload::removeFolder(downloadFolder);
         QMessageBox::information(this, title, tr("The updater application failed to start."));
         // Locked meanwhile: the session stays, locked, rather than ending
         // under the login page.
@@ -444,7 +444,7 @@ void MainWindow::stopUpdateForExit()
         downloadFile->close();
     // Once the updater runs the folder is its own, and no longer named here.
     if (!downloadFolder.isEmpty()) {
-        FileUtils::remove(downloadFolder, false);
+        UpdateDownload::removeFolder(downloadFolder);
         downloadFolder.clear();
     }
 }
