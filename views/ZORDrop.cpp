@@ -318,6 +318,8 @@ void ZORDrop::transferInto(QWidget *view, MainWindow *window, ZORItemContainer *
         [&] {
             if (targetGuard)
                 window->commitItemTransfer(targetGuard, sources, leftPayloads);
+            else
+                window->forgetCommandMoves();
             // Once what went in is saved: the files a disk kept out, and why.
             if (!items)
                 window->tellNotAdded(targetGuard, paths);

@@ -630,11 +630,12 @@ private slots:
     }
 
     // A move between two vaults of one folder keeps the payload's name and
-    // saves the target's index, then the source's. A kill between the saves,
-    // or a source save that fails, leaves both indexes naming the payload:
-    // after the next login the item shows in both, both read, and neither a
-    // delete nor a replace takes the payload from the other while its index
-    // names it, be that vault loaded or not.
+    // saves the target's index, then the source's. A kill between the saves
+    // leaves both indexes naming the payload: after the next login the item
+    // shows in both, both read, and neither a delete nor a replace takes the
+    // payload from the other while its index names it, be that vault loaded
+    // or not. A source save that fails leaves the source owing it, without
+    // the item, and its owed save drops it from the source's index.
     void moveOneFolder_data()
     {
         QTest::addColumn<bool>("failedSave"); // else killed between the saves
@@ -643,8 +644,9 @@ private slots:
         QTest::newRow("killed, target deleted first") << false << "delete target";
         QTest::newRow("killed, target not loaded") << false << "delete source, target unloaded";
         QTest::newRow("killed, source replaced") << false << "replace source";
-        QTest::newRow("failed save, source deleted first") << true << "delete source";
-        QTest::newRow("failed save, target deleted first") << true << "delete target";
+        // The source's save refused after the target's: it owes that save,
+        // which the lock pays, and the item is in the target alone.
+        QTest::newRow("failed source save") << true << "delete target";
         // Last: the session goes on without the vault.
         QTest::newRow("killed, target vault deleted") << false << "delete target vault";
     }
@@ -677,6 +679,9 @@ private slots:
         else
             writeFixture(sourceIndex, sourceBefore); // the source's save never came
         QCOMPARE(savedNames("Private", "Docs").contains(name), true);
+        // Owed, not read again: it does not show the item the target holds.
+        QCOMPARE(LoginSession::vault("Private")->owesSave(), failedSave);
+        QCOMPARE(root()->findItemByPath(QStringLiteral("Private/Docs/") + name) == nullptr, true);
 
         // The next login.
         w()->on_actionLock_triggered();
@@ -685,6 +690,20 @@ private slots:
         QVERIFY(!w()->isScreenLocked());
         const QString sourcePath = QStringLiteral("Private/Docs/") + name;
         const QString targetPath = QStringLiteral("Second/") + name;
+        if (failedSave) {
+            QVERIFY(!root()->findItemByPath(sourcePath));
+            QVERIFY(!savedNames("Private", "Docs").contains(name));
+            const auto *item = dynamic_cast<const ZORFile *>(root()->findItemByPath(targetPath));
+            QVERIFY(item);
+            QCOMPARE(item->GetFullPhysicalPath(), payload);
+            QCOMPARE(plainOf(item), bytes);
+            select("Second", {name});
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            ui()->actionDeleteItem->trigger();
+            QVERIFY(!QFileInfo::exists(payload));
+            return;
+        }
         for (const QString &path : {sourcePath, targetPath}) {
             const auto *item = dynamic_cast<const ZORFile *>(root()->findItemByPath(path));
             QVERIFY2(item, qPrintable(path));
