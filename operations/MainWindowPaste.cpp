@@ -512,6 +512,7 @@ void MainWindow::on_actionPasteItem_triggered()
     QList<ItemClipboard::Entry> refused;
     // The items moved: those a refused save takes back stay on the clipboard.
     QList<QPointer<ZORItem>> moved;
+    int pasted = 0;
     bool replaceAll = false;
     for (int i = 0; i < items.size(); ++i) {
         progress->setValue(i);
@@ -565,8 +566,10 @@ void MainWindow::on_actionPasteItem_triggered()
         if (!transferItem(item, target, cut, sources, leftPayloads, &why)) {
             notDone << qMakePair(path, why);
             refused << entry;
-        } else if (cut) {
-            moved << item;
+        } else {
+            ++pasted;
+            if (cut)
+                moved << item;
         }
         // No row may stay for the child replaced, which is freed.
         if (replaces)
@@ -576,7 +579,9 @@ void MainWindow::on_actionPasteItem_triggered()
     QCoreApplication::processEvents();
     progress->close();
     bool takenBack = false;
-    if (targetGuard)
+    // Nothing pasted, nothing to write: a vault that owes a save pays it in
+    // a step of its own.
+    if (targetGuard && pasted > 0)
         commitItemTransfer(target, sources, leftPayloads, &takenBack);
     else
         forgetCommandMoves();

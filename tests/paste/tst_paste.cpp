@@ -431,6 +431,7 @@ private slots:
         ZORFile *oldReport = addFile(to, "Report.txt", "old report");
         ZORFile *oldNotes = addFile(to, "Notes.txt", "old notes");
         QVERIFY(oldReport && oldNotes);
+        w()->onFileSystemChanged(container("Private"));
         const QMap<QString, QString> oldPayloads = {{"report.txt", oldReport->GetFullPhysicalPath()},
                                                     {"notes.txt", oldNotes->GetFullPhysicalPath()}};
         putOnClipboard(false, {from + "/report.txt", from + "/notes.txt"});
