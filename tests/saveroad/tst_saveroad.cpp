@@ -708,7 +708,8 @@ private slots:
     }
 
     // A move into a vault whose index cannot be written loses nothing: the
-    // vault the item left is not written without it, and its payload stays.
+    // item goes back into the vault it left, which is not written without
+    // it, its payload stays, and the box says it stayed.
     void crossVaultMoveKeepsItem()
     {
         QVERIFY(start());
@@ -733,8 +734,10 @@ private slots:
             dropOnDirView({QStringLiteral("Work/top.txt")}, QStringLiteral("Away"), true);
             texts = boxes.texts();
         }
-        QCOMPARE(texts, QStringList{QStringLiteral("Can not save Vault to file ") + away->getVaultIdxFileName() +
-                                       QLatin1Char('\n') + ZORFileWatcher::refusalText(EFBIG)});
+        QCOMPARE(texts, QStringList{QStringLiteral("The items stayed where they were: the vault \"Away\", into which "
+                                                  "they were to move, could not be saved.\nCan not save Vault to file ") +
+                                   away->getVaultIdxFileName() + QLatin1Char('\n') +
+                                   ZORFileWatcher::refusalText(EFBIG)});
         QVERIFY(at(QStringLiteral("Work/top.txt")));
         QVERIFY(!at(QStringLiteral("Away/top.txt")));
         QVERIFY(QFileInfo::exists(payload));
@@ -779,8 +782,10 @@ private slots:
         auto *home = static_cast<ZORVault *>(at(QStringLiteral("Home")));
         const QString movedTo = targetFails ? QStringLiteral("Work/top.txt") : QStringLiteral("Home/top.txt");
         if (targetFails)
-            QCOMPARE(texts.last(), QStringLiteral("Can not save Vault to file ") + home->getVaultIdxFileName() +
-                                       QLatin1Char('\n') + ZORFileWatcher::refusalText(EFBIG));
+            QCOMPARE(texts.last(), QStringLiteral("The items stayed where they were: the vault \"Home\", into which "
+                                                  "they were to move, could not be saved.\nCan not save Vault to file ") +
+                                       home->getVaultIdxFileName() + QLatin1Char('\n') +
+                                       ZORFileWatcher::refusalText(EFBIG));
         QVERIFY(at(movedTo));
         QVERIFY(!at(targetFails ? QStringLiteral("Home/top.txt") : QStringLiteral("Work/top.txt")));
         QVERIFY(at(QStringLiteral("Work/z.txt")));
