@@ -924,6 +924,8 @@ private:
         QPointer<ZORItemContainer> into;
         QDateTime modified;
         ZORItem *replaced = nullptr;
+        // A move within one vault that freed a namesake (the tree does).
+        bool freedNamesake = false;
     };
     QList<CommandMove> commandMoves;
     // The moves of a command whose target is gone or that moved nothing:

@@ -221,8 +221,8 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
             // but is not freed: a move taken back puts it back. Within one
             // vault the tree frees it.
             ZORItem *replaced = static_cast<const ZORItemContainer *>(target)->getItem(item->GetDisplayName());
-            if (replaced == item || (replaced && isInside(item, replaced)) || from == target ||
-                getItemVault(item) == getItemVault(target))
+            const bool freesNamesake = replaced && getItemVault(item) == getItemVault(target);
+            if (replaced == item || (replaced && isInside(item, replaced)) || from == target || freesNamesake)
                 replaced = nullptr;
             const int leftBefore = leftPayloads.size();
             if (replaced) {
@@ -239,7 +239,7 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
                 putBack.dismiss();
                 if (from && !sources.contains(from))
                     sources.append(from);
-                commandMoves << CommandMove{item, from, target, modified, replaced};
+                commandMoves << CommandMove{item, from, target, modified, replaced, freesNamesake};
                 return true;
             }
         } else if (root->copyItem(item, target, leftPayloads)) {
@@ -410,6 +410,25 @@ bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPo
             else if (moved.replaced)
                 ZORFileSystem::freeDetached({moved.replaced});
         }
+        // A namesake the tree freed in a move within the gainer is named by
+        // its index on the disk alone: the gainer is read again, or owes its
+        // save where its index there does not stand for it.
+        if (std::any_of(moves.cbegin(), moves.cend(), [](const CommandMove &moved) { return moved.freedNamesake; })) {
+            bool read = false;
+            if (gainer->folderIsItsOwn() && gainer->driveIndexStandsFor()) {
+                try {
+                    gainer->reread();
+                    read = true;
+                } catch (const ZORException &) {
+                }
+            }
+            if (read && fileWatcher) {
+                fileWatcher->findItemsAgain();
+            } else if (!read) {
+                gainer->setOwesSave(true);
+                PayloadOwners::awaitSave(gainer->getVaultIdxFileName());
+            }
+        }
         // The payloads left behind are named again, and stay.
         PayloadRecord::removalsDone(leftPayloads);
         QSet<QString> held;
@@ -432,12 +451,12 @@ bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPo
             // Only the views and the search were renewed: nothing to tell.
         }
         updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The items stayed where they were: the vault \"%1\", into which they were to move, could "
-                       "not be saved.")
-                            .arg(FormMirror::ownOrder(gainerName)) +
-                        QLatin1Char('\n') + refusal,
-                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        // Told after the next login when the lock came meanwhile.
+        showWorkResult(QMessageBox::Warning,
+                       tr("The items stayed where they were: the vault \"%1\", into which they were to move, could "
+                          "not be saved.")
+                               .arg(FormMirror::ownOrder(gainerName)) +
+                           QLatin1Char('\n') + refusal);
         return false;
     }
 

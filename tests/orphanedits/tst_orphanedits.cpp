@@ -1126,8 +1126,8 @@ private slots:
         // Where each vault lies: the place Locate is given, and below it the vault's folder.
         const QString computer = m_dir.filePath(QStringLiteral("Computer"));
         const QString below = QStringLiteral("/VennoxVeltrane Vault");
-        QString privatePlace = direction == "fromComputer" ? computer + QStringLiteral("/PrivatePlace")
-                                                           : QStringLiteral("PrivatePlace");
+        QString privatePlace =
+            direction == "fromComputer" ? computer + QStringLiteral("/PrivatePlace") : QStringLiteral("PrivatePlace");
         QString otherPlace =
             direction == "toComputer" ? computer + QStringLiteral("/OtherPlace") : QStringLiteral("OtherPlace");
         if (direction == "nested")

@@ -868,6 +868,69 @@ private slots:
         QCOMPARE(inside(literal), QStringList{"Literal's"});
     }
 
+    // Two vaults of one name, each its own index: an item cut from the one
+    // and pasted into the other, whose save the drive refuses, goes back
+    // into the one it left and neither index changes; pasted again once the
+    // drive takes saves, it is in the other alone.
+    void moveBetweenNamesakes()
+    {
+        QVERIFY(session());
+        ZORFile *file = addFile("Second", "twin.txt", "twin");
+        QVERIFY(file);
+        ZORVault *first = LoginSession::vault("Second");
+        w()->onFileSystemChanged(first);
+        ZORVault *twin = Namesakes::add(QStringLiteral("Second"), m_dir.filePath("twin"), m_session->serial);
+        w()->onFileSystemChanged(QList<ZORItemContainer *>{twin, root()});
+        const auto saved = [this](const ZORVault *v) {
+            ZORVault read(nullptr, v->GetName(), v->GetPhysicalName(), m_session->serial);
+            read.setVaultType(ZOREncryptionTypes(v->GetVaultType()));
+            read.load();
+            return childNames(&read);
+        };
+        const QStringList firstSaved = saved(first);
+        QVERIFY(firstSaved.contains("twin.txt"));
+        auto *data = new QMimeData;
+        data->setData(CutFormat, ItemClipboard::encode({ItemClipboard::entryOf(file)}));
+        QGuiApplication::clipboard()->setMimeData(data);
+        MainWindowTestAccess::setClipboardVaultType(w(), 2);
+        MainWindow::vaultType = 2;
+        const auto showTwin = [this, twin] {
+            w()->updateView(twin);
+            ui()->zorViewStackedWidget->setCurrentIndex(0);
+            ui()->treeView->selectionModel()->clearSelection();
+            ui()->treeView->setFocus();
+        };
+        const QString twinIndex = twin->getVaultIdxFileName();
+        DriveFile::setWriteSeam([twinIndex](const QString &path) { return path == twinIndex ? ENOSPC : 0; });
+        {
+            showTwin();
+            ModalDriver driver;
+            driver.ignoreClass("QProgressDialog");
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(fromEditMenu(ui()->actionPasteItem));
+            DriveFile::setWriteSeam(nullptr);
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY2(driver.texts().value(0).startsWith("The items stayed where they were: the vault \"Second"),
+                     qPrintable(driver.texts().value(0)));
+        }
+        QCOMPARE(file->GetParent(), static_cast<ZORItem *>(first));
+        QCOMPARE(twin->getItemCount(), 0);
+        QCOMPARE(saved(first), firstSaved);
+        QCOMPARE(saved(twin), QStringList());
+        QVERIFY(!first->owesSave() && !twin->owesSave());
+
+        showTwin();
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        QVERIFY(fromEditMenu(ui()->actionPasteItem));
+        QVERIFY(driver.seen().isEmpty());
+        QCOMPARE(file->GetParent(), static_cast<ZORItem *>(twin));
+        QCOMPARE(plainOf(file), QByteArray("twin"));
+        QVERIFY(!saved(first).contains("twin.txt"));
+        QCOMPARE(saved(twin), QStringList("twin.txt"));
+        QCOMPARE(payloadsOnDrive(), payloadsNamed());
+    }
+
     // Move to Folder offers the folders as they are now: one made and renamed
     // by the commands, and one the folder tree was never told of.
     void moveToNewFolder()

@@ -734,10 +734,10 @@ private slots:
             dropOnDirView({QStringLiteral("Work/top.txt")}, QStringLiteral("Away"), true);
             texts = boxes.texts();
         }
-        QCOMPARE(texts, QStringList{QStringLiteral("The items stayed where they were: the vault \"Away\", into which "
-                                                  "they were to move, could not be saved.\nCan not save Vault to file ") +
-                                   away->getVaultIdxFileName() + QLatin1Char('\n') +
-                                   ZORFileWatcher::refusalText(EFBIG)});
+        QCOMPARE(texts,
+                 QStringList{QStringLiteral("The items stayed where they were: the vault \"Away\", into which "
+                                            "they were to move, could not be saved.\nCan not save Vault to file ") +
+                             away->getVaultIdxFileName() + QLatin1Char('\n') + ZORFileWatcher::refusalText(EFBIG)});
         QVERIFY(at(QStringLiteral("Work/top.txt")));
         QVERIFY(!at(QStringLiteral("Away/top.txt")));
         QVERIFY(QFileInfo::exists(payload));
@@ -782,10 +782,10 @@ private slots:
         auto *home = static_cast<ZORVault *>(at(QStringLiteral("Home")));
         const QString movedTo = targetFails ? QStringLiteral("Work/top.txt") : QStringLiteral("Home/top.txt");
         if (targetFails)
-            QCOMPARE(texts.last(), QStringLiteral("The items stayed where they were: the vault \"Home\", into which "
-                                                  "they were to move, could not be saved.\nCan not save Vault to file ") +
-                                       home->getVaultIdxFileName() + QLatin1Char('\n') +
-                                       ZORFileWatcher::refusalText(EFBIG));
+            QCOMPARE(texts.last(),
+                     QStringLiteral("The items stayed where they were: the vault \"Home\", into which "
+                                    "they were to move, could not be saved.\nCan not save Vault to file ") +
+                         home->getVaultIdxFileName() + QLatin1Char('\n') + ZORFileWatcher::refusalText(EFBIG));
         QVERIFY(at(movedTo));
         QVERIFY(!at(targetFails ? QStringLiteral("Home/top.txt") : QStringLiteral("Work/top.txt")));
         QVERIFY(at(QStringLiteral("Work/z.txt")));
