@@ -6,6 +6,7 @@
 #include "PwdOwedStore.h"
 #include "crypto/ZOREncryptionTypes.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
@@ -35,7 +36,6 @@ class MountWatcher;
 class PwdDatabase;
 class PwdManagerDialog;
 class QAction;
-class QDateTime;
 class QEventLoop;
 class QLabel;
 class QMenu;
@@ -816,8 +816,9 @@ private:
     // False, nothing changed, when the tree or the disk refused it: `why`
     // then says in the user's words what the disk refused or could not read,
     // or why the tree did not take it (kind, cipher, drive, the target's
-    // vault gone). A moved item's old parent joins `sources`, and a move
-    // into another vault is tied (tieMove).
+    // vault gone). A moved item's old parent joins `sources`, and the move
+    // joins commandMoves. A move into or out of a vault that owes a save is
+    // not made (moveWaitsForSave).
     bool transferItem(ZORItem *item, ZORItemContainer *target, bool move, QList<QPointer<ZORItemContainer>> &sources,
                       QStringList &leftPayloads, QString *why);
     // Why the tree took no item into the target when neither disk nor read
@@ -834,8 +835,9 @@ private:
     // first, so that a moved item is in a written index before the index it
     // left stops naming it, then each source's; the payloads left behind (of
     // moved items and of replaced ones) go only when all were written.
+    // With `takenBack`, whether a move between vaults was undone.
     bool commitItemTransfer(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
-                            const QStringList &leftPayloads);
+                            const QStringList &leftPayloads, bool *takenBack = nullptr);
     // Wipes one source file, asking again while it fails; false when the user
     // stops the removal. A file only unlinked is added to `onlyUnlinked`.
     bool removeSourceFile(const QString &path, QStringList *onlyUnlinked);
@@ -941,45 +943,41 @@ private:
     QString owedNoteField(const ZORVault *vault) const;
     bool lastEndingNoteTaken = false;
     bool payingOwedSaves = false;
-    // A move between two vaults is one step for their saves: the vault that
-    // gained the items is saved before those that lost them, and a loser is
-    // not saved while the gainer's save is owed (or it left the session
-    // unsaved), so that the items stay named by the loser's index on the
-    // drive. By the loser's index file: each gainer's index file and name,
-    // and what it took from the loser, each item with the folder it left
-    // (guarded, and by its names below the loser where it is gone), so that
-    // an ending can take the items back when the gainer's save fails.
-    struct MovedOut {
+    // One move of the running command (a paste of cut items, Move to Folder,
+    // a drop): the item, the folder it left and its time before, and the
+    // namesake it replaced in the target, held out of the tree (not freed)
+    // until the command's saves are taken, so that a move between vaults
+    // whose gainer cannot be saved is undone whole, in memory.
+    struct CommandMove {
         QPointer<ZORItem> item;
         QPointer<ZORItemContainer> from;
-        QStringList fromPath;
+        QPointer<ZORItemContainer> into;
+        QDateTime modified;
+        ZORItem *replaced = nullptr;
+        // A move within one vault that freed a namesake (the tree does).
+        bool freedNamesake = false;
     };
-    struct MoveTie {
-        QString gainer;
-        QString gainerName;
-        QList<MovedOut> items;
-    };
-    QHash<QString, QList<MoveTie>> moveTies;
-    // `item`, moved out of `from`, went into `target`.
-    void tieMove(ZORItem *item, ZORItemContainer *from, ZORItemContainer *target);
-    // Takes the items `loser` lost to vaults whose saves were not taken back
-    // into the folders they left, where each still goes there whole (its
-    // encrypted files still in the loser's folder, no namesake in its place):
-    // the gainer's index on the drive never named them. True when `loser`
-    // waits for no gainer any more.
-    bool takeBackMoves(ZORVault *loser);
-    // The name of the vault whose owed save `vault` waits for; empty when
-    // it may be saved.
-    QString heldBackBy(const ZORVault *vault);
-    // The save of `index` was taken: the vaults that lost items to it are free.
-    void moveGainerSaved(const QString &index);
-    // `index` read again from the drive: its moves are undone in memory.
-    void untieVault(const QString &index);
-    // Pays the owed saves of `vaults` through `pay` (true when the save was
-    // taken), gainers of a move before its losers. The vaults held back are
-    // returned, each with the name of the vault it waits for.
-    QList<QPair<ZORVault *, QString>> payInMoveOrder(const QList<ZORVault *> &vaults,
-                                                     const std::function<bool(ZORVault *)> &pay);
+    QList<CommandMove> commandMoves;
+    // The moves of a command whose target is gone or that moved nothing:
+    // the namesakes held out of the tree are freed.
+    void forgetCommandMoves();
+    // Why an item may not move between these two vaults now: one of them
+    // owes the drive a save, which comes first; empty when it may.
+    QString moveWaitsForSave(ZORItem *item, ZORItemContainer *target) const;
+    // A move between two vaults saves its two vaults within its command:
+    // the gainer first; where the gainer's save is refused, every move of the
+    // command is undone in memory (nothing of a source was removed from the
+    // disk) and the box says so and why; then the sources, each its own save;
+    // and only after both the payloads left behind go. No vault is held back
+    // past the command. True when every save was taken.
+    bool saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
+                               const QStringList &leftPayloads, QList<CommandMove> moves, bool *takenBack);
+    // Where the saves of a move between vaults stand, for onFileSystemChanged:
+    // the gainer's refused save is left as it is (the move takes it back), and
+    // a source whose save is refused after the gainer's was taken owes it
+    // (read again it would name the item the gainer holds).
+    enum class MoveSaveStep { None, Gainer, Sources };
+    MoveSaveStep moveSaveStep = MoveSaveStep::None;
     // The name under which a left edit is kept beside its item in `container`:
     // the item's name with "(recovered <date>)" before its extension, not yet
     // shown there.

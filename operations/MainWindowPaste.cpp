@@ -9,6 +9,7 @@
 #include "LongWork.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
+#include "UnnamedPayloads.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
 #include "ZORException.h"
@@ -17,6 +18,7 @@
 #include "ZORFileWatcher.h"
 #include "ZORItemContainer.h"
 #include "ZORListView.h"
+#include "ZORLogger.h"
 #include "ZORTreeView.h"
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
@@ -30,6 +32,8 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QSet>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -198,12 +202,44 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
     try {
         if (move) {
             auto *from = dynamic_cast<ZORItemContainer *>(item->GetParent());
+            // A vault that owes the drive a save is saved first: a move
+            // into or out of it is not begun.
+            const QString waits = moveWaitsForSave(item, target);
+            if (!waits.isEmpty()) {
+                *why = waits;
+                return false;
+            }
+            // A namesake an earlier move of this command replaced, or an item
+            // inside one, is gone from its vault as if freed.
+            for (const CommandMove &earlier : qAsConst(commandMoves))
+                if (earlier.replaced && (item == earlier.replaced || isInside(item, earlier.replaced))) {
+                    *why = goneWords();
+                    return false;
+                }
+            const QDateTime modified = item->GetModifiedDate();
+            // The namesake a move from another vault replaces leaves the tree
+            // but is not freed: a move taken back puts it back. Within one
+            // vault the tree frees it.
+            ZORItem *replaced = static_cast<const ZORItemContainer *>(target)->getItem(item->GetDisplayName());
+            const bool freesNamesake = replaced && getItemVault(item) == getItemVault(target);
+            if (replaced == item || (replaced && isInside(item, replaced)) || from == target || freesNamesake)
+                replaced = nullptr;
+            const int leftBefore = leftPayloads.size();
+            if (replaced) {
+                ZORFileSystem::listPayloads(replaced, target->GetFullPhysicalPath(), leftPayloads);
+                target->removeItem(replaced);
+            }
+            auto putBack = qScopeGuard([&] {
+                if (!replaced)
+                    return;
+                target->addItem(replaced);
+                leftPayloads.erase(leftPayloads.begin() + leftBefore, leftPayloads.end());
+            });
             if (root->moveItem(item, target, leftPayloads)) {
+                putBack.dismiss();
                 if (from && !sources.contains(from))
                     sources.append(from);
-                // A source whose save comes while the target's is still owed
-                // waits for it.
-                tieMove(item, from, target);
+                commandMoves << CommandMove{item, from, target, modified, replaced, freesNamesake};
                 return true;
             }
         } else if (root->copyItem(item, target, leftPayloads)) {
@@ -281,12 +317,34 @@ bool MainWindow::freesChild(ZORItemContainer *target, const ZORItem *incoming, Q
     return true;
 }
 
-bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
-                                    const QStringList &leftPayloads)
+void MainWindow::forgetCommandMoves()
 {
-    // The target first: a kill or a failure between the saves leaves the
-    // item in both vaults rather than in none, and a payload two indexes
-    // name is erased by neither of their deletes.
+    QList<ZORItem *> replaced;
+    for (const CommandMove &moved : qAsConst(commandMoves))
+        if (moved.replaced)
+            replaced << moved.replaced;
+    commandMoves.clear();
+    ZORFileSystem::freeDetached(replaced);
+}
+
+bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
+                                    const QStringList &leftPayloads, bool *takenBack)
+{
+    if (takenBack)
+        *takenBack = false;
+    QList<CommandMove> moves = commandMoves;
+    commandMoves.clear();
+    ZORVault *gainer = getItemVault(target);
+    const bool betweenVaults = std::any_of(moves.cbegin(), moves.cend(), [this, gainer](const CommandMove &moved) {
+        return moved.from && getItemVault(moved.from) != gainer;
+    });
+    if (betweenVaults && gainer && gainer->GetClassName() == QLatin1String("ZORVault"))
+        return saveMoveBetweenVaults(target, sources, leftPayloads, moves, takenBack);
+
+    // Within one vault, a copy or a cloud vault's move: the target first, so
+    // that a kill or a failure between the saves leaves the item in both
+    // vaults rather than in none, and a payload two indexes name is erased
+    // by neither of their deletes.
     QList<ZORItemContainer *> changed{target};
     for (const QPointer<ZORItemContainer> &source : sources)
         if (source)
@@ -294,11 +352,133 @@ bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPoint
     // Listed before the saves that stop naming them, for the sweep after a kill.
     const PayloadRecord::Scope command;
     PayloadRecord::recordRemovals(leftPayloads);
+    // The namesakes replaced are no longer in the tree, saved or not.
+    commandMoves = moves;
+    const auto freed = qScopeGuard([this] { forgetCommandMoves(); });
     // Kept when an index could not be written: the index read again names
     // them, and the sweep looks at them again.
     if (!commitChanges(changed))
         return false;
     // As are those another index of their folder names.
+    PayloadOwners::removeSaved(leftPayloads);
+    return true;
+}
+
+bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
+                                       const QStringList &leftPayloads, QList<CommandMove> moves, bool *takenBack)
+{
+    ZORVault *gainer = getItemVault(target);
+    const QString gainerName = gainer->GetDisplayName();
+    const QString gainerFolder = gainer->GetFullPhysicalPath();
+    const PayloadRecord::Scope command;
+    // Listed before the saves that stop naming them, for the sweep after a kill.
+    PayloadRecord::recordRemovals(leftPayloads);
+    const auto stepDone = qScopeGuard([this] { moveSaveStep = MoveSaveStep::None; });
+
+    // Before the first save: the gainer's, alone.
+    moveSaveStep = MoveSaveStep::Gainer;
+    QString refusal;
+    try {
+        onFileSystemChanged(QList<ZORItemContainer *>{target});
+    } catch (const ZORException &e) {
+        refusal = e.message();
+    }
+    moveSaveStep = MoveSaveStep::None;
+
+    if (!refusal.isEmpty()) {
+        // The gainer's index on the disk never named the items: every move
+        // of the command is undone, the last first, each item into the folder
+        // it left with its time as it was, each namesake back in its place.
+        // The sources' indexes and encrypted files on the disk were never
+        // touched.
+        clearVaultSelections();
+        QStringList copied;
+        for (int n = moves.size() - 1; n >= 0; --n) {
+            const CommandMove &moved = moves.at(n);
+            ZORItem *item = moved.item;
+            if (item && moved.from) {
+                if (auto *parent = dynamic_cast<ZORItemContainer *>(item->GetParent()))
+                    parent->removeItem(item);
+                moved.from->addItem(item);
+                item->SetModifiedDate(moved.modified);
+                // What the move copied into the gainer's folder is named by no index now.
+                if (moved.from->GetFullPhysicalPath() != gainerFolder)
+                    ZORFileSystem::listPayloads(item, QString(), copied);
+            }
+            if (moved.replaced && moved.into)
+                moved.into->addItem(moved.replaced);
+            else if (moved.replaced)
+                ZORFileSystem::freeDetached({moved.replaced});
+        }
+        // A namesake the tree freed in a move within the gainer is named by
+        // its index on the disk alone: the gainer is read again, or owes its
+        // save where its index there does not stand for it.
+        if (std::any_of(moves.cbegin(), moves.cend(), [](const CommandMove &moved) { return moved.freedNamesake; })) {
+            bool read = false;
+            if (gainer->folderIsItsOwn() && gainer->driveIndexStandsFor()) {
+                try {
+                    gainer->reread();
+                    read = true;
+                } catch (const ZORException &) {
+                }
+            }
+            if (read && fileWatcher) {
+                fileWatcher->findItemsAgain();
+            } else if (!read) {
+                gainer->setOwesSave(true);
+                PayloadOwners::awaitSave(gainer->getVaultIdxFileName());
+            }
+        }
+        // The payloads left behind are named again, and stay.
+        PayloadRecord::removalsDone(leftPayloads);
+        QSet<QString> held;
+        for (const QString &name : qAsConst(copied)) {
+            const QString payload = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+            if (PayloadRecord::isCommandPayload(gainerFolder, payload))
+                held.insert(payload);
+        }
+        if (!held.isEmpty())
+            UnnamedPayloads::sweep(gainerFolder, &held);
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "move between vaults taken back, its gainer not saved:" << ZORLogger::detail(gainerName);
+        if (takenBack)
+            *takenBack = true;
+        // The views, the search and the notes of open copies follow the
+        // items back; nothing of a vault changed, nothing is written.
+        try {
+            onFileSystemChanged(QList<ZORItemContainer *>{});
+        } catch (const ZORException &) {
+            // Only the views and the search were renewed: nothing to tell.
+        }
+        updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
+        // Told after the next login when the lock came meanwhile.
+        showWorkResult(QMessageBox::Warning,
+                       tr("The items stayed where they were: the vault \"%1\", into which they were to move, could "
+                          "not be saved.")
+                               .arg(FormMirror::ownOrder(gainerName)) +
+                           QLatin1Char('\n') + refusal);
+        return false;
+    }
+
+    // After the gainer's save: the namesakes it replaced are gone from its
+    // index, and from memory.
+    QList<ZORItem *> replaced;
+    for (const CommandMove &moved : qAsConst(moves))
+        if (moved.replaced)
+            replaced << moved.replaced;
+    ZORFileSystem::freeDetached(replaced);
+
+    // Each source's own save; one refused owes it, as any refused save.
+    QList<ZORItemContainer *> changed;
+    for (const QPointer<ZORItemContainer> &source : sources)
+        if (source && getItemVault(source) != gainer)
+            changed.append(source);
+    moveSaveStep = MoveSaveStep::Sources;
+    const bool saved = commitChanges(changed);
+    moveSaveStep = MoveSaveStep::None;
+    if (!saved)
+        return false;
+    // After the sources' saves: what no index names any more goes.
     PayloadOwners::removeSaved(leftPayloads);
     return true;
 }
@@ -349,6 +529,9 @@ void MainWindow::on_actionPasteItem_triggered()
     // The items the disk refused: their paths and why, and their entries.
     QList<QPair<QString, QString>> notDone;
     QList<ItemClipboard::Entry> refused;
+    // The items moved: those a refused save takes back stay on the clipboard.
+    QList<QPointer<ZORItem>> moved;
+    int pasted = 0;
     bool replaceAll = false;
     for (int i = 0; i < items.size(); ++i) {
         progress->setValue(i);
@@ -402,6 +585,10 @@ void MainWindow::on_actionPasteItem_triggered()
         if (!transferItem(item, target, cut, sources, leftPayloads, &why)) {
             notDone << qMakePair(path, why);
             refused << entry;
+        } else {
+            ++pasted;
+            if (cut)
+                moved << item;
         }
         // No row may stay for the child replaced, which is freed.
         if (replaces)
@@ -410,8 +597,17 @@ void MainWindow::on_actionPasteItem_triggered()
     progress->setValue(items.size());
     QCoreApplication::processEvents();
     progress->close();
-    if (targetGuard)
-        commitItemTransfer(target, sources, leftPayloads);
+    bool takenBack = false;
+    // Nothing pasted, nothing to write: a vault that owes a save pays it in
+    // a step of its own.
+    if (targetGuard && pasted > 0)
+        commitItemTransfer(target, sources, leftPayloads, &takenBack);
+    else
+        forgetCommandMoves();
+    if (takenBack)
+        for (const QPointer<ZORItem> &item : qAsConst(moved))
+            if (item)
+                refused << ItemClipboard::entryOf(item);
     // What the disk or this target refused stays to be pasted again once it
     // can take it, or elsewhere; the rest was pasted, is gone, or was left
     // out by the user. Nothing of the vaults goes back on the clipboard
@@ -543,6 +739,8 @@ void MainWindow::on_actionMoveItem_triggered()
     // Nothing moved, nothing to write.
     if (targetGuard && !sources.isEmpty())
         commitItemTransfer(target, sources, leftPayloads);
+    else
+        forgetCommandMoves();
     updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
     syncDirView();
     QApplication::restoreOverrideCursor();

@@ -165,6 +165,9 @@ public:
     static bool isVaultItem(const ZORItem *item);
     // The payloads of the file items of a subtree: `folder`, "/" and each name.
     static void listPayloads(const ZORItem *item, const QString &folder, QStringList &paths);
+    // Frees items a command took out of the tree (a move's replaced
+    // namesakes, once the move's saves are taken); their payloads stay.
+    static void freeDetached(const QList<ZORItem *> &items) { destroyItems(items, false); }
 
 private:
     ZORFileSystem();

@@ -407,20 +407,6 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
         // Its content is not in memory: a save would write it empty.
         if (!vault->isLoaded())
             continue;
-        // Items it lost to a vault whose save is still owed stay named by its
-        // index on the drive until that save is taken: it stays owed, and as
-        // with a refusal no vault after it is written.
-        const QString heldBy = heldBackBy(vault);
-        if (!heldBy.isEmpty()) {
-            const ZORException held(
-                tr("The vault \"%1\" is saved only after the vault \"%2\", which holds items moved from it, has "
-                   "been saved.")
-                    .arg(FormMirror::ownOrder(vault->GetDisplayName()), FormMirror::ownOrder(heldBy)));
-            if (!firstFailure)
-                firstFailure = std::make_exception_ptr(held);
-            unwritten.append(vault);
-            continue;
-        }
         // An index written after one that failed could drop an item the
         // failed one was to take up: the rest are read again instead.
         const bool tried = !firstFailure;
@@ -437,7 +423,6 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
                                  }
                              });
         if (written) {
-            moveGainerSaved(vault->getVaultIdxFileName());
             writtenFolders.append(vault->GetFullPhysicalPath());
             writtenIndexes.append(vault->getVaultIdxFileName());
         } else {
@@ -486,8 +471,15 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     // Where one vault of the command stays as it is, the others do too: an
     // item it moved between them, read again from the one and kept out of
     // the other, would be in neither.
-    const bool keepAll = std::any_of(unwritten.cbegin(), unwritten.cend(), kept);
+    // A source of a move between vaults whose gainer was saved: read again,
+    // its index would name what the gainer's does too.
+    const bool keepAll =
+        moveSaveStep == MoveSaveStep::Sources || std::any_of(unwritten.cbegin(), unwritten.cend(), kept);
     for (ZORVault *vault : qAsConst(unwritten)) {
+        // The gainer of a move between vaults stays as it is: the move,
+        // undone in memory, gives it back what it held.
+        if (moveSaveStep == MoveSaveStep::Gainer)
+            continue;
         if (vault->GetClassName() == QLatin1String("ZORVault") && (keepAll || kept(vault))) {
             vault->setOwesSave(true);
             PayloadOwners::awaitSave(vault->getVaultIdxFileName());
@@ -499,7 +491,6 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
             continue;
         }
         reread = true;
-        untieVault(vault->getVaultIdxFileName());
         shownGone = shownGone || isInside(shown, vault);
         QStringList before;
         ZORVault::listPayloadNames(vault, before);

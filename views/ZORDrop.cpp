@@ -315,17 +315,22 @@ void ZORDrop::transferInto(QWidget *view, MainWindow *window, ZORItemContainer *
     const QPointer<ZORItemContainer> targetGuard(target);
     QList<QPointer<ZORItemContainer>> sources;
     QStringList leftPayloads;
+    int went = 0;
     runTransfer(
         window,
         [&] {
             if (items)
-                vaultToVault(view, window, target, dragged, move, sources, leftPayloads);
+                went = vaultToVault(view, window, target, dragged, move, sources, leftPayloads);
             else
                 localToVault(window, target, paths, move);
         },
         [&] {
-            if (targetGuard)
+            // No item went, nothing to write: a vault that owes a save pays
+            // it in a step of its own.
+            if (targetGuard && (!items || went > 0))
                 window->commitItemTransfer(targetGuard, sources, leftPayloads);
+            else
+                window->forgetCommandMoves();
             // Once what went in is saved: the files a disk kept out, and why.
             if (!items)
                 window->tellNotAdded(targetGuard, paths);
@@ -448,9 +453,10 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
     QCoreApplication::processEvents();
 }
 
-void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target, const QList<ZORItem *> &dragged,
-                           bool move, QList<QPointer<ZORItemContainer>> &sources, QStringList &leftPayloads)
+int ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target, const QList<ZORItem *> &dragged,
+                          bool move, QList<QPointer<ZORItemContainer>> &sources, QStringList &leftPayloads)
 {
+    int went = 0;
     QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(window)->getRootItem();
     const QPointer<ZORItemContainer> targetGuard(target);
     const QString targetPath = target->GetFullDisplayPath();
@@ -532,6 +538,7 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
         // Why the tree or the disk refused it, in the user's words.
         QString why;
         if (window->transferItem(item, target, move, sources, leftPayloads, &why)) {
+            ++went;
             window->updateView(shown ? shown.data() : target);
         } else {
             warn(window, view, failedText(move, path, targetPath, why));
@@ -540,6 +547,7 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
     dialog.setValue(count);
     QCoreApplication::processEvents();
     dialog.close();
+    return went;
 }
 
 bool ZORDrop::localPathsMayCopy(const QStringList &paths, const QString &folder)

@@ -123,8 +123,9 @@ private:
     static void deleteExtracted(MainWindow *window, ZORItem *item);
     static void localToVault(MainWindow *window, ZORItemContainer *target, const QStringList &paths, bool move);
     // Copies or moves the items, noting the containers moved items left and
-    // the payloads left behind, for the finish to write and remove.
-    static void vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target,
-                             const QList<ZORItem *> &dragged, bool move, QList<QPointer<ZORItemContainer>> &sources,
-                             QStringList &leftPayloads);
+    // the payloads left behind, for the finish to write and remove; how many
+    // went.
+    static int vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target,
+                            const QList<ZORItem *> &dragged, bool move, QList<QPointer<ZORItemContainer>> &sources,
+                            QStringList &leftPayloads);
 };

@@ -180,9 +180,6 @@ void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
                 vault->unload();
             } else if (!keepLoaded || !vault->isLoaded()) {
                 vault->load();
-                // Read as the drive holds it: nothing it lost to a move waits
-                // in memory any more.
-                moveTies.remove(QDir::cleanPath(vault->getVaultIdxFileName()));
                 if (vault->loadedFromBackup())
                     noteReadFromBackup(vault);
             }

@@ -1,4 +1,5 @@
 #include "AppExit.h"
+#include "BrowseFolderChoice.h"
 #include "CopyCompanions.h"
 #include "DriveFile.h"
 #include "FileUtils.h"
@@ -72,19 +73,20 @@ private:
         QCOMPARE(driver.pending(), 0);
     }
     // File > Disconnect Vault on the vault's row, confirmed.
-    void disconnectByMenu()
+    void disconnectByMenu(const QString &name = QStringLiteral("Private"))
     {
-        clickRow(QString(), QStringLiteral("Private"));
+        clickRow(QString(), name);
         ModalDriver driver;
         driver.expectClass("QMessageBox").click(" Yes ");
         QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionRemove_Vault));
         QCOMPARE(driver.pending(), 0);
-        QVERIFY(!LoginSession::vault(QStringLiteral("Private")));
+        QVERIFY(!LoginSession::vault(name));
     }
     // File > Locate Existing Vault(s), the drive's folder (or the folder
     // `below` of the drive, or given whole) chosen in the folder dialog
     // `driver` answers; with `refusal`, the box that refuses it and its text.
-    void locateByMenu(ModalDriver &driver, const QString &below = QString(), const QString &refusal = QString())
+    void locateByMenu(ModalDriver &driver, const QString &below = QString(), const QString &refusal = QString(),
+                      const QString &name = QStringLiteral("Private"))
     {
         const QString folder = below.isEmpty()               ? m_session->mount
                                : QDir::isAbsolutePath(below) ? below
@@ -105,7 +107,7 @@ private:
             QCOMPARE(driver.pending(), 0);
             QCOMPARE(driver.texts().value(1), refusal);
         }
-        ZORVault *back = LoginSession::vault(QStringLiteral("Private"));
+        ZORVault *back = LoginSession::vault(name);
         QVERIFY(back && back->isLoaded());
     }
     // File > Exit, the window's close or SIGTERM, the program's end, and the next start on the
@@ -216,10 +218,11 @@ private:
     // load reads it (its ".bak" where it is missing), names the encrypted
     // file `payload` (its name), which lies there as `bytes`. Read without a
     // load, which would write the index.
-    QStringList holdersOnDrive(const QString &payload, const QByteArray &bytes) const
+    QStringList holdersOnDrive(const QString &payload, const QByteArray &bytes,
+                               const QStringList &vaults = {QStringLiteral("Other"), QStringLiteral("Private")}) const
     {
         QStringList holders;
-        for (const QString &name : {QStringLiteral("Other"), QStringLiteral("Private")}) {
+        for (const QString &name : vaults) {
             const ZORVault *v = LoginSession::vault(name);
             if (!v)
                 continue;
@@ -1009,10 +1012,9 @@ private slots:
     //   later save of it the drive refused), the item still in "Other";
     // - pasteRefused: the drive refuses the paste's save of "Other"; both
     //   vaults are read again and the item is back in "Private";
-    // - pasteRefusedSourceKept: the same while "Private" owes the drive a
-    //   save (its index file was removed on the drive): both vaults stay as
-    //   they are, the item in "Other", and both are saved once the drive
-    //   takes saves again.
+    // - pasteRefusedSourceKept: the same while the index file of "Private"
+    //   is gone from the drive: the item goes back into "Private/Docs" at
+    //   once, and is saved there with the edit.
     void movedToOtherVaultThenSaved_data()
     {
         QTest::addColumn<QString>("refusal");
@@ -1020,7 +1022,7 @@ private slots:
         QTest::newRow("saved") << QString() << "Other";
         QTest::newRow("targetReadAgain") << "later" << "Other";
         QTest::newRow("pasteRefused") << "paste" << "Private/Docs";
-        QTest::newRow("pasteRefusedSourceKept") << "pasteSourceKept" << "Other";
+        QTest::newRow("pasteRefusedSourceKept") << "pasteSourceKept" << "Private/Docs";
     }
     void movedToOtherVaultThenSaved()
     {
@@ -1082,134 +1084,233 @@ private slots:
         QCOMPARE(endsIn == "Other", !item(Name));
     }
 
-    // A move between two vaults is one step for their saves. "Private" owes
-    // the drive a save (its index is gone; its ".bak" names the item) and the
-    // drive refuses the save of "Other" while the user cuts the item from
-    // "Private" and pastes it into "Other". At every moment an index on the
-    // drive names the item with its encrypted file, and after the next start
-    // the item is in the vault the session named, whole:
-    // - paid: the owed saves are tried while "Other" is still refused
-    //   ("Private" waits for it), then the drive takes saves again: in "Other";
-    // - laterCommand: Edit > New Folder in "Private" meanwhile is not saved
-    //   before "Other" and says so; then as paid, the new folder in "Private";
-    // - exit, close: File > Exit or the window's close while refused: the
-    //   item is taken back into "Private/Docs" and "Private" is saved; the
-    //   box says the item is back in "Private", and there it is;
-    // - SIGTERM: the same, the refusal of "Other" told at the next login;
-    // - laterExit: as laterCommand, then File > Exit while refused: the
-    //   item and the new folder are both in "Private";
-    // - oldBak: as exit, with a ".bak" of "Private" older than the item, so
-    //   that only the save at the exit makes an index name it again.
-    void movedBetweenOwingVaults_data()
+    // A move between two vaults is finished within its command or not made.
+    // Edit > Cut and Edit > Paste, or Edit > Move to Folder, of an item of
+    // "Private/Docs" into "Other" whose save is refused (its disk full, or
+    // its folder renamed away and another made at its path): between two
+    // vaults of the drive, from the drive into a vault on the computer and
+    // back, and between vaults whose folders lie one inside the other. Where
+    // a vault of the move owes a save already (its index gone, its save
+    // refused), the move is not begun and the box names that vault. Else the
+    // item goes back into the folder it left at once, and the box says it
+    // stayed. Each move is tried twice. Then, the disk taking saves again,
+    // Edit > Rename of the source and of the target, File > Remove Vault of
+    // the target and Locate Existing Vault(s), File > Lock, File > Exit and
+    // the next start: after each the item is in "Private" alone, whole, in
+    // the session and in the indexes on the disk, and no vault owes a save.
+    void moveBetweenVaultsRefused_data()
     {
-        QTest::addColumn<QString>("ending");
-        QTest::addColumn<bool>("later");
-        QTest::addColumn<bool>("bakNames");
-        QTest::addColumn<QString>("endsIn");
-        QTest::newRow("paid") << "paid" << false << true << "Other";
-        QTest::newRow("laterCommand") << "paid" << true << true << "Other";
-        QTest::newRow("exit") << "exit" << false << true << "Private";
-        QTest::newRow("close") << "close" << false << true << "Private";
-        QTest::newRow("SIGTERM") << "SIGTERM" << false << true << "Private";
-        QTest::newRow("laterExit") << "exit" << true << true << "Private";
-        QTest::newRow("oldBak") << "exit" << false << false << "Private";
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("owes");
+        for (const char *command : {"paste", "moveTo"}) {
+            for (const char *direction : {"drive", "toComputer", "fromComputer"})
+                for (const char *owes : {"none", "source", "target"})
+                    QTest::newRow(qPrintable(QStringLiteral("%1-%2-full-%3").arg(command, direction, owes)))
+                        << command << direction << "full" << owes;
+            for (const char *direction : {"drive", "toComputer"})
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2-away").arg(command, direction)))
+                    << command << direction << "away" << "none";
+            for (const char *direction : {"nested", "nestedUp"})
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2-full").arg(command, direction)))
+                    << command << direction << "full" << "none";
+        }
     }
-    void movedBetweenOwingVaults()
+    void moveBetweenVaultsRefused()
     {
-        QFETCH(QString, ending);
-        QFETCH(bool, later);
-        QFETCH(bool, bakNames);
-        QFETCH(QString, endsIn);
-        QVERIFY(privateAndOther());
-        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
+        QFETCH(QString, command);
+        QFETCH(QString, direction);
+        QFETCH(QString, refusal);
+        QFETCH(QString, owes);
+        // Where each vault lies: the place Locate is given, and below it the vault's folder.
+        const QString computer = m_dir.filePath(QStringLiteral("Computer"));
+        const QString below = QStringLiteral("/VennoxVeltrane Vault");
+        QString privatePlace =
+            direction == "fromComputer" ? computer + QStringLiteral("/PrivatePlace") : QStringLiteral("PrivatePlace");
+        QString otherPlace =
+            direction == "toComputer" ? computer + QStringLiteral("/OtherPlace") : QStringLiteral("OtherPlace");
+        if (direction == "nested")
+            otherPlace = privatePlace + below + QStringLiteral("/OtherPlace");
+        else if (direction == "nestedUp")
+            privatePlace = otherPlace + below + QStringLiteral("/PrivatePlace");
+        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
+                                 {{"Private", privatePlace + below}, {"Other", otherPlace + below}}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "the letter"));
         // Saved once more: its ".bak" names the item too.
-        if (bakNames)
-            QVERIFY(addItem(QStringLiteral("Private"), QStringLiteral("second.txt"), "second words"));
-        const QString otherIndex = LoginSession::vault(QStringLiteral("Other"))->getVaultIdxFileName();
-        const QString privateIndex = LoginSession::vault(QStringLiteral("Private"))->getVaultIdxFileName();
-        QVERIFY(QFile::remove(privateIndex));
+        QVERIFY(addItem(QStringLiteral("Private"), QStringLiteral("second.txt"), "second words"));
+        ZORVault *source = LoginSession::vault(QStringLiteral("Private"));
+        ZORVault *target = LoginSession::vault(QStringLiteral("Other"));
         const QString payload = item(Name)->GetPhysicalName();
         const QByteArray bytes = readAll(item(Name)->GetFullPhysicalPath());
-        const auto onDrive = [&] { return this->holdersOnDrive(payload, bytes); };
-        const QStringList before = bakNames ? QStringList{"Private"} : QStringList();
-        QCOMPARE(onDrive(), before);
-        DriveFile::setWriteSeam([otherIndex](const QString &target) { return target == otherIndex ? ENOSPC : 0; });
+        const QString targetFolder = target->GetFullPhysicalPath();
+
+        // The index files whose writes the disk refuses.
+        QStringList refused;
+        const auto refuse = [&refused](const QString &index) {
+            refused << index;
+            const QStringList now = refused;
+            DriveFile::setWriteSeam([now](const QString &path) { return now.contains(path) ? ENOSPC : 0; });
+        };
+        if (owes != "none") {
+            ZORVault *owing = owes == "source" ? source : target;
+            QVERIFY(QFile::remove(owing->getVaultIdxFileName()));
+            refuse(owing->getVaultIdxFileName());
+            owing->addFolder(QStringLiteral("Later"));
+            try {
+                w()->onFileSystemChanged(owing);
+                QFAIL("the owing vault's save was taken");
+            } catch (const ZORException &) {
+            }
+            QVERIFY(owing->owesSave());
+        }
+        if (refusal == "full") {
+            refuse(target->getVaultIdxFileName());
+        } else {
+            QVERIFY(QDir().rename(targetFolder, targetFolder + QStringLiteral("-away")));
+            QVERIFY(QDir().mkpath(targetFolder + QStringLiteral("/System Files")));
+        }
+        const QString told = owes == "none"
+                                 ? QStringLiteral("The items stayed where they were: the vault \"Other\", into which "
+                                                  "they were to move, could not be saved.")
+                                 : QStringLiteral("The vault \"%1\" must be saved first: its disk has not taken its "
+                                                  "last changes.\nThe drive is full.")
+                                       .arg(owes == "source" ? "Private" : "Other");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            ModalDriver driver;
+            driver.ignoreClass("QProgressDialog");
+            if (command == "paste") {
+                // The item taken back or not moved stays on the clipboard.
+                if (attempt == 0)
+                    cutForOther();
+                else
+                    clickRow(QString(), QStringLiteral("Other"));
+                driver.expectClass("QMessageBox").click("OK");
+                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionPasteItem));
+            } else {
+                clickRow(QStringLiteral("Private/Docs"), Name);
+                driver.expectClass("ZORBrowseFolderDialog").run([target](QWidget *dialog) {
+                    chooseBrowseFolder(dialog, target);
+                });
+                driver.expectClass("QMessageBox").click("OK");
+                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionMoveItem));
+            }
+            QCOMPARE(driver.pending(), 0);
+            if (refusal == "full")
+                QVERIFY2(driver.texts().last().contains(told), qPrintable(driver.texts().last()));
+            QVERIFY(item(Name));
+            QVERIFY(!root()->findItemByPath(QStringLiteral("Other/") + Name));
+            QCOMPARE(target->owesSave(), owes == "target");
+            QCOMPARE(source->owesSave(), owes == "source");
+        }
+
+        // The disk takes saves again; the owed save is paid.
+        DriveFile::setWriteSeam(nullptr);
+        if (refusal == "away") {
+            QVERIFY(QDir(targetFolder).removeRecursively());
+            QVERIFY(QDir().rename(targetFolder + QStringLiteral("-away"), targetFolder));
+        }
+        MainWindowTestAccess::payOwedSaves(w());
+        QString from = QStringLiteral("Private");
+        QString into = QStringLiteral("Other");
+        const auto check = [&](const char *step) {
+            ZORVault *left = LoginSession::vault(from);
+            ZORVault *gainer = LoginSession::vault(into);
+            QVERIFY2(left && gainer, step);
+            QVERIFY2(!left->owesSave() && !gainer->owesSave(), step);
+            const auto *file = dynamic_cast<ZORFile *>(root()->findItemByPath(from + QStringLiteral("/Docs/") + Name));
+            QVERIFY2(file, step);
+            QCOMPARE(plainOf(file), QByteArray("the letter"));
+            QVERIFY2(!root()->findItemByPath(into + QLatin1Char('/') + Name), step);
+            QCOMPARE(holdersOnDrive(payload, bytes, {from, into}), QStringList{from});
+            QCOMPARE(container(from + QStringLiteral("/Later")) != nullptr, owes == "source");
+            QCOMPARE(container(into + QStringLiteral("/Later")) != nullptr, owes == "target");
+        };
+        check("moved");
+        if (QTest::currentTestFailed())
+            return;
+        renameByMenu(QString(), from, QStringLiteral("Kept"));
+        from = QStringLiteral("Kept");
+        check("source renamed");
+        if (QTest::currentTestFailed())
+            return;
+        renameByMenu(QString(), into, QStringLiteral("Gained"));
+        into = QStringLiteral("Gained");
+        check("target renamed");
+        if (QTest::currentTestFailed())
+            return;
+        disconnectByMenu(into);
+        {
+            ModalDriver driver;
+            locateByMenu(driver, otherPlace, QString(), into);
+        }
+        check("target removed and located");
+        if (QTest::currentTestFailed())
+            return;
+        m_loaded = QStringList{from, into};
+        lockByMenu();
+        QVERIFY(login());
+        check("locked");
+        if (QTest::currentTestFailed())
+            return;
+        {
+            ModalDriver driver(false);
+            endAndStartAgain(QStringLiteral("exit"));
+            QCOMPARE(driver.seen().size(), 0);
+        }
+        QVERIFY(login());
+        check("next start");
+    }
+
+    // The disk of the vault that gains a moved item is pulled between its
+    // save and the save of the vault the item left: the source is saved
+    // without it, and the item is whole in the gainer once the disk is back,
+    // in this session and after the next start.
+    void gainerPulledBetweenSaves()
+    {
+        const QString computer = m_dir.filePath(QStringLiteral("Computer"));
+        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
+                                 {{"Private", "Private"}, {"Other", computer + QStringLiteral("/Other")}}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "the letter"));
+        ZORVault *target = LoginSession::vault(QStringLiteral("Other"));
+        const QString payload = item(Name)->GetPhysicalName();
+        const QByteArray bytes = readAll(item(Name)->GetFullPhysicalPath());
+        const QString targetFolder = target->GetFullPhysicalPath();
+        const QString targetIndex = target->getVaultIdxFileName();
+        auto writing = std::make_shared<QString>();
+        DriveFile::setWriteSeam([writing](const QString &path) {
+            if (path.endsWith(QLatin1String(".idx")))
+                *writing = path;
+            return 0;
+        });
+        bool pulled = false;
+        ZORVault::setSaveStepSeam([&](const char *at) {
+            if (!pulled && *writing == targetIndex && qstrcmp(at, "synced") == 0)
+                pulled = QDir().rename(targetFolder, targetFolder + QStringLiteral("-pulled"));
+        });
         cutForOther();
         {
             ModalDriver driver(false);
             driver.ignoreClass("QProgressDialog");
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionPasteItem));
-            QVERIFY(!driver.seen().isEmpty());
-            // The owed saves tried while "Other" is still refused.
-            MainWindowTestAccess::payOwedSaves(w());
-            QTest::qWait(200);
         }
-        QVERIFY(root()->findItemByPath(QStringLiteral("Other/") + Name));
+        ZORVault::setSaveStepSeam(nullptr);
+        DriveFile::setWriteSeam(nullptr);
+        QVERIFY(pulled);
         QVERIFY(!item(Name));
-        QCOMPARE(onDrive(), before);
-
-        if (later) {
-            show(QStringLiteral("Private"));
-            ModalDriver driver;
-            driver.expectClass("QInputDialog").run([](QWidget *window) {
-                auto *prompt = qobject_cast<QInputDialog *>(window);
-                QVERIFY(prompt);
-                prompt->setTextValue(QStringLiteral("Later"));
-                prompt->accept();
-            });
-            driver.expectClass("QMessageBox").click("OK");
-            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionNew_Folder));
-            QCOMPARE(driver.pending(), 0);
-            QVERIFY2(driver.texts().last().contains(QStringLiteral(
-                         "The vault \"Private\" is saved only after the vault \"Other\", which holds items moved "
-                         "from it, has been saved.")),
-                     qPrintable(driver.texts().last()));
-            QVERIFY(container(QStringLiteral("Private/Later")));
-            QVERIFY(!QFileInfo::exists(privateIndex));
-            QCOMPARE(onDrive(), before);
-        }
-        if (ending == "paid") {
-            DriveFile::setWriteSeam(nullptr);
-            MainWindowTestAccess::payOwedSaves(w());
-            QVERIFY(!LoginSession::vault(QStringLiteral("Private"))->owesSave());
-            QVERIFY(!LoginSession::vault(QStringLiteral("Other"))->owesSave());
-            QCOMPARE(onDrive(), QStringList{"Other"});
-        }
+        QVERIFY(!LoginSession::vault(QStringLiteral("Private"))->owesSave());
+        // Back: the gainer's index names the item, whose file is there whole.
+        QVERIFY(QDir().rename(targetFolder + QStringLiteral("-pulled"), targetFolder));
+        QCOMPARE(holdersOnDrive(payload, bytes), QStringList{"Other"});
         {
             ModalDriver driver(false);
-            endAndStartAgain(ending == "paid" ? QStringLiteral("exit") : ending,
-                             [] { DriveFile::setWriteSeam(nullptr); });
-            QStringList texts;
-            for (const ModalDriver::Seen &seen : driver.seen())
-                texts << seen.text;
-            QCOMPARE(texts.size(), ending == "exit" || ending == "close" ? 1 : 0);
-            if (!texts.isEmpty())
-                QVERIFY2(texts.first().contains(QStringLiteral(
-                             "The changes to the vault \"Other\" since it was last saved could not be kept.\n\nThe "
-                             "items moved from the vault \"Private\" into the vault \"Other\", which could not be "
-                             "saved, are back in \"Private\".")),
-                         qPrintable(texts.first()));
+            endAndStartAgain(QStringLiteral("exit"));
         }
-        if (QTest::currentTestFailed())
-            return;
-        ModalDriver driver(false);
         QVERIFY(login());
-        QTest::qWait(1000);
-        QStringList told;
-        for (const ModalDriver::Seen &seen : driver.seen())
-            told << seen.text;
-        QCOMPARE(told.join(QLatin1Char('\n'))
-                     .contains(QStringLiteral("When the program last ended, the vault \"Other\" could not be saved.")),
-                 ending == "SIGTERM");
-        QVERIFY(!told.join(QLatin1Char('\n')).contains(QStringLiteral("the vault \"Private\" could not be saved")));
-        const QString at = endsIn == "Other" ? QStringLiteral("Other/") : QStringLiteral("Private/Docs/");
-        QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(at + Name))), QByteArray("first words"));
-        QCOMPARE(onDrive(), QStringList{endsIn});
-        // Read from its own index, saved after "Other" or at the ending.
-        QVERIFY(QFileInfo::exists(privateIndex));
-        QCOMPARE(namesIn(endsIn == "Other" ? QStringLiteral("Private/Docs") : QStringLiteral("Other")),
-                 QStringList());
-        QCOMPARE(container(QStringLiteral("Private/Later")) != nullptr, later);
+        QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Other/") + Name))),
+                 QByteArray("the letter"));
+        QVERIFY(!item(Name));
+        QCOMPARE(holdersOnDrive(payload, bytes), QStringList{"Other"});
     }
 
     // A vault kept on the computer has no drive: its copies are the session's

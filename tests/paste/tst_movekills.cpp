@@ -26,15 +26,15 @@
 #include <cstring>
 #include <memory>
 
-// A move between two vaults is one step for their saves. The vault the item
-// leaves owes the drive its save (its index is gone; its ".bak" names the
-// item), and the save of the vault it goes into is refused when it is cut
-// and pasted (Edit > Cut, Edit > Paste). A kill while the owed saves are
-// tried with that save still refused, or once the disk takes saves again at
-// a step of either save, leaves the next start with the item in one of the
-// two vaults or in both, never in neither, and its encrypted file there.
-// Between two vaults of the drive and between a vault of the drive and one
-// on the computer, both ways. Each run is a child process.
+// A move between two vaults is finished within its command or not made. An
+// item is cut and pasted (Edit > Cut, Edit > Paste) into another vault: where
+// the save of the vault it goes into is refused, it goes back at once and the
+// run is killed then; else the run is killed at a step of the saves of
+// either vault. The next start has the item in one of the two vaults or in
+// both, never in neither, and its encrypted file there; the one it went back
+// to, where the move was refused. Between two vaults of the drive and
+// between a vault of the drive and one on the computer, both ways. Each run
+// is a child process.
 namespace
 {
 using ChildReport::killHere;
@@ -136,44 +136,37 @@ int runMove(const QString &home, const QString &direction, const QString &kill)
         return 92;
     const QString sourceIndex = sourceVault->getVaultIdxFileName();
     const QString targetIndex = targetVault->getVaultIdxFileName();
-    if (!QFile::remove(sourceIndex))
-        return 93;
 
-    // The target's save refused while `refusing`; the index being written
-    // is the one whose save steps count.
-    auto refusing = std::make_shared<bool>(true);
+    // The target's save refused for "refused"; the index being written is
+    // the one whose save steps count.
+    const bool refusing = kill == QLatin1String("refused");
     auto writing = std::make_shared<QString>();
     DriveFile::setWriteSeam([=](const QString &target) {
         if (target.endsWith(QLatin1String(".idx")))
             *writing = target;
-        return *refusing && target == targetIndex ? ENOSPC : 0;
+        return refusing && target == targetIndex ? ENOSPC : 0;
     });
-    if (!clickRow(w.get(), sourceVault, Name) ||
-        !MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionCutItem))
-        return 94;
-    if (!clickRow(w.get(), root(), targetVault->GetDisplayName()) ||
-        !MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionPasteItem))
-        return 95;
-    if (!targetVault->getItem(targetVault->GetName() + QStringLiteral("\\") + Name) || !targetVault->owesSave() ||
-        !sourceVault->owesSave())
-        return 96;
-    say("pasted: yes");
-    if (kill == QLatin1String("refused")) {
-        MainWindowTestAccess::payOwedSaves(w.get());
-        killHere("refused");
-    }
     const QString which = kill.section(QLatin1Char('-'), 0, 0) == QLatin1String("target") ? targetIndex : sourceIndex;
     const QString step = kill.section(QLatin1Char('-'), 1);
     ZORVault::setSaveStepSeam([=](const char *at) {
         if (*writing == which && step == QLatin1String(at))
             killHere(kill.toUtf8());
     });
-    *refusing = false;
-    MainWindowTestAccess::payOwedSaves(w.get());
-    QTest::qWait(500);
-    say("not killed");
-    w.reset();
-    AppExit::endProcess(0);
+    if (!clickRow(w.get(), sourceVault, Name) ||
+        !MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionCutItem))
+        return 94;
+    if (!clickRow(w.get(), root(), targetVault->GetDisplayName()))
+        return 95;
+    say("pasting: yes");
+    if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionPasteItem))
+        return 95;
+    // Refused: back in the vault it left, which owes nothing, nor the target.
+    if (!refusing || targetVault->getItem(targetVault->GetName() + QStringLiteral("\\") + Name) ||
+        !sourceVault->getItem(sourceVault->GetName() + QStringLiteral("\\") + Name) || targetVault->owesSave() ||
+        sourceVault->owesSave())
+        return 96;
+    killHere("refused");
+    return 97;
 }
 
 // The next start and login: the vaults that hold the item, and whether its
@@ -218,10 +211,10 @@ private slots:
         QTest::addColumn<QString>("direction");
         QTest::addColumn<QString>("kill");
         for (const char *direction : {"drive", "toComputer", "fromComputer"}) {
-            // The owed saves tried while the target's is still refused.
+            // The target's save refused, the move taken back.
             QTest::newRow(qPrintable(QStringLiteral("%1-refused").arg(direction))) << direction << "refused";
-            // Once the disk takes saves: the new index complete beside the
-            // old one, and in place with its folder synced.
+            // The new index complete beside the old one, and in place with
+            // its folder synced.
             for (const char *vault : {"target", "source"})
                 for (const char *step : {"written", "synced"})
                     QTest::newRow(qPrintable(QStringLiteral("%1-%2-%3").arg(direction, vault, step)))
@@ -245,13 +238,16 @@ private slots:
         };
         QByteArray output;
         QCOMPARE(run({QStringLiteral("--move"), env.home(), direction, kill}, &output), QProcess::CrashExit);
-        QCOMPARE(said(output, "pasted").size(), 1);
+        QCOMPARE(said(output, "pasting").size(), 1);
         QCOMPARE(said(output, "killed at"), QStringList{kill});
 
         QCOMPARE(run({QStringLiteral("--check"), env.home()}, &output), QProcess::NormalExit);
         const QStringList holders = said(output, "holders");
         QCOMPARE(holders.size(), 1);
         QVERIFY2(!holders.first().isEmpty(), "the item is in neither vault");
+        // Taken back before the kill: in the vault it left alone.
+        if (kill == "refused")
+            QCOMPARE(holders.first(), direction == "fromComputer" ? QStringLiteral("Home") : QStringLiteral("Private"));
         for (const QString &content : said(output, "content"))
             QCOMPARE(content, QStringLiteral("whole"));
     }

@@ -431,6 +431,7 @@ private slots:
         ZORFile *oldReport = addFile(to, "Report.txt", "old report");
         ZORFile *oldNotes = addFile(to, "Notes.txt", "old notes");
         QVERIFY(oldReport && oldNotes);
+        w()->onFileSystemChanged(container("Private"));
         const QMap<QString, QString> oldPayloads = {{"report.txt", oldReport->GetFullPhysicalPath()},
                                                     {"notes.txt", oldNotes->GetFullPhysicalPath()}};
         putOnClipboard(false, {from + "/report.txt", from + "/notes.txt"});
@@ -630,11 +631,12 @@ private slots:
     }
 
     // A move between two vaults of one folder keeps the payload's name and
-    // saves the target's index, then the source's. A kill between the saves,
-    // or a source save that fails, leaves both indexes naming the payload:
-    // after the next login the item shows in both, both read, and neither a
-    // delete nor a replace takes the payload from the other while its index
-    // names it, be that vault loaded or not.
+    // saves the target's index, then the source's. A kill between the saves
+    // leaves both indexes naming the payload: after the next login the item
+    // shows in both, both read, and neither a delete nor a replace takes the
+    // payload from the other while its index names it, be that vault loaded
+    // or not. A source save that fails leaves the source owing it, without
+    // the item, and its owed save drops it from the source's index.
     void moveOneFolder_data()
     {
         QTest::addColumn<bool>("failedSave"); // else killed between the saves
@@ -643,8 +645,9 @@ private slots:
         QTest::newRow("killed, target deleted first") << false << "delete target";
         QTest::newRow("killed, target not loaded") << false << "delete source, target unloaded";
         QTest::newRow("killed, source replaced") << false << "replace source";
-        QTest::newRow("failed save, source deleted first") << true << "delete source";
-        QTest::newRow("failed save, target deleted first") << true << "delete target";
+        // The source's save refused after the target's: it owes that save,
+        // which the lock pays, and the item is in the target alone.
+        QTest::newRow("failed source save") << true << "delete target";
         // Last: the session goes on without the vault.
         QTest::newRow("killed, target vault deleted") << false << "delete target vault";
     }
@@ -677,6 +680,9 @@ private slots:
         else
             writeFixture(sourceIndex, sourceBefore); // the source's save never came
         QCOMPARE(savedNames("Private", "Docs").contains(name), true);
+        // Owed, not read again: it does not show the item the target holds.
+        QCOMPARE(LoginSession::vault("Private")->owesSave(), failedSave);
+        QCOMPARE(root()->findItemByPath(QStringLiteral("Private/Docs/") + name) == nullptr, true);
 
         // The next login.
         w()->on_actionLock_triggered();
@@ -685,6 +691,20 @@ private slots:
         QVERIFY(!w()->isScreenLocked());
         const QString sourcePath = QStringLiteral("Private/Docs/") + name;
         const QString targetPath = QStringLiteral("Second/") + name;
+        if (failedSave) {
+            QVERIFY(!root()->findItemByPath(sourcePath));
+            QVERIFY(!savedNames("Private", "Docs").contains(name));
+            const auto *item = dynamic_cast<const ZORFile *>(root()->findItemByPath(targetPath));
+            QVERIFY(item);
+            QCOMPARE(item->GetFullPhysicalPath(), payload);
+            QCOMPARE(plainOf(item), bytes);
+            select("Second", {name});
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" Yes ");
+            ui()->actionDeleteItem->trigger();
+            QVERIFY(!QFileInfo::exists(payload));
+            return;
+        }
         for (const QString &path : {sourcePath, targetPath}) {
             const auto *item = dynamic_cast<const ZORFile *>(root()->findItemByPath(path));
             QVERIFY2(item, qPrintable(path));
@@ -846,6 +866,69 @@ private slots:
         QCOMPARE(moveTo(lower, {}, true), QStringList());
         QCOMPARE(inside(lower), QStringList{"Second's"});
         QCOMPARE(inside(literal), QStringList{"Literal's"});
+    }
+
+    // Two vaults of one name, each its own index: an item cut from the one
+    // and pasted into the other, whose save the drive refuses, goes back
+    // into the one it left and neither index changes; pasted again once the
+    // drive takes saves, it is in the other alone.
+    void moveBetweenNamesakes()
+    {
+        QVERIFY(session());
+        ZORFile *file = addFile("Second", "twin.txt", "twin");
+        QVERIFY(file);
+        ZORVault *first = LoginSession::vault("Second");
+        w()->onFileSystemChanged(first);
+        ZORVault *twin = Namesakes::add(QStringLiteral("Second"), m_dir.filePath("twin"), m_session->serial);
+        w()->onFileSystemChanged(QList<ZORItemContainer *>{twin, root()});
+        const auto saved = [this](const ZORVault *v) {
+            ZORVault read(nullptr, v->GetName(), v->GetPhysicalName(), m_session->serial);
+            read.setVaultType(ZOREncryptionTypes(v->GetVaultType()));
+            read.load();
+            return childNames(&read);
+        };
+        const QStringList firstSaved = saved(first);
+        QVERIFY(firstSaved.contains("twin.txt"));
+        auto *data = new QMimeData;
+        data->setData(CutFormat, ItemClipboard::encode({ItemClipboard::entryOf(file)}));
+        QGuiApplication::clipboard()->setMimeData(data);
+        MainWindowTestAccess::setClipboardVaultType(w(), 2);
+        MainWindow::vaultType = 2;
+        const auto showTwin = [this, twin] {
+            w()->updateView(twin);
+            ui()->zorViewStackedWidget->setCurrentIndex(0);
+            ui()->treeView->selectionModel()->clearSelection();
+            ui()->treeView->setFocus();
+        };
+        const QString twinIndex = twin->getVaultIdxFileName();
+        DriveFile::setWriteSeam([twinIndex](const QString &path) { return path == twinIndex ? ENOSPC : 0; });
+        {
+            showTwin();
+            ModalDriver driver;
+            driver.ignoreClass("QProgressDialog");
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(fromEditMenu(ui()->actionPasteItem));
+            DriveFile::setWriteSeam(nullptr);
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY2(driver.texts().value(0).startsWith("The items stayed where they were: the vault \"Second"),
+                     qPrintable(driver.texts().value(0)));
+        }
+        QCOMPARE(file->GetParent(), static_cast<ZORItem *>(first));
+        QCOMPARE(twin->getItemCount(), 0);
+        QCOMPARE(saved(first), firstSaved);
+        QCOMPARE(saved(twin), QStringList());
+        QVERIFY(!first->owesSave() && !twin->owesSave());
+
+        showTwin();
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        QVERIFY(fromEditMenu(ui()->actionPasteItem));
+        QVERIFY(driver.seen().isEmpty());
+        QCOMPARE(file->GetParent(), static_cast<ZORItem *>(twin));
+        QCOMPARE(plainOf(file), QByteArray("twin"));
+        QVERIFY(!saved(first).contains("twin.txt"));
+        QCOMPARE(saved(twin), QStringList("twin.txt"));
+        QCOMPARE(payloadsOnDrive(), payloadsNamed());
     }
 
     // Move to Folder offers the folders as they are now: one made and renamed

@@ -1,6 +1,7 @@
 #include "../drops/DropEvents.h"
 #include "../vaults/VaultTestSession.h"
 #include "BrowseFolderChoice.h"
+#include "DriveFile.h"
 #include "FakeDocumentLauncher.h"
 #include "FileDialogChoice.h"
 #include "FileSizeLimit.h"
@@ -8,6 +9,7 @@
 #include "WorkingCopyNote.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
+#include "ZORException.h"
 #include "ZORFile.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFileSystemTreeModel.h"
@@ -27,10 +29,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -708,7 +712,9 @@ private slots:
     }
 
     // A move into a vault whose index cannot be written loses nothing: the
-    // vault the item left is not written without it, and its payload stays.
+    // item goes back into the vault it left, which is not written without
+    // it, its payload stays, and the box says it stayed. A move into a vault
+    // that owes a save is not begun.
     void crossVaultMoveKeepsItem()
     {
         QVERIFY(start());
@@ -733,8 +739,10 @@ private slots:
             dropOnDirView({QStringLiteral("Work/top.txt")}, QStringLiteral("Away"), true);
             texts = boxes.texts();
         }
-        QCOMPARE(texts, QStringList{QStringLiteral("Can not save Vault to file ") + away->getVaultIdxFileName() +
-                                       QLatin1Char('\n') + ZORFileWatcher::refusalText(EFBIG)});
+        QCOMPARE(texts,
+                 QStringList{QStringLiteral("The items stayed where they were: the vault \"Away\", into which "
+                                            "they were to move, could not be saved.\nCan not save Vault to file ") +
+                             away->getVaultIdxFileName() + QLatin1Char('\n') + ZORFileWatcher::refusalText(EFBIG)});
         QVERIFY(at(QStringLiteral("Work/top.txt")));
         QVERIFY(!at(QStringLiteral("Away/top.txt")));
         QVERIFY(QFileInfo::exists(payload));
@@ -746,6 +754,33 @@ private slots:
         const QString plain = m_dir.filePath(QStringLiteral("top.plain"));
         file->decrypt(plain, ZOREncryptionAES256);
         QCOMPARE(readAll(plain), QByteArray("top.txt"));
+
+        // Into a vault that owes a save (its index gone, its save refused):
+        // the move is not begun, and the box names the vault to save first.
+        away = static_cast<ZORVault *>(at(QStringLiteral("Away")));
+        const QString awayIndex = away->getVaultIdxFileName();
+        QVERIFY(QFile::remove(awayIndex));
+        DriveFile::setWriteSeam([awayIndex](const QString &path) { return path == awayIndex ? ENOSPC : 0; });
+        const auto unseam = qScopeGuard([] { DriveFile::setWriteSeam(nullptr); });
+        away->addFolder(QStringLiteral("Later"));
+        try {
+            w()->onFileSystemChanged(away);
+        } catch (const ZORException &) {
+        }
+        QVERIFY(away->owesSave());
+        {
+            ModalDriver boxes;
+            boxes.ignoreClass(QStringLiteral("QProgressDialog"));
+            boxes.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+            show(QStringLiteral("Work"));
+            dropOnDirView({QStringLiteral("Work/top.txt")}, QStringLiteral("Away"), true);
+            texts = boxes.texts();
+        }
+        QVERIFY2(texts.value(0).contains(QStringLiteral("The vault \"Away\" must be saved first")),
+                 qPrintable(texts.value(0)));
+        QVERIFY(at(QStringLiteral("Work/top.txt")));
+        QVERIFY(!at(QStringLiteral("Away/top.txt")));
+        QVERIFY(!static_cast<ZORVault *>(at(QStringLiteral("Work")))->owesSave());
     }
 
     // An edit of an item of the vault a move leaves, saved while the move
@@ -779,8 +814,10 @@ private slots:
         auto *home = static_cast<ZORVault *>(at(QStringLiteral("Home")));
         const QString movedTo = targetFails ? QStringLiteral("Work/top.txt") : QStringLiteral("Home/top.txt");
         if (targetFails)
-            QCOMPARE(texts.last(), QStringLiteral("Can not save Vault to file ") + home->getVaultIdxFileName() +
-                                       QLatin1Char('\n') + ZORFileWatcher::refusalText(EFBIG));
+            QCOMPARE(texts.last(),
+                     QStringLiteral("The items stayed where they were: the vault \"Home\", into which "
+                                    "they were to move, could not be saved.\nCan not save Vault to file ") +
+                         home->getVaultIdxFileName() + QLatin1Char('\n') + ZORFileWatcher::refusalText(EFBIG));
         QVERIFY(at(movedTo));
         QVERIFY(!at(targetFails ? QStringLiteral("Home/top.txt") : QStringLiteral("Work/top.txt")));
         QVERIFY(at(QStringLiteral("Work/z.txt")));

@@ -26,7 +26,6 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <iterator>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,8 +37,8 @@ constexpr int OtherFolder = -1;
 // Error of a save refused because the vault's folder cannot be found (its
 // disk pulled): no other disk is in its place.
 constexpr int FolderGone = -2;
-// Not tried: items moved out of the vault went into a vault whose save is
-// still owed, and the vault's index on the drive is where they stay.
+// Not tried: items moved out of the vault went into a vault whose save was
+// still owed (a note of an earlier version; no move waits so any more).
 constexpr int HeldByMove = -3;
 // The note of the vaults that owe a save, kept while they owe it: an ending
 // that could not pay it, a kill too, leaves the word for the next login.
@@ -250,7 +249,6 @@ bool MainWindow::saveOwedVault(ZORVault *vault, QString *failure, int *error)
             *failure = failure->section(QLatin1Char('\n'), 0, 0);
         return false;
     }
-    moveGainerSaved(index);
     PayloadOwners::indexesSaved({index});
     PayloadRecord::saved(vault->GetFullPhysicalPath());
     owedSavesTold.remove(QDir::cleanPath(index));
@@ -289,28 +287,25 @@ void MainWindow::payOwedSaves()
     payingOwedSaves = true;
     const auto done = qScopeGuard([this] { payingOwedSaves = false; });
     QStringList tell;
-    // A vault that waits for the save of one its items went into says
-    // nothing of its own: that vault's refusal is told.
-    payInMoveOrder(owedVaults(), [&](ZORVault *vault) {
+    for (ZORVault *vault : owedVaults()) {
         QString failure;
         int error = 0;
         if (saveOwedVault(vault, &failure, &error))
-            return true;
+            continue;
         const QString key = QDir::cleanPath(vault->getVaultIdxFileName());
         const auto told = owedSavesTold.constFind(key);
         // A folder gone and another folder at its path are one word in the
         // session: the save waits for the vault's own folder either way.
         if (told != owedSavesTold.constEnd() &&
             (told.value() == error || (refusedForFolder(told.value()) && refusedForFolder(error))))
-            return false;
+            continue;
         owedSavesTold.insert(key, error);
         const QString reason = refusalReason(error);
         tell << failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) + QLatin1Char('\n') +
                     owedSaveLine(vault);
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "owed save refused:" << ZORLogger::detail(failure);
-        return false;
-    });
+    }
     recordOwedSaves();
     if (owedVaults().isEmpty() && owedSaveTimer)
         owedSaveTimer->stop();
@@ -338,47 +333,14 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringL
         QString failure;
         int error = 0;
         if (saveOwedVault(vault, &failure, &error))
-            return true;
+            return;
         const QString reason = refusalReason(error);
         lost(vault, failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) + QLatin1Char('\n') +
                         tr("The changes to the vault \"%1\" since it was last saved could not be kept.")
                             .arg(FormMirror::ownOrder(vault->GetDisplayName())));
-        return false;
     };
-    QList<QPair<ZORVault *, QString>> held = payInMoveOrder(owed, pay);
-    // The vault that gained the items leaves unsaved, its index on the drive
-    // never naming them: they go back where they came from, and the loser
-    // is saved with its other changes. A loser saved frees those that
-    // moved items into it in turn.
-    QList<QPair<ZORVault *, QString>> takenBack;
-    for (bool tookSome = true; tookSome && !held.isEmpty();) {
-        tookSome = false;
-        QList<ZORVault *> again;
-        for (const auto &waits : qAsConst(held)) {
-            if (takeBackMoves(waits.first)) {
-                takenBack << waits;
-                tookSome = true;
-            }
-            again << waits.first;
-        }
-        if (tookSome)
-            held = payInMoveOrder(again, pay);
-    }
-    // Not written, so that its index on the drive still names what it lost
-    // to a vault whose save the drive refused.
-    for (const auto &waits : held) {
-        owedSaveErrors.insert(vaultKey(waits.first), HeldByMove);
-        lost(waits.first,
-             tr("The vault \"%1\" was not saved: the items moved from it into the vault \"%2\", which could not "
-                "be saved, are kept in \"%1\". Its other changes since it was last saved could not be kept.")
-                 .arg(FormMirror::ownOrder(waits.first->GetDisplayName()), FormMirror::ownOrder(waits.second)));
-    }
-    // After the lines of what was lost, which go with `noteLines` one by one.
-    for (const auto &back : qAsConst(takenBack))
-        if (!back.first->owesSave())
-            lines << tr("The items moved from the vault \"%1\" into the vault \"%2\", which could not be saved, "
-                        "are back in \"%1\".")
-                         .arg(FormMirror::ownOrder(back.first->GetDisplayName()), FormMirror::ownOrder(back.second));
+    for (ZORVault *vault : qAsConst(owed))
+        pay(vault);
     recordOwedSaves();
     return lines;
 }
@@ -592,150 +554,21 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
     recordOwedSaves();
 }
 
-void MainWindow::tieMove(ZORItem *item, ZORItemContainer *from, ZORItemContainer *target)
+QString MainWindow::moveWaitsForSave(ZORItem *item, ZORItemContainer *target) const
 {
     const ZORVault *gainer = getItemVault(target);
-    const ZORVault *loser = from ? getItemVault(from) : nullptr;
-    if (!gainer || !loser || loser == gainer || gainer->GetClassName() != QLatin1String("ZORVault") ||
-        loser->GetClassName() != QLatin1String("ZORVault"))
-        return;
-    MovedOut moved{item, from, {}};
-    for (const ZORItem *folder = from; folder && folder != loser; folder = folder->GetParent())
-        moved.fromPath.prepend(folder->GetDisplayName());
-    QList<MoveTie> &gainers = moveTies[vaultKey(loser)];
-    for (MoveTie &tie : gainers)
-        if (tie.gainer == vaultKey(gainer)) {
-            tie.items << moved;
-            return;
-        }
-    gainers << MoveTie{vaultKey(gainer), gainer->GetDisplayName(), {moved}};
-}
-
-QString MainWindow::heldBackBy(const ZORVault *vault)
-{
-    // A tie lasts until the gainer's save is taken or the gainer is read
-    // again; a gainer gone from the session unsaved holds its losers for
-    // good, as its index on the drive may never name the items.
-    const auto found = moveTies.constFind(vaultKey(vault));
-    if (found == moveTies.constEnd() || found.value().isEmpty())
+    const ZORVault *loser = getItemVault(item);
+    if (!gainer || !loser || gainer == loser)
         return QString();
-    const MoveTie &tie = found.value().first();
-    const ZORVault *gainer = ZORFileSystem::getInstance()->vaultOfIndexFile(tie.gainer);
-    return gainer ? gainer->GetDisplayName() : tie.gainerName;
-}
-
-void MainWindow::moveGainerSaved(const QString &index)
-{
-    const QString key = QDir::cleanPath(index);
-    for (auto it = moveTies.begin(); it != moveTies.end();) {
-        QList<MoveTie> &gainers = it.value();
-        for (int n = gainers.size() - 1; n >= 0; --n)
-            if (gainers.at(n).gainer == key)
-                gainers.removeAt(n);
-        it = gainers.isEmpty() ? moveTies.erase(it) : std::next(it);
-    }
-}
-
-bool MainWindow::takeBackMoves(ZORVault *loser)
-{
-    const auto found = moveTies.find(vaultKey(loser));
-    if (found == moveTies.end())
-        return true;
-    const QString loserFolder = loser->GetFullPhysicalPath();
-    QList<MoveTie> &gainers = found.value();
-    for (int n = gainers.size() - 1; n >= 0; --n) {
-        const MoveTie &tie = gainers.at(n);
-        ZORVault *gainer = ZORFileSystem::getInstance()->vaultOfIndexFile(tie.gainer);
-        if (!gainer)
+    for (const ZORVault *vault : {loser, gainer}) {
+        if (vault->GetClassName() != QLatin1String("ZORVault") || !vault->owesSave())
             continue;
-        // Each item's way back, all checked before the first goes: the tie
-        // stays whole where one cannot.
-        QList<QPair<ZORItem *, ZORItemContainer *>> back;
-        bool whole = true;
-        for (const MovedOut &moved : tie.items) {
-            ZORItem *item = moved.item;
-            // Back already, by the user's own move.
-            if (item && getItemVault(item) == loser)
-                continue;
-            if (!item || getItemVault(item) != gainer || !dynamic_cast<ZORItemContainer *>(item->GetParent())) {
-                whole = false;
-                break;
-            }
-            // The folder it left, else the deepest one its names still lead
-            // to from the loser's top (a folder renamed or deleted since).
-            ZORItemContainer *into = moved.from && getItemVault(moved.from) == loser ? moved.from.data() : nullptr;
-            if (!into) {
-                into = loser;
-                for (const QString &name : moved.fromPath) {
-                    auto *next = dynamic_cast<ZORItemContainer *>(into->getItem(name));
-                    if (!next)
-                        break;
-                    into = next;
-                }
-            }
-            const ZORItem *namesake = into->getItem(item->GetDisplayName());
-            bool kept = !namesake;
-            for (const auto &earlier : qAsConst(back))
-                kept = kept && !(earlier.second == into && earlier.first->GetDisplayName() == item->GetDisplayName());
-            // Its encrypted files are in the loser's folder still: that of a
-            // move between folders waits there for the loser's save, and one
-            // written anew since (an edit) has a new name, found only where
-            // the two vaults share their folder.
-            QStringList payloads;
-            ZORFileSystem::listPayloads(item, loserFolder, payloads);
-            for (const QString &path : qAsConst(payloads))
-                kept = kept && DriveFile::regularFileError(path) == 0;
-            if (!kept) {
-                whole = false;
-                break;
-            }
-            back << qMakePair(item, into);
-        }
-        if (!whole)
-            continue;
-        if (!back.isEmpty())
-            clearVaultSelections();
-        for (const auto &way : qAsConst(back)) {
-            static_cast<ZORItemContainer *>(way.first->GetParent())->removeItem(way.first);
-            way.second->addItem(way.first);
-        }
-        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "moved items taken back from a vault not saved:" << ZORLogger::detail(loser->getVaultIdxFileName());
-        gainers.removeAt(n);
+        const QString reason = refusalReason(owedSaveErrors.value(vaultKey(vault)));
+        return tr("The vault \"%1\" must be saved first: its disk has not taken its last changes.%2\nMake room "
+                  "on its disk, or put its disk or folder back in place; its save is tried again within a few "
+                  "seconds. Then move the items again.")
+            .arg(FormMirror::ownOrder(vault->GetDisplayName()),
+                 reason.isEmpty() ? QString() : QLatin1Char('\n') + reason);
     }
-    if (!gainers.isEmpty())
-        return false;
-    moveTies.erase(found);
-    return true;
-}
-
-void MainWindow::untieVault(const QString &index)
-{
-    moveTies.remove(QDir::cleanPath(index));
-    moveGainerSaved(index);
-}
-
-QList<QPair<ZORVault *, QString>> MainWindow::payInMoveOrder(const QList<ZORVault *> &vaults,
-                                                             const std::function<bool(ZORVault *)> &pay)
-{
-    // Each round pays the vaults nothing holds back; a gainer's save taken
-    // frees its losers for the next round, one refused keeps them held.
-    QList<ZORVault *> waiting = vaults;
-    for (bool paidSome = true; paidSome && !waiting.isEmpty();) {
-        paidSome = false;
-        for (int n = 0; n < waiting.size();) {
-            ZORVault *vault = waiting.at(n);
-            if (!heldBackBy(vault).isEmpty()) {
-                ++n;
-                continue;
-            }
-            waiting.removeAt(n);
-            pay(vault);
-            paidSome = true;
-        }
-    }
-    QList<QPair<ZORVault *, QString>> held;
-    for (ZORVault *vault : qAsConst(waiting))
-        held << qMakePair(vault, heldBackBy(vault));
-    return held;
+    return QString();
 }
