@@ -9,6 +9,7 @@
 #include "LongWork.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
+#include "VaultMoves.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
 #include "ZORException.h"
@@ -198,6 +199,8 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
     try {
         if (move) {
             auto *from = dynamic_cast<ZORItemContainer *>(item->GetParent());
+            // Move record: where it came from, for the note before the saves.
+            VaultMoves::aboutToMove(item);
             if (root->moveItem(item, target, leftPayloads)) {
                 if (from && !sources.contains(from))
                     sources.append(from);
@@ -294,10 +297,16 @@ bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPoint
     // Listed before the saves that stop naming them, for the sweep after a kill.
     const PayloadRecord::Scope command;
     PayloadRecord::recordRemovals(leftPayloads);
+    // Move record: noted before the first save, so that a kill between the
+    // two vaults' saves is settled or named at the next login.
+    const QString moveFolder = VaultMoves::systemFolderOf(target);
+    const QString moveKey = VaultMoves::record(moveFolder, noteWordKey);
     // Kept when an index could not be written: the index read again names
     // them, and the sweep looks at them again.
     if (!commitChanges(changed))
         return false;
+    // Move record: both saved, nothing left to settle.
+    VaultMoves::done(moveFolder, moveKey);
     // As are those another index of their folder names.
     PayloadOwners::removeSaved(leftPayloads);
     return true;

@@ -1,4 +1,5 @@
 #include "AppExit.h"
+#include "BrowseFolderChoice.h"
 #include "ChildReport.h"
 #include "ChildSession.h"
 #include "DriveFile.h"
@@ -9,13 +10,18 @@
 #include "PreparedDrive.h"
 #include "SimulatedDrives.h"
 #include "StartUpEnvironment.h"
+#include "VaultMoves.h"
+#include "ZORBrowseFolderDialog.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
+#include "ZORStick.h"
+#include "ZORStickManager.h"
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -24,6 +30,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 // A move between two vaults is one step for their saves. The vault the item
@@ -176,6 +183,72 @@ int runMove(const QString &home, const QString &direction, const QString &kill)
     AppExit::endProcess(0);
 }
 
+// A move that nothing refuses, killed at `kill` ("target-" or "source-" and a
+// step of that vault's save), by Edit > Cut and Paste or Edit > Move to Folder.
+int runSplit(const QString &home, const QString &direction, const QString &command, const QString &kill)
+{
+    StartUpEnvironment env;
+    QTimer boxes;
+    answerBoxes(&boxes);
+    std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
+    ZORVault *drive = LoginSession::vault(QStringLiteral("Private"));
+    ZORVault *other = LoginSession::vault(QStringLiteral("Other"));
+    if (!w || !drive || !other)
+        return 90;
+    if (!other->isLoaded())
+        other->load();
+    ZORVault *computer = nullptr;
+    if (direction != QLatin1String("drive")) {
+        if (!QDir().mkpath(computerFolder() + QStringLiteral("/System Files")))
+            return 91;
+        computer = root()->addVault(QStringLiteral("Home"), computerFolder(), Serial);
+        computer->setVaultType(ZOREncryptionTypes(drive->GetVaultType()));
+        computer->setLoaded(true);
+        w->onFileSystemChanged(QList<ZORItemContainer *>{computer, root()});
+    }
+    ZORVault *sourceVault = direction == QLatin1String("fromComputer") ? computer : drive;
+    ZORVault *targetVault = direction == QLatin1String("toComputer") ? computer : other;
+    if (!addFile(w.get(), sourceVault, Name, Content))
+        return 92;
+    const QString which = (kill.startsWith(QLatin1String("target")) ? targetVault : sourceVault)->getVaultIdxFileName();
+    const QString step = kill.section(QLatin1Char('-'), 1);
+    auto writing = std::make_shared<QString>();
+    DriveFile::setWriteSeam([=](const QString &target) {
+        if (target.endsWith(QLatin1String(".idx")))
+            *writing = target;
+        return 0;
+    });
+    ZORVault::setSaveStepSeam([=](const char *at) {
+        if (*writing == which && step == QLatin1String(at))
+            killHere(kill.toUtf8());
+    });
+    say("moving: yes");
+    if (!clickRow(w.get(), sourceVault, Name))
+        return 94;
+    if (command == QLatin1String("moveTo")) {
+        // The folder dialog answered as a user does: the target's row, then OK.
+        QTimer choose;
+        QObject::connect(&choose, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<ZORBrowseFolderDialog *>(top); dialog && dialog->isVisible()) {
+                    choose.stop();
+                    chooseBrowseFolder(dialog, targetVault);
+                }
+        });
+        choose.start(50);
+        if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionMoveItem))
+            return 95;
+    } else if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionCutItem) ||
+               !clickRow(w.get(), root(), targetVault->GetDisplayName()) ||
+               !MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionPasteItem)) {
+        return 95;
+    }
+    QTest::qWait(500);
+    say("not killed");
+    w.reset();
+    AppExit::endProcess(0);
+}
+
 // The next start and login: the vaults that hold the item, and whether its
 // encrypted file deciphers there.
 int runCheck(const QString &home)
@@ -203,6 +276,10 @@ int runCheck(const QString &home)
     }
     holders.sort();
     say("holders: " + holders.join(QLatin1Char('|')).toUtf8());
+    // Every word answered: the record of the moves is gone with them.
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(Serial);
+    say("record: " +
+        QByteArray(stick && QFileInfo::exists(VaultMoves::path(stick->getPhysicalSystemPath())) ? "left" : "gone"));
     w.reset();
     AppExit::endProcess(0);
 }
@@ -255,6 +332,136 @@ private slots:
         for (const QString &content : said(output, "content"))
             QCOMPARE(content, QStringLiteral("whole"));
     }
+
+    // A move between two vaults killed at a step of either vault's save: the
+    // next login leaves the item in one vault, whole, and says so, or names
+    // it in both; the record is gone once the word is read.
+    void splitMove_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("kill");
+        // The gainer's index complete beside its old one, its old one moved
+        // to ".bak", in place; the source's the same, then synced.
+        for (const char *direction : {"drive", "toComputer", "fromComputer"})
+            for (const char *kill : {"target-written", "target-renamed", "source-moved", "source-synced"})
+                QTest::newRow(qPrintable(QStringLiteral("%1-paste-%2").arg(direction, kill)))
+                    << direction << "paste" << kill;
+        QTest::newRow("drive-moveTo-target-synced") << "drive"
+                                                    << "moveTo"
+                                                    << "target-synced";
+        QTest::newRow("toComputer-moveTo-source-written") << "toComputer"
+                                                          << "moveTo"
+                                                          << "source-written";
+    }
+    void splitMove()
+    {
+        QFETCH(QString, direction);
+        QFETCH(QString, command);
+        QFETCH(QString, kill);
+        const QByteArray output = killAndCheck(direction, command, kill, {});
+        const QStringList holders = said(output, "holders");
+        QCOMPARE(holders.size(), 1);
+        QCOMPARE(holders.first().count(QLatin1Char('|')), 0);
+        QVERIFY2(!holders.first().isEmpty(), "the item is in neither vault");
+        for (const QString &content : said(output, "content"))
+            QCOMPARE(content, QStringLiteral("whole"));
+        // The gainer named, and where the item is.
+        const QString gainer =
+            direction == QLatin1String("toComputer") ? QStringLiteral("Home") : QStringLiteral("Other");
+        const QString source =
+            direction == QLatin1String("fromComputer") ? QStringLiteral("Home") : QStringLiteral("Private");
+        const QString word = wordOf(output);
+        QVERIFY2(word.contains(QStringLiteral("\"%1\"").arg(source)) &&
+                     word.contains(QStringLiteral("\"%1\"").arg(gainer)) && word.contains(Name),
+                 qPrintable(word));
+        QVERIFY2(word.contains(holders.first() == gainer ? QStringLiteral("now in \"%1\" only").arg(gainer)
+                                                         : QStringLiteral("stayed in \"%1\"").arg(source)),
+                 qPrintable(word));
+        QCOMPARE(said(output, "record"), QStringList{QStringLiteral("gone")});
+    }
+
+    // The gainer's copy of the item is not what the move wrote (changed on
+    // the drive since): nothing is taken out on a guess, and the login names
+    // the item in both vaults.
+    void unproven()
+    {
+        const QByteArray output = killAndCheck(QStringLiteral("drive"), QStringLiteral("paste"),
+                                               QStringLiteral("source-written"), [](const QString &mount) {
+                                                   QDirIterator files(mount + QStringLiteral("/Other"), QDir::Files);
+                                                   while (files.hasNext()) {
+                                                       QFile payload(files.next());
+                                                       if (payload.open(QIODevice::Append))
+                                                           payload.write("changed");
+                                                   }
+                                               });
+        QCOMPARE(said(output, "holders"), QStringList{QStringLiteral("Other|Private")});
+        const QString word = wordOf(output);
+        QVERIFY2(word.contains(QStringLiteral("may be in both vaults")) && word.contains(Name) &&
+                     word.contains(QStringLiteral("\"Private\"")) && word.contains(QStringLiteral("\"Other\"")),
+                 qPrintable(word));
+    }
+
+    // A record that does not read, under the name a move writes: a word, the
+    // record kept aside, the login goes on.
+    void unreadableRecord_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not a record\n");
+        QTest::newRow("cut short") << QByteArray("tarnwell vault moves 1\n0123456789abcdef\tPriv");
+        QTest::newRow("outside the drive")
+            << QByteArray("tarnwell vault moves 1\n0123456789abcdef\t../System Files/x.idx\tSystem Files/y.idx\t" +
+                          QByteArray(64, 'a') + "\t" + QByteArray(64, 'b') + "\t-\n");
+    }
+    void unreadableRecord()
+    {
+        QFETCH(QByteArray, record);
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Private"), {}, 2}};
+        QVERIFY(PreparedDrive::prepare(drives, Serial, options));
+        const QString system = PreparedDrive::systemFolder(drives.mountPath(Serial));
+        QVERIFY(writeFixture(VaultMoves::path(system), record).size() > 0);
+        QTemporaryDir folder;
+        QByteArray output;
+        QCOMPARE(ChildReport::runChild(folder.path(), {QStringLiteral("--check"), env.home()}, &output, 4 * BoundMs),
+                 QProcess::NormalExit);
+        QVERIFY2(wordOf(output).contains(QStringLiteral("could not be read")), output.constData());
+        QVERIFY(!QFile::exists(VaultMoves::path(system)));
+        QFile aside(VaultMoves::path(system) + QStringLiteral(".unreadable"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), record);
+    }
+
+private:
+    // Prepares the drive, kills a move in a child, lets `between` change the
+    // drive (by its mount path), then starts and logs in again in a child:
+    // the second child's report.
+    QByteArray killAndCheck(const QString &direction, const QString &command, const QString &kill,
+                            const std::function<void(const QString &)> &between)
+    {
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Private"), {}, 2}, {QStringLiteral("Other"), {}, 2}};
+        options.vaultFolders = {{QStringLiteral("Private"), QStringLiteral("Private")},
+                                {QStringLiteral("Other"), QStringLiteral("Other")}};
+        if (!PreparedDrive::prepare(drives, Serial, options))
+            return "prepare failed";
+        QTemporaryDir folder;
+        QByteArray output;
+        const auto moved = ChildReport::runChild(
+            folder.path(), {QStringLiteral("--split"), env.home(), direction, command, kill}, &output, 4 * BoundMs);
+        if (moved != QProcess::CrashExit || said(output, "killed at") != QStringList{kill})
+            return "not killed as asked: " + output;
+        if (between)
+            between(drives.mountPath(Serial));
+        ChildReport::runChild(folder.path(), {QStringLiteral("--check"), env.home()}, &output, 4 * BoundMs);
+        return output;
+    }
+    // The boxes of the login, one text.
+    static QString wordOf(const QByteArray &output) { return said(output, "box").join(QLatin1Char('\n')); }
 };
 
 int main(int argc, char *argv[])
@@ -263,6 +470,9 @@ int main(int argc, char *argv[])
     if (argc > 4 && std::strcmp(argv[1], "--move") == 0)
         return runMove(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                        QString::fromLocal8Bit(argv[4]));
+    if (argc > 5 && std::strcmp(argv[1], "--split") == 0)
+        return runSplit(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
     if (argc > 2 && std::strcmp(argv[1], "--check") == 0)
         return runCheck(QString::fromLocal8Bit(argv[2]));
     TstMoveKills test;
