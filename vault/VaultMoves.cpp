@@ -58,6 +58,14 @@ QList<Pending> &pending()
     return items;
 }
 
+// The notes this run wrote and has not dropped, with the "System Files" that
+// holds each.
+QHash<QString, QString> &sessionNotes()
+{
+    static QHash<QString, QString> notes;
+    return notes;
+}
+
 ZORVault *vaultOf(const ZORItem *item)
 {
     while (item && item->GetParent() && item->GetParent()->GetClassName() != QLatin1String("ZORFileSystem"))
@@ -308,11 +316,32 @@ QString VaultMoves::record(const QString &systemFolder, const QByteArray &pathKe
         keepAside(systemFolder);
     if (!write(systemFolder, earlier + lines))
         return QString();
+    sessionNotes().insert(key, systemFolder);
     return key;
+}
+
+void VaultMoves::sessionEnded()
+{
+    QHash<QString, QSet<QString>> byFolder;
+    for (auto note = sessionNotes().cbegin(); note != sessionNotes().cend(); ++note)
+        byFolder[note.value()].insert(note.key());
+    sessionNotes().clear();
+    for (auto folder = byFolder.cbegin(); folder != byFolder.cend(); ++folder) {
+        QList<Line> lines;
+        if (read(folder.key(), lines) != State::Read)
+            continue;
+        QList<Line> kept;
+        for (const Line &line : qAsConst(lines))
+            if (!folder.value().contains(line.key))
+                kept << line;
+        if (kept.size() != lines.size())
+            write(folder.key(), kept);
+    }
 }
 
 bool VaultMoves::done(const QString &systemFolder, const QString &key)
 {
+    sessionNotes().remove(key);
     QList<Line> lines;
     if (key.isEmpty() || read(systemFolder, lines) != State::Read)
         return true;
@@ -364,6 +393,8 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     };
     QStringList dropped;
     for (const Line &line : qAsConst(lines)) {
+        if (sessionNotes().contains(line.key))
+            continue;
         // Only vaults of the list: the record never names the file that is read or written.
         ZORVault *source = root->vaultOfIndexFile(indexAt(mount, line.sourcePlace));
         ZORVault *gainer = root->vaultOfIndexFile(indexAt(mount, line.gainerPlace));

@@ -47,6 +47,10 @@ public:
     static QString record(const QString &systemFolder, const QByteArray &pathKey);
     // Drops the lines of the note `key`; the file goes when none is left.
     static bool done(const QString &systemFolder, const QString &key);
+    // At an orderly ending, once what the session owes is saved or named: the
+    // lines of its moves a refused save left are dropped. A kill before
+    // leaves them to the next login, which tells where the items are.
+    static void sessionEnded();
     // Drops the lines of these notes, once the word that tells them has been read.
     static bool dropLines(const QString &systemFolder, const QStringList &lines);
 
@@ -73,6 +77,7 @@ public:
     // After the login read the vaults of `root`: what each line of the note
     // comes to, as above. Nothing is changed here but an unreadable record,
     // which is moved aside. A line none of whose vaults is read, or that
-    // neither vault holds, is dropped without a word.
+    // neither vault holds, is dropped without a word. Lines this run wrote
+    // are its own moves, not a killed run's: left alone.
     static QList<Settled> settle(const QString &systemFolder, const QByteArray &pathKey, ZORFileSystem *root);
 };
