@@ -3,6 +3,7 @@
 #include "ChildReport.h"
 #include "ChildSession.h"
 #include "DriveFile.h"
+#include "FakeDocumentLauncher.h"
 #include "FileFixtures.h"
 #include "LoginSession.h"
 #include "MainWindowTestAccess.h"
@@ -11,6 +12,7 @@
 #include "SimulatedDrives.h"
 #include "StartUpEnvironment.h"
 #include "VaultMoves.h"
+#include "WorkingCopies.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
@@ -83,7 +85,7 @@ void answerBoxes(QTimer *timer)
 }
 
 // A click on the row of `name` in the details view showing `container`.
-bool clickRow(MainWindow *w, ZORItemContainer *container, const QString &name)
+bool clickRow(MainWindow *w, ZORItemContainer *container, const QString &name, bool twice = false)
 {
     w->showFileSystemView();
     w->updateView(container);
@@ -91,8 +93,10 @@ bool clickRow(MainWindow *w, ZORItemContainer *container, const QString &name)
     QAbstractItemView *view = w->form()->treeView;
     for (int r = 0; r < view->model()->rowCount(); ++r)
         if (view->model()->index(r, 0).data().toString() == name) {
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              view->visualRect(view->model()->index(r, 0)).center());
+            const QPoint point = view->visualRect(view->model()->index(r, 0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            if (twice)
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
             return true;
         }
     return false;
@@ -183,11 +187,14 @@ int runMove(const QString &home, const QString &direction, const QString &kill)
     AppExit::endProcess(0);
 }
 
-// A move that nothing refuses, killed at `kill` ("target-" or "source-" and a
-// step of that vault's save), by Edit > Cut and Paste or Edit > Move to Folder.
+// A move killed at `kill` ("target-" or "source-" and a step of that vault's
+// save; "refused": the gainer's save refused, killed once the command is
+// over), by Edit > Cut and Paste ("paste", or "paste-open" with the item's
+// document open from the vault pane) or Edit > Move to Folder ("moveTo").
 int runSplit(const QString &home, const QString &direction, const QString &command, const QString &kill)
 {
     StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
     QTimer boxes;
     answerBoxes(&boxes);
     std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
@@ -210,18 +217,25 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
     ZORVault *targetVault = direction == QLatin1String("toComputer") ? computer : other;
     if (!addFile(w.get(), sourceVault, Name, Content))
         return 92;
-    const QString which = (kill.startsWith(QLatin1String("target")) ? targetVault : sourceVault)->getVaultIdxFileName();
+    const QString targetIndex = targetVault->getVaultIdxFileName();
+    const QString which = kill.startsWith(QLatin1String("source")) ? sourceVault->getVaultIdxFileName() : targetIndex;
+    const bool refused = kill == QLatin1String("refused");
     const QString step = kill.section(QLatin1Char('-'), 1);
     auto writing = std::make_shared<QString>();
     DriveFile::setWriteSeam([=](const QString &target) {
         if (target.endsWith(QLatin1String(".idx")))
             *writing = target;
-        return 0;
+        return refused && target == targetIndex ? ENOSPC : 0;
     });
     ZORVault::setSaveStepSeam([=](const char *at) {
         if (*writing == which && step == QLatin1String(at))
             killHere(kill.toUtf8());
     });
+    if (command == QLatin1String("paste-open")) {
+        if (!clickRow(w.get(), sourceVault, Name, true) || WorkingCopies::plainCopies().size() != 1)
+            return 93;
+        say("opened: yes");
+    }
     say("moving: yes");
     if (!clickRow(w.get(), sourceVault, Name))
         return 94;
@@ -243,6 +257,8 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
                !MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionPasteItem)) {
         return 95;
     }
+    if (refused)
+        killHere("refused");
     QTest::qWait(500);
     say("not killed");
     w.reset();
@@ -254,6 +270,7 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
 int runCheck(const QString &home)
 {
     StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
     QTimer boxes;
     answerBoxes(&boxes);
     std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial);
@@ -347,12 +364,18 @@ private slots:
             for (const char *kill : {"target-written", "target-renamed", "source-moved", "source-synced"})
                 QTest::newRow(qPrintable(QStringLiteral("%1-paste-%2").arg(direction, kill)))
                     << direction << "paste" << kill;
-        QTest::newRow("drive-moveTo-target-synced") << "drive"
-                                                    << "moveTo"
-                                                    << "target-synced";
-        QTest::newRow("toComputer-moveTo-source-written") << "toComputer"
-                                                          << "moveTo"
-                                                          << "source-written";
+        // Edit > Move to Folder, the item's document open, and a move taken
+        // back (its gainer's save refused) with a kill before a word of it
+        // was read.
+        const QList<QStringList> others{{"drive", "moveTo", "target-synced"},
+                                        {"toComputer", "moveTo", "source-written"},
+                                        {"drive", "paste-open", "source-written"},
+                                        {"toComputer", "paste-open", "target-renamed"},
+                                        {"drive", "paste", "refused"},
+                                        {"toComputer", "paste", "refused"},
+                                        {"fromComputer", "paste", "refused"}};
+        for (const QStringList &row : others)
+            QTest::newRow(qPrintable(row.join(QLatin1Char('-')))) << row.at(0) << row.at(1) << row.at(2);
     }
     void splitMove()
     {
