@@ -189,8 +189,8 @@ int runMove(const QString &home, const QString &direction, const QString &kill)
 
 // A move killed at `kill` ("target-" or "source-" and a step of that vault's
 // save; "refused": the gainer's save refused, killed once the command is
-// over), by Edit > Cut and Paste ("paste", or "paste-open" with the item's
-// document open from the vault pane) or Edit > Move to Folder ("moveTo").
+// over; "lock": the same, killed once the lock that followed is done), by Edit > Cut and Paste ("paste", or
+// "paste-open" with the item's document open from the vault pane) or Edit > Move to Folder ("moveTo").
 int runSplit(const QString &home, const QString &direction, const QString &command, const QString &kill)
 {
     StartUpEnvironment env;
@@ -219,7 +219,7 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
         return 92;
     const QString targetIndex = targetVault->getVaultIdxFileName();
     const QString which = kill.startsWith(QLatin1String("source")) ? sourceVault->getVaultIdxFileName() : targetIndex;
-    const bool refused = kill == QLatin1String("refused");
+    const bool refused = kill == QLatin1String("refused") || kill == QLatin1String("lock");
     const QString step = kill.section(QLatin1Char('-'), 1);
     auto writing = std::make_shared<QString>();
     DriveFile::setWriteSeam([=](const QString &target) {
@@ -257,10 +257,39 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
                !MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionPasteItem)) {
         return 95;
     }
+    if (kill == QLatin1String("lock")) {
+        w->form()->actionLock->trigger();
+        QTest::qWait(500);
+        if (!w->isScreenLocked())
+            return 96;
+    }
     if (refused)
-        killHere("refused");
+        killHere(kill.toUtf8());
     QTest::qWait(500);
     say("not killed");
+    w.reset();
+    AppExit::endProcess(0);
+}
+
+// A start and login between the kill and the check, with the record of
+// moves hidden from it: the item in the vault it left is replaced by one of
+// other content under the same name.
+int runEditSource(const QString &home)
+{
+    StartUpEnvironment env;
+    QTimer boxes;
+    answerBoxes(&boxes);
+    std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
+    ZORVault *source = LoginSession::vault(QStringLiteral("Private"));
+    if (!w || !source)
+        return 90;
+    ZORItem *item = static_cast<const ZORItemContainer *>(source)->getItem(Name);
+    if (!item)
+        return 91;
+    source->removeItem(item);
+    if (!addFile(w.get(), source, Name, "written again"))
+        return 92;
+    say("edited: yes");
     w.reset();
     AppExit::endProcess(0);
 }
@@ -373,7 +402,8 @@ private slots:
                                         {"toComputer", "paste-open", "target-renamed"},
                                         {"drive", "paste", "refused"},
                                         {"toComputer", "paste", "refused"},
-                                        {"fromComputer", "paste", "refused"}};
+                                        {"fromComputer", "paste", "refused"},
+                                        {"drive", "paste", "lock"}};
         for (const QStringList &row : others)
             QTest::newRow(qPrintable(row.join(QLatin1Char('-')))) << row.at(0) << row.at(1) << row.at(2);
     }
@@ -404,20 +434,39 @@ private slots:
         QCOMPARE(said(output, "record"), QStringList{QStringLiteral("gone")});
     }
 
-    // The gainer's copy of the item is not what the move wrote (changed on
-    // the drive since): nothing is taken out on a guess, and the login names
-    // the item in both vaults.
+    // The gainer's copy of the item is not what the move wrote, or the vault
+    // it left holds another item of its name since (a start between that
+    // did not see the record): nothing is taken out on a guess, and the
+    // login names the item in both vaults.
+    void unproven_data()
+    {
+        QTest::addColumn<bool>("sourceChanged");
+        QTest::newRow("gainer's copy changed") << false;
+        QTest::newRow("source's item changed") << true;
+    }
     void unproven()
     {
-        const QByteArray output = killAndCheck(QStringLiteral("drive"), QStringLiteral("paste"),
-                                               QStringLiteral("source-written"), [](const QString &mount) {
-                                                   QDirIterator files(mount + QStringLiteral("/Other"), QDir::Files);
-                                                   while (files.hasNext()) {
-                                                       QFile payload(files.next());
-                                                       if (payload.open(QIODevice::Append))
-                                                           payload.write("changed");
-                                                   }
-                                               });
+        QFETCH(bool, sourceChanged);
+        QByteArray between;
+        const QByteArray output = killAndCheck(
+            QStringLiteral("drive"), QStringLiteral("paste"), QStringLiteral("source-written"),
+            [&](const QString &mount, const QString &home, const QString &folder) {
+                if (sourceChanged) {
+                    const QString record = VaultMoves::path(PreparedDrive::systemFolder(mount));
+                    QFile::rename(record, record + QStringLiteral(".hidden"));
+                    ChildReport::runChild(folder, {QStringLiteral("--editSource"), home}, &between, 4 * BoundMs);
+                    QFile::rename(record + QStringLiteral(".hidden"), record);
+                    return;
+                }
+                QDirIterator files(mount + QStringLiteral("/Other"), QDir::Files);
+                while (files.hasNext()) {
+                    QFile payload(files.next());
+                    if (payload.open(QIODevice::Append))
+                        payload.write("changed");
+                }
+            });
+        if (sourceChanged)
+            QCOMPARE(said(between, "edited"), QStringList{QStringLiteral("yes")});
         QCOMPARE(said(output, "holders"), QStringList{QStringLiteral("Other|Private")});
         const QString word = wordOf(output);
         QVERIFY2(word.contains(QStringLiteral("may be in both vaults")) && word.contains(Name) &&
@@ -459,10 +508,10 @@ private slots:
 
 private:
     // Prepares the drive, kills a move in a child, lets `between` change the
-    // drive (by its mount path), then starts and logs in again in a child:
+    // drive (by its mount path, with the home and folder of the children), then starts and logs in again in a child:
     // the second child's report.
     QByteArray killAndCheck(const QString &direction, const QString &command, const QString &kill,
-                            const std::function<void(const QString &)> &between)
+                            const std::function<void(const QString &, const QString &, const QString &)> &between)
     {
         StartUpEnvironment env;
         SimulatedDrives drives;
@@ -479,7 +528,7 @@ private:
         if (moved != QProcess::CrashExit || said(output, "killed at") != QStringList{kill})
             return "not killed as asked: " + output;
         if (between)
-            between(drives.mountPath(Serial));
+            between(drives.mountPath(Serial), env.home(), folder.path());
         ChildReport::runChild(folder.path(), {QStringLiteral("--check"), env.home()}, &output, 4 * BoundMs);
         return output;
     }
@@ -496,6 +545,8 @@ int main(int argc, char *argv[])
     if (argc > 5 && std::strcmp(argv[1], "--split") == 0)
         return runSplit(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                         QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
+    if (argc > 2 && std::strcmp(argv[1], "--editSource") == 0)
+        return runEditSource(QString::fromLocal8Bit(argv[2]));
     if (argc > 2 && std::strcmp(argv[1], "--check") == 0)
         return runCheck(QString::fromLocal8Bit(argv[2]));
     TstMoveKills test;
