@@ -391,7 +391,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             found = byPath.insert(vault, itemsByPath(vault, pathKey));
         return found.value().value(digest);
     };
-    QStringList dropped;
+    QStringList foreign;
     for (const Line &line : qAsConst(lines)) {
         if (sessionNotes().contains(line.key))
             continue;
@@ -428,9 +428,12 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             continue;
         }
         if (!left && !gained) {
+            // Nothing happens to the vaults between a kill and this login:
+            // a line whose place is in neither was written under another
+            // drive's key, or is damaged.
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "an item of a move cut short is in neither vault's index as noted";
-            dropped << word.line;
+            foreign << word.line;
             continue;
         }
         if (left && gained && whole && payloadsOf(left) == recorded) {
@@ -447,7 +450,18 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         }
         settled << word;
     }
-    if (!dropped.isEmpty())
-        dropLines(systemFolder, dropped);
+    if (!foreign.isEmpty()) {
+        // Kept aside whole for whoever looks into it; the lines told now
+        // stay in a record of their own until their words are read.
+        keepAside(systemFolder);
+        QList<Line> told;
+        for (const Line &line : qAsConst(lines))
+            if (!foreign.contains(QString::fromLatin1(line.text)))
+                told << line;
+        write(systemFolder, told);
+        Settled word;
+        word.outcome = Outcome::Unreadable;
+        settled << word;
+    }
     return settled;
 }

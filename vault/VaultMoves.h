@@ -75,9 +75,11 @@ public:
         QPointer<ZORVault> sourceVault;
     };
     // After the login read the vaults of `root`: what each line of the note
-    // comes to, as above. Nothing is changed here but an unreadable record,
-    // which is moved aside. A line none of whose vaults is read, or that
-    // neither vault holds, is dropped without a word. Lines this run wrote
-    // are its own moves, not a killed run's: left alone.
+    // comes to, as above. Nothing is changed here but a record that does not
+    // read, or names items neither of its read vaults holds (written under
+    // another key), which is moved aside (Unreadable). A line whose vaults
+    // are not both read is named where a read vault holds the item, else it
+    // waits for a later login. Lines this run wrote are its own moves, not a
+    // killed run's: left alone.
     static QList<Settled> settle(const QString &systemFolder, const QByteArray &pathKey, ZORFileSystem *root);
 };

@@ -484,6 +484,12 @@ private slots:
         QTest::newRow("outside the drive")
             << QByteArray("tarnwell vault moves 1\n0123456789abcdef\t../System Files/x.idx\tSystem Files/y.idx\t" +
                           QByteArray(64, 'a') + "\t" + QByteArray(64, 'b') + "\t-\n");
+        // Well formed, its vault read, but its items' places digested under
+        // another drive's key.
+        QTest::newRow("another key") << QByteArray("tarnwell vault moves 1\n0123456789abcdef\t"
+                                                   "VennoxVeltrane Vault/System Files/Private-MOVEKILL1.idx\t"
+                                                   "VennoxVeltrane Vault/System Files/Private-MOVEKILL1.idx\t" +
+                                                   QByteArray(64, 'a') + "\t" + QByteArray(64, 'b') + "\t-\n");
     }
     void unreadableRecord()
     {
