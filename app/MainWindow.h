@@ -873,6 +873,15 @@ private:
     // rewrites the notes of the copies open on a vault whose rename the
     // drive's list took; before the vaults load.
     void settleVaultRenames(const QString &systemFolder);
+    // Settles the moves between vaults a killed run left noted on the drive
+    // whose "System Files" is `systemFolder` (VaultMoves): an item proven in
+    // both is taken out of the vault it left; every line is told after the
+    // login and dropped once its box is answered. Once the vaults are read.
+    void settleVaultMoves(const QString &systemFolder);
+    void releaseMoveWord(const QString &text);
+    // Those words waiting to be answered: the box's text, the drive's
+    // "System Files" and the record's lines it tells.
+    QHash<QString, QPair<QString, QStringList>> moveWords;
     // Unloads every loaded vault, forgets every drive's key and shows the
     // root; failures are added to `warnings`.
     void releaseVaultsAndKeys(QStringList &warnings);

@@ -8,6 +8,7 @@
 #include "LongWork.h"
 #include "PwdManagerDialog.h"
 #include "ServiceSettings.h"
+#include "VaultMoves.h"
 #include "ZORException.h"
 #include "ZORFileWatcher.h"
 #include "ZORLogger.h"
@@ -120,6 +121,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     writeBackWorkingCopies();
     // Then the vaults' own saves the drive refused before.
     settleOwedSavesAtClose();
+    // Move record: this session's moves are all saved or told now.
+    VaultMoves::sessionEnded();
     // The password manager's refused changes likewise: saved, or named.
     const QStringList passwordsLost = settlePasswordSavesAtClose();
     if (!passwordsLost.isEmpty() && !AppExit::quitRequested() && isVisible() && !isScreenLocked() &&

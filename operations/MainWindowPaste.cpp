@@ -10,6 +10,7 @@
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
 #include "UnnamedPayloads.h"
+#include "VaultMoves.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
 #include "ZORException.h"
@@ -235,6 +236,8 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
                 target->addItem(replaced);
                 leftPayloads.erase(leftPayloads.begin() + leftBefore, leftPayloads.end());
             });
+            // Move record: where it came from, for the note before the saves.
+            VaultMoves::aboutToMove(item);
             if (root->moveItem(item, target, leftPayloads)) {
                 putBack.dismiss();
                 if (from && !sources.contains(from))
@@ -355,10 +358,16 @@ bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPoint
     // The namesakes replaced are no longer in the tree, saved or not.
     commandMoves = moves;
     const auto freed = qScopeGuard([this] { forgetCommandMoves(); });
+    // Move record: noted before the first save, so that a kill between the
+    // two vaults' saves is settled or named at the next login.
+    const QString moveFolder = VaultMoves::systemFolderOf(target);
+    const QString moveKey = VaultMoves::record(moveFolder, noteWordKey);
     // Kept when an index could not be written: the index read again names
     // them, and the sweep looks at them again.
     if (!commitChanges(changed))
         return false;
+    // Move record: both saved, nothing left to settle.
+    VaultMoves::done(moveFolder, moveKey);
     // As are those another index of their folder names.
     PayloadOwners::removeSaved(leftPayloads);
     return true;
@@ -374,6 +383,13 @@ bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPo
     // Listed before the saves that stop naming them, for the sweep after a kill.
     PayloadRecord::recordRemovals(leftPayloads);
     const auto stepDone = qScopeGuard([this] { moveSaveStep = MoveSaveStep::None; });
+
+    // Move record: noted before the first save, so that a kill between the
+    // two vaults' saves is settled or named at the next login. A move taken
+    // back keeps its lines until an orderly ending: a kill before it leaves
+    // the word for the next login.
+    const QString moveFolder = VaultMoves::systemFolderOf(target);
+    const QString moveKey = VaultMoves::record(moveFolder, noteWordKey);
 
     // Before the first save: the gainer's, alone.
     moveSaveStep = MoveSaveStep::Gainer;
@@ -478,6 +494,8 @@ bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPo
     moveSaveStep = MoveSaveStep::None;
     if (!saved)
         return false;
+    // Move record: both saved, nothing left to settle.
+    VaultMoves::done(moveFolder, moveKey);
     // After the sources' saves: what no index names any more goes.
     PayloadOwners::removeSaved(leftPayloads);
     return true;

@@ -295,6 +295,8 @@ void MainWindow::showWorkUnderLock()
             break;
         }
         releaseUnlinkedWord(unlinkedWords.take(result.second));
+        // Move record: its lines go once their word is read.
+        releaseMoveWord(result.second);
     }
 }
 

@@ -197,10 +197,13 @@ void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)
             !loadedFolders.contains(vault->GetFullPhysicalPath()))
             loadedFolders.append(vault->GetFullPhysicalPath());
     }
-    // What a killed deletion left goes first: a ".bak" it left no longer
-    // keeps payloads of a folder a loaded vault shares.
-    if (const ZORStick *stick = ZORStickManager::getInstance()->getStick(serial))
+    if (const ZORStick *stick = ZORStickManager::getInstance()->getStick(serial)) {
+        // Move record: a move a kill split between two vaults, once both are read.
+        settleVaultMoves(stick->getPhysicalSystemPath());
+        // What a killed deletion left goes first: a ".bak" it left no longer
+        // keeps payloads of a folder a loaded vault shares.
         finishVaultDeletions(stick->getPhysicalSystemPath());
+    }
     sweepUnnamedPayloads(loadedFolders);
     // A vault read from its ".bak" on a disk that refused its rewrite owes
     // that disk a whole save: its own step tries it until the disk takes it.

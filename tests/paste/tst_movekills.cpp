@@ -1,7 +1,9 @@
 #include "AppExit.h"
+#include "BrowseFolderChoice.h"
 #include "ChildReport.h"
 #include "ChildSession.h"
 #include "DriveFile.h"
+#include "FakeDocumentLauncher.h"
 #include "FileFixtures.h"
 #include "LoginSession.h"
 #include "MainWindowTestAccess.h"
@@ -9,13 +11,19 @@
 #include "PreparedDrive.h"
 #include "SimulatedDrives.h"
 #include "StartUpEnvironment.h"
+#include "VaultMoves.h"
+#include "WorkingCopies.h"
+#include "ZORBrowseFolderDialog.h"
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
+#include "ZORStick.h"
+#include "ZORStickManager.h"
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -24,6 +32,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 // A move between two vaults is finished within its command or not made. An
@@ -76,7 +85,7 @@ void answerBoxes(QTimer *timer)
 }
 
 // A click on the row of `name` in the details view showing `container`.
-bool clickRow(MainWindow *w, ZORItemContainer *container, const QString &name)
+bool clickRow(MainWindow *w, ZORItemContainer *container, const QString &name, bool twice = false)
 {
     w->showFileSystemView();
     w->updateView(container);
@@ -84,8 +93,10 @@ bool clickRow(MainWindow *w, ZORItemContainer *container, const QString &name)
     QAbstractItemView *view = w->form()->treeView;
     for (int r = 0; r < view->model()->rowCount(); ++r)
         if (view->model()->index(r, 0).data().toString() == name) {
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              view->visualRect(view->model()->index(r, 0)).center());
+            const QPoint point = view->visualRect(view->model()->index(r, 0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            if (twice)
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
             return true;
         }
     return false;
@@ -169,11 +180,119 @@ int runMove(const QString &home, const QString &direction, const QString &kill)
     return 97;
 }
 
+// A move killed at `kill` ("target-" or "source-" and a step of that vault's
+// save; "refused": the gainer's save refused, killed once the command is
+// over; "lock": the same, killed once the lock that followed is done), by Edit > Cut and Paste ("paste", or
+// "paste-open" with the item's document open from the vault pane) or Edit > Move to Folder ("moveTo").
+int runSplit(const QString &home, const QString &direction, const QString &command, const QString &kill)
+{
+    StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
+    QTimer boxes;
+    answerBoxes(&boxes);
+    std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
+    ZORVault *drive = LoginSession::vault(QStringLiteral("Private"));
+    ZORVault *other = LoginSession::vault(QStringLiteral("Other"));
+    if (!w || !drive || !other)
+        return 90;
+    if (!other->isLoaded())
+        other->load();
+    ZORVault *computer = nullptr;
+    if (direction != QLatin1String("drive")) {
+        if (!QDir().mkpath(computerFolder() + QStringLiteral("/System Files")))
+            return 91;
+        computer = root()->addVault(QStringLiteral("Home"), computerFolder(), Serial);
+        computer->setVaultType(ZOREncryptionTypes(drive->GetVaultType()));
+        computer->setLoaded(true);
+        w->onFileSystemChanged(QList<ZORItemContainer *>{computer, root()});
+    }
+    ZORVault *sourceVault = direction == QLatin1String("fromComputer") ? computer : drive;
+    ZORVault *targetVault = direction == QLatin1String("toComputer") ? computer : other;
+    if (!addFile(w.get(), sourceVault, Name, Content))
+        return 92;
+    const QString targetIndex = targetVault->getVaultIdxFileName();
+    const QString which = kill.startsWith(QLatin1String("source")) ? sourceVault->getVaultIdxFileName() : targetIndex;
+    const bool refused = kill == QLatin1String("refused") || kill == QLatin1String("lock");
+    const QString step = kill.section(QLatin1Char('-'), 1);
+    auto writing = std::make_shared<QString>();
+    DriveFile::setWriteSeam([=](const QString &target) {
+        if (target.endsWith(QLatin1String(".idx")))
+            *writing = target;
+        return refused && target == targetIndex ? ENOSPC : 0;
+    });
+    ZORVault::setSaveStepSeam([=](const char *at) {
+        if (*writing == which && step == QLatin1String(at))
+            killHere(kill.toUtf8());
+    });
+    if (command == QLatin1String("paste-open")) {
+        if (!clickRow(w.get(), sourceVault, Name, true) || WorkingCopies::plainCopies().size() != 1)
+            return 93;
+        say("opened: yes");
+    }
+    say("moving: yes");
+    if (!clickRow(w.get(), sourceVault, Name))
+        return 94;
+    if (command == QLatin1String("moveTo")) {
+        // The folder dialog answered as a user does: the target's row, then OK.
+        QTimer choose;
+        QObject::connect(&choose, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<ZORBrowseFolderDialog *>(top); dialog && dialog->isVisible()) {
+                    choose.stop();
+                    chooseBrowseFolder(dialog, targetVault);
+                }
+        });
+        choose.start(50);
+        if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionMoveItem))
+            return 95;
+    } else if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionCutItem) ||
+               !clickRow(w.get(), root(), targetVault->GetDisplayName()) ||
+               !MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionPasteItem)) {
+        return 95;
+    }
+    if (kill == QLatin1String("lock")) {
+        w->form()->actionLock->trigger();
+        QTest::qWait(500);
+        if (!w->isScreenLocked())
+            return 96;
+    }
+    if (refused)
+        killHere(kill.toUtf8());
+    QTest::qWait(500);
+    say("not killed");
+    w.reset();
+    AppExit::endProcess(0);
+}
+
+// A start and login between the kill and the check, with the record of
+// moves hidden from it: the item in the vault it left is replaced by one of
+// other content under the same name.
+int runEditSource(const QString &home)
+{
+    StartUpEnvironment env;
+    QTimer boxes;
+    answerBoxes(&boxes);
+    std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
+    ZORVault *source = LoginSession::vault(QStringLiteral("Private"));
+    if (!w || !source)
+        return 90;
+    ZORItem *item = static_cast<const ZORItemContainer *>(source)->getItem(Name);
+    if (!item)
+        return 91;
+    source->removeItem(item);
+    if (!addFile(w.get(), source, Name, "written again"))
+        return 92;
+    say("edited: yes");
+    w.reset();
+    AppExit::endProcess(0);
+}
+
 // The next start and login: the vaults that hold the item, and whether its
 // encrypted file deciphers there.
 int runCheck(const QString &home)
 {
     StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
     QTimer boxes;
     answerBoxes(&boxes);
     std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial);
@@ -196,6 +315,10 @@ int runCheck(const QString &home)
     }
     holders.sort();
     say("holders: " + holders.join(QLatin1Char('|')).toUtf8());
+    // Every word answered: the record of the moves is gone with them.
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(Serial);
+    say("record: " +
+        QByteArray(stick && QFileInfo::exists(VaultMoves::path(stick->getPhysicalSystemPath())) ? "left" : "gone"));
     w.reset();
     AppExit::endProcess(0);
 }
@@ -251,6 +374,168 @@ private slots:
         for (const QString &content : said(output, "content"))
             QCOMPARE(content, QStringLiteral("whole"));
     }
+
+    // A move between two vaults killed at a step of either vault's save: the
+    // next login leaves the item in one vault, whole, and says so, or names
+    // it in both; the record is gone once the word is read.
+    void splitMove_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("kill");
+        // The gainer's index complete beside its old one, its old one moved
+        // to ".bak", in place; the source's the same, then synced.
+        for (const char *direction : {"drive", "toComputer", "fromComputer"})
+            for (const char *kill : {"target-written", "target-renamed", "source-moved", "source-synced"})
+                QTest::newRow(qPrintable(QStringLiteral("%1-paste-%2").arg(direction, kill)))
+                    << direction << "paste" << kill;
+        // Edit > Move to Folder, the item's document open, and a move taken
+        // back (its gainer's save refused) with a kill before a word of it
+        // was read.
+        const QList<QStringList> others{{"drive", "moveTo", "target-synced"},
+                                        {"toComputer", "moveTo", "source-written"},
+                                        {"drive", "paste-open", "source-written"},
+                                        {"toComputer", "paste-open", "target-renamed"},
+                                        {"drive", "paste", "refused"},
+                                        {"toComputer", "paste", "refused"},
+                                        {"fromComputer", "paste", "refused"},
+                                        {"drive", "paste", "lock"}};
+        for (const QStringList &row : others)
+            QTest::newRow(qPrintable(row.join(QLatin1Char('-')))) << row.at(0) << row.at(1) << row.at(2);
+    }
+    void splitMove()
+    {
+        QFETCH(QString, direction);
+        QFETCH(QString, command);
+        QFETCH(QString, kill);
+        const QByteArray output = killAndCheck(direction, command, kill, {});
+        const QStringList holders = said(output, "holders");
+        QCOMPARE(holders.size(), 1);
+        QCOMPARE(holders.first().count(QLatin1Char('|')), 0);
+        QVERIFY2(!holders.first().isEmpty(), "the item is in neither vault");
+        for (const QString &content : said(output, "content"))
+            QCOMPARE(content, QStringLiteral("whole"));
+        // The gainer named, and where the item is.
+        const QString gainer =
+            direction == QLatin1String("toComputer") ? QStringLiteral("Home") : QStringLiteral("Other");
+        const QString source =
+            direction == QLatin1String("fromComputer") ? QStringLiteral("Home") : QStringLiteral("Private");
+        const QString word = wordOf(output);
+        QVERIFY2(word.contains(QStringLiteral("\"%1\"").arg(source)) &&
+                     word.contains(QStringLiteral("\"%1\"").arg(gainer)) && word.contains(Name),
+                 qPrintable(word));
+        QVERIFY2(word.contains(holders.first() == gainer ? QStringLiteral("now in \"%1\" only").arg(gainer)
+                                                         : QStringLiteral("stayed in \"%1\"").arg(source)),
+                 qPrintable(word));
+        QCOMPARE(said(output, "record"), QStringList{QStringLiteral("gone")});
+    }
+
+    // The gainer's copy of the item is not what the move wrote, or the vault
+    // it left holds another item of its name since (a start between that
+    // did not see the record): nothing is taken out on a guess, and the
+    // login names the item in both vaults.
+    void unproven_data()
+    {
+        QTest::addColumn<bool>("sourceChanged");
+        QTest::newRow("gainer's copy changed") << false;
+        QTest::newRow("source's item changed") << true;
+    }
+    void unproven()
+    {
+        QFETCH(bool, sourceChanged);
+        QByteArray between;
+        const QByteArray output = killAndCheck(
+            QStringLiteral("drive"), QStringLiteral("paste"), QStringLiteral("source-written"),
+            [&](const QString &mount, const QString &home, const QString &folder) {
+                if (sourceChanged) {
+                    const QString record = VaultMoves::path(PreparedDrive::systemFolder(mount));
+                    QFile::rename(record, record + QStringLiteral(".hidden"));
+                    ChildReport::runChild(folder, {QStringLiteral("--editSource"), home}, &between, 4 * BoundMs);
+                    QFile::rename(record + QStringLiteral(".hidden"), record);
+                    return;
+                }
+                QDirIterator files(mount + QStringLiteral("/Other"), QDir::Files);
+                while (files.hasNext()) {
+                    QFile payload(files.next());
+                    if (payload.open(QIODevice::Append))
+                        payload.write("changed");
+                }
+            });
+        if (sourceChanged)
+            QCOMPARE(said(between, "edited"), QStringList{QStringLiteral("yes")});
+        QCOMPARE(said(output, "holders"), QStringList{QStringLiteral("Other|Private")});
+        const QString word = wordOf(output);
+        QVERIFY2(word.contains(QStringLiteral("may be in both vaults")) && word.contains(Name) &&
+                     word.contains(QStringLiteral("\"Private\"")) && word.contains(QStringLiteral("\"Other\"")),
+                 qPrintable(word));
+    }
+
+    // A record that does not read, under the name a move writes: a word, the
+    // record kept aside, the login goes on.
+    void unreadableRecord_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not a record\n");
+        QTest::newRow("cut short") << QByteArray("tarnwell vault moves 1\n0123456789abcdef\tPriv");
+        QTest::newRow("outside the drive")
+            << QByteArray("tarnwell vault moves 1\n0123456789abcdef\t../System Files/x.idx\tSystem Files/y.idx\t" +
+                          QByteArray(64, 'a') + "\t" + QByteArray(64, 'b') + "\t-\n");
+        // Well formed, its vault read, but its items' places digested under
+        // another drive's key.
+        QTest::newRow("another key") << QByteArray("tarnwell vault moves 1\n0123456789abcdef\t"
+                                                   "VennoxVeltrane Vault/System Files/Private-MOVEKILL1.idx\t"
+                                                   "VennoxVeltrane Vault/System Files/Private-MOVEKILL1.idx\t" +
+                                                   QByteArray(64, 'a') + "\t" + QByteArray(64, 'b') + "\t-\n");
+    }
+    void unreadableRecord()
+    {
+        QFETCH(QByteArray, record);
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Private"), {}, 2}};
+        QVERIFY(PreparedDrive::prepare(drives, Serial, options));
+        const QString system = PreparedDrive::systemFolder(drives.mountPath(Serial));
+        QVERIFY(writeFixture(VaultMoves::path(system), record).size() > 0);
+        QTemporaryDir folder;
+        QByteArray output;
+        QCOMPARE(ChildReport::runChild(folder.path(), {QStringLiteral("--check"), env.home()}, &output, 4 * BoundMs),
+                 QProcess::NormalExit);
+        QVERIFY2(wordOf(output).contains(QStringLiteral("could not be read")), output.constData());
+        QVERIFY(!QFile::exists(VaultMoves::path(system)));
+        QFile aside(VaultMoves::path(system) + QStringLiteral(".unreadable"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), record);
+    }
+
+private:
+    // Prepares the drive, kills a move in a child, lets `between` change the
+    // drive (by its mount path, with the home and folder of the children), then starts and logs in again in a child:
+    // the second child's report.
+    QByteArray killAndCheck(const QString &direction, const QString &command, const QString &kill,
+                            const std::function<void(const QString &, const QString &, const QString &)> &between)
+    {
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        PreparedDrive::Options options;
+        options.vaults = {{QStringLiteral("Private"), {}, 2}, {QStringLiteral("Other"), {}, 2}};
+        options.vaultFolders = {{QStringLiteral("Private"), QStringLiteral("Private")},
+                                {QStringLiteral("Other"), QStringLiteral("Other")}};
+        if (!PreparedDrive::prepare(drives, Serial, options))
+            return "prepare failed";
+        QTemporaryDir folder;
+        QByteArray output;
+        const auto moved = ChildReport::runChild(
+            folder.path(), {QStringLiteral("--split"), env.home(), direction, command, kill}, &output, 4 * BoundMs);
+        if (moved != QProcess::CrashExit || said(output, "killed at") != QStringList{kill})
+            return "not killed as asked: " + output;
+        if (between)
+            between(drives.mountPath(Serial), env.home(), folder.path());
+        ChildReport::runChild(folder.path(), {QStringLiteral("--check"), env.home()}, &output, 4 * BoundMs);
+        return output;
+    }
+    // The boxes of the login, one text.
+    static QString wordOf(const QByteArray &output) { return said(output, "box").join(QLatin1Char('\n')); }
 };
 
 int main(int argc, char *argv[])
@@ -259,6 +544,11 @@ int main(int argc, char *argv[])
     if (argc > 4 && std::strcmp(argv[1], "--move") == 0)
         return runMove(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                        QString::fromLocal8Bit(argv[4]));
+    if (argc > 5 && std::strcmp(argv[1], "--split") == 0)
+        return runSplit(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
+    if (argc > 2 && std::strcmp(argv[1], "--editSource") == 0)
+        return runEditSource(QString::fromLocal8Bit(argv[2]));
     if (argc > 2 && std::strcmp(argv[1], "--check") == 0)
         return runCheck(QString::fromLocal8Bit(argv[2]));
     TstMoveKills test;

@@ -1,0 +1,103 @@
+// Moves between two vaults that a killed run left half done: settled or
+// named at the next login.
+#include "MainWindow.h"
+
+#include "FormMirror.h"
+#include "VaultMoves.h"
+#include "ZORFileSystem.h"
+#include "ZORItemContainer.h"
+#include "ZORLogger.h"
+#include "ZORVault.h"
+
+#include <QMap>
+
+void MainWindow::settleVaultMoves(const QString &systemFolder)
+{
+    if (systemFolder.isEmpty())
+        return;
+    const QList<VaultMoves::Settled> settled =
+        VaultMoves::settle(systemFolder, noteWordKey, ZORFileSystem::getInstance());
+    if (settled.isEmpty())
+        return;
+    // Taken out of the vault they left as a delete takes them: its save
+    // first, then their encrypted files that no other index names.
+    QList<QPointer<ZORItemContainer>> changed;
+    QList<QPair<QPointer<ZORItemContainer>, ZORItem *>> takenOut;
+    for (const VaultMoves::Settled &item : settled) {
+        if (!item.takeOut || !item.sourceVault)
+            continue;
+        auto *container = dynamic_cast<ZORItemContainer *>(item.takeOut->GetParent());
+        if (!container)
+            continue;
+        container->removeItem(item.takeOut);
+        takenOut.append({QPointer<ZORItemContainer>(item.sourceVault.data()), item.takeOut.data()});
+        if (!changed.contains(item.sourceVault.data()))
+            changed.append(item.sourceVault.data());
+    }
+    if (!takenOut.isEmpty()) {
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "items a move cut short left in two vaults taken out of the vault they left:" << takenOut.size();
+        commitTakenOut(changed, takenOut);
+    }
+
+    // One word per kind and pair of vaults, naming the items.
+    struct Word {
+        QStringList items;
+        QStringList lines;
+    };
+    QMap<QString, Word> words;
+    for (const VaultMoves::Settled &item : settled) {
+        const QString source = FormMirror::ownOrder(item.source);
+        const QString gainer = FormMirror::ownOrder(item.gainer);
+        QString heading;
+        switch (item.outcome) {
+        case VaultMoves::Outcome::Finished:
+            heading = tr("When the program last ended, a move of items from the vault \"%1\" into the vault \"%2\" "
+                         "was cut short. It has been finished: these items are now in \"%2\" only:")
+                          .arg(source, gainer);
+            break;
+        case VaultMoves::Outcome::Stayed:
+            heading = tr("When the program last ended, a move of items from the vault \"%1\" into the vault \"%2\" "
+                         "was cut short before \"%2\" was saved. These items stayed in \"%1\":")
+                          .arg(source, gainer);
+            break;
+        case VaultMoves::Outcome::Unproven:
+            heading = tr("When the program last ended, a move of items from the vault \"%1\" into the vault \"%2\" "
+                         "was cut short, and it cannot be told which of their copies is whole. These items may be "
+                         "in both vaults: look at each copy, keep the one you want and delete the other:")
+                          .arg(source, gainer);
+            break;
+        case VaultMoves::Outcome::Unreadable:
+            heading = tr("When the program last ended, items were being moved between vaults, and the drive's "
+                         "record of that move could not be read; it was kept aside on the drive. Items moved then "
+                         "may be in both vaults: keep the copy you want and delete the other.");
+            break;
+        }
+        Word &word = words[heading];
+        if (!item.itemPath.isEmpty())
+            word.items << item.itemPath;
+        if (!item.line.isEmpty())
+            word.lines << item.line;
+    }
+    // Shown after the login; a line goes once its box is answered, so that
+    // a kill before leaves the word to the next login.
+    for (auto word = words.cbegin(); word != words.cend(); ++word) {
+        const QString text = word.value().items.isEmpty()
+                                 ? word.key()
+                                 : word.key() + QLatin1Char('\n') + cappedLines(word.value().items);
+        resultsAfterLogin << qMakePair(QMessageBox::Warning, text);
+        moveWords.insert(text, qMakePair(systemFolder, word.value().lines));
+    }
+}
+
+void MainWindow::releaseMoveWord(const QString &text)
+{
+    const auto found = moveWords.constFind(text);
+    if (found == moveWords.constEnd())
+        return;
+    // Closed by an ending: not read, the next login tells it.
+    if (quitCame())
+        return;
+    VaultMoves::dropLines(found.value().first, found.value().second);
+    moveWords.erase(found);
+}
