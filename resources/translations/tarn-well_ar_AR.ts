@@ -1633,6 +1633,38 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
         <translation>لم يُعثر على مجلدات هذه الخزائن حيث تضعها قائمتك، لذلك تُعرض بدون محتواها:</translation>
     </message>
+    <message>
+        <source>The change to your list of vaults could not be saved on the drive: the next start will not show it.</source>
+        <translation>تعذّر حفظ التغيير في قائمة خزائنك على المحرك: لن يظهر في التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of your list.</source>
+        <translation>يحتوي [%1] على الخزانة &quot;%2&quot; من قائمتك.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] جزء من الخزانة &quot;%2&quot; من قائمتك.</translation>
+    </message>
+    <message>
+        <source>Removing it would cut the vault off from its files.</source>
+        <translation>إزالته ستفصل الخزانة عن ملفاتها.</translation>
+    </message>
+    <message>
+        <source>Its copy is in the vault; the original stays here.</source>
+        <translation>نسخته موجودة في الخزانة؛ ويبقى الأصل هنا.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files. To replace a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>الكتابة فوقه ستفصل الخزانة عن ملفاتها. لاستبدال ملفات خزانة، أخرج الخزانة أولاً من قائمتك من ملف &gt; فصل الخزانة.</translation>
+    </message>
+    <message>
+        <source>To put the drive&apos;s own files back from a backup, use Tools &gt; Restore Data.</source>
+        <translation>لإعادة ملفات المحرك الخاصة من نسخة احتياطية، استخدم أدوات &gt; استعادة البيانات.</translation>
+    </message>
+    <message>
+        <source>These were left as they are:</source>
+        <translation>تُركت هذه كما هي:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1617,6 +1617,38 @@ Die bearbeitete Kopie wird aufbewahrt; sie wird zurückgeschrieben, wenn Sie das
         <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
         <translation>Die Ordner dieser Tresore wurden nicht dort gefunden, wo Ihre Liste sie verortet, daher werden sie ohne ihren Inhalt angezeigt:</translation>
     </message>
+    <message>
+        <source>The change to your list of vaults could not be saved on the drive: the next start will not show it.</source>
+        <translation>Die Änderung an Ihrer Tresorliste konnte nicht auf dem Laufwerk gespeichert werden: Beim nächsten Start wird sie nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] enthält den Tresor &quot;%2&quot; aus Ihrer Liste.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] gehört zum Tresor &quot;%2&quot; aus Ihrer Liste.</translation>
+    </message>
+    <message>
+        <source>Removing it would cut the vault off from its files.</source>
+        <translation>Ein Entfernen würde den Tresor von seinen Dateien trennen.</translation>
+    </message>
+    <message>
+        <source>Its copy is in the vault; the original stays here.</source>
+        <translation>Seine Kopie ist im Tresor; das Original bleibt hier.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files. To replace a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>Ein Überschreiben würde den Tresor von seinen Dateien trennen. Um die Dateien eines Tresors zu ersetzen, nehmen Sie den Tresor zuerst mit Datei &gt; Tresor trennen aus Ihrer Liste.</translation>
+    </message>
+    <message>
+        <source>To put the drive&apos;s own files back from a backup, use Tools &gt; Restore Data.</source>
+        <translation>Um die eigenen Dateien des Laufwerks aus einer Sicherung zurückzuholen, verwenden Sie Extras &gt; Daten wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>These were left as they are:</source>
+        <translation>Diese wurden unverändert gelassen:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1617,6 +1617,38 @@ La copia editada se conserva; se volverá a escribir cuando abra de nuevo el doc
         <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
         <translation>Las carpetas de estas cajas fuertes no se encontraron donde las sitúa su lista, por lo que se muestran sin su contenido:</translation>
     </message>
+    <message>
+        <source>The change to your list of vaults could not be saved on the drive: the next start will not show it.</source>
+        <translation>El cambio en su lista de cajas fuertes no se pudo guardar en la unidad: el próximo inicio no lo mostrará.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] contiene la caja fuerte &quot;%2&quot; de su lista.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] forma parte de la caja fuerte &quot;%2&quot; de su lista.</translation>
+    </message>
+    <message>
+        <source>Removing it would cut the vault off from its files.</source>
+        <translation>Quitarlo separaría la caja fuerte de sus archivos.</translation>
+    </message>
+    <message>
+        <source>Its copy is in the vault; the original stays here.</source>
+        <translation>Su copia está en la caja fuerte; el original se queda aquí.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files. To replace a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>Sobrescribirlo separaría la caja fuerte de sus archivos. Para reemplazar los archivos de una caja fuerte, saque primero la caja fuerte de su lista con Archivo &gt; Desconectar caja fuerte.</translation>
+    </message>
+    <message>
+        <source>To put the drive&apos;s own files back from a backup, use Tools &gt; Restore Data.</source>
+        <translation>Para recuperar los archivos propios de la unidad desde una copia de seguridad, use Herramientas &gt; Restaurar datos.</translation>
+    </message>
+    <message>
+        <source>These were left as they are:</source>
+        <translation>Estos se dejaron como estaban:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1617,6 +1617,38 @@ La copie modifiée est conservée ; elle sera réécrite lorsque vous rouvrirez 
         <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
         <translation>Les dossiers de ces coffres sont introuvables à l&apos;emplacement indiqué par votre liste : ils sont donc affichés sans leur contenu :</translation>
     </message>
+    <message>
+        <source>The change to your list of vaults could not be saved on the drive: the next start will not show it.</source>
+        <translation>La modification de votre liste de coffres n&apos;a pas pu être enregistrée sur le lecteur : le prochain démarrage ne l&apos;affichera pas.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] contient le coffre &quot;%2&quot; de votre liste.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] fait partie du coffre &quot;%2&quot; de votre liste.</translation>
+    </message>
+    <message>
+        <source>Removing it would cut the vault off from its files.</source>
+        <translation>Le retirer couperait le coffre de ses fichiers.</translation>
+    </message>
+    <message>
+        <source>Its copy is in the vault; the original stays here.</source>
+        <translation>Sa copie est dans le coffre ; l&apos;original reste ici.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files. To replace a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>L&apos;écraser couperait le coffre de ses fichiers. Pour remplacer les fichiers d&apos;un coffre, retirez d&apos;abord le coffre de votre liste avec Fichier &gt; Déconnecter le coffre.</translation>
+    </message>
+    <message>
+        <source>To put the drive&apos;s own files back from a backup, use Tools &gt; Restore Data.</source>
+        <translation>Pour remettre les fichiers propres du lecteur depuis une sauvegarde, utilisez Outils &gt; Restaurer les données.</translation>
+    </message>
+    <message>
+        <source>These were left as they are:</source>
+        <translation>Ceux-ci ont été laissés tels quels :</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

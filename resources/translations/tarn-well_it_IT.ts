@@ -1617,6 +1617,38 @@ La copia modificata è conservata; verrà riscritta quando si riapre il document
         <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
         <translation>Le cartelle di queste casseforti non sono state trovate dove le colloca il tuo elenco, quindi vengono mostrate senza il loro contenuto:</translation>
     </message>
+    <message>
+        <source>The change to your list of vaults could not be saved on the drive: the next start will not show it.</source>
+        <translation>La modifica all&apos;elenco delle casseforti non è stata salvata sull&apos;unità: al prossimo avvio non comparirà.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] contiene la cassaforte &quot;%2&quot; del tuo elenco.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] fa parte della cassaforte &quot;%2&quot; del tuo elenco.</translation>
+    </message>
+    <message>
+        <source>Removing it would cut the vault off from its files.</source>
+        <translation>Rimuoverlo separerebbe la cassaforte dai suoi file.</translation>
+    </message>
+    <message>
+        <source>Its copy is in the vault; the original stays here.</source>
+        <translation>La sua copia è nella cassaforte; l&apos;originale resta qui.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files. To replace a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>Sovrascriverlo separerebbe la cassaforte dai suoi file. Per sostituire i file di una cassaforte, togli prima la cassaforte dall&apos;elenco con Archivio &gt; Scollega cassaforte.</translation>
+    </message>
+    <message>
+        <source>To put the drive&apos;s own files back from a backup, use Tools &gt; Restore Data.</source>
+        <translation>Per ripristinare i file propri dell&apos;unità da un backup, usa Strumenti &gt; Ripristina dati.</translation>
+    </message>
+    <message>
+        <source>These were left as they are:</source>
+        <translation>Questi sono stati lasciati come sono:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1613,6 +1613,38 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
         <translation>これらの保管庫のフォルダーが一覧に記録された場所に見つからなかったため、内容なしで表示されています:</translation>
     </message>
+    <message>
+        <source>The change to your list of vaults could not be saved on the drive: the next start will not show it.</source>
+        <translation>保管庫の一覧への変更をドライブに保存できませんでした。次回の起動時には表示されません。</translation>
+    </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] には一覧にある保管庫 &quot;%2&quot; が含まれています。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] は一覧にある保管庫 &quot;%2&quot; の一部です。</translation>
+    </message>
+    <message>
+        <source>Removing it would cut the vault off from its files.</source>
+        <translation>これを削除すると、保管庫がそのファイルから切り離されます。</translation>
+    </message>
+    <message>
+        <source>Its copy is in the vault; the original stays here.</source>
+        <translation>そのコピーは保管庫にあります。元のファイルはここに残ります。</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files. To replace a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>これを上書きすると、保管庫がそのファイルから切り離されます。保管庫のファイルを置き換えるには、まず [ファイル] &gt; [保管庫の接続を解除] で保管庫を一覧から外してください。</translation>
+    </message>
+    <message>
+        <source>To put the drive&apos;s own files back from a backup, use Tools &gt; Restore Data.</source>
+        <translation>ドライブ自身のファイルをバックアップから戻すには、[ツール] &gt; [データの復元] を使ってください。</translation>
+    </message>
+    <message>
+        <source>These were left as they are:</source>
+        <translation>以下はそのまま残されました:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1613,6 +1613,38 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
         <translation>이 보관함들의 폴더를 목록에 기록된 위치에서 찾을 수 없어 내용 없이 표시됩니다:</translation>
     </message>
+    <message>
+        <source>The change to your list of vaults could not be saved on the drive: the next start will not show it.</source>
+        <translation>보관함 목록의 변경 내용을 드라이브에 저장하지 못했습니다. 다음 시작 때에는 표시되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1]에는 목록에 있는 보관함 &quot;%2&quot;이(가) 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1]은(는) 목록에 있는 보관함 &quot;%2&quot;의 일부입니다.</translation>
+    </message>
+    <message>
+        <source>Removing it would cut the vault off from its files.</source>
+        <translation>이것을 제거하면 보관함이 파일과 분리됩니다.</translation>
+    </message>
+    <message>
+        <source>Its copy is in the vault; the original stays here.</source>
+        <translation>사본은 보관함에 있으며 원본은 여기에 남습니다.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files. To replace a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>이것을 덮어쓰면 보관함이 파일과 분리됩니다. 보관함의 파일을 바꾸려면 먼저 파일 &gt; 보관함 연결 끊기로 보관함을 목록에서 빼십시오.</translation>
+    </message>
+    <message>
+        <source>To put the drive&apos;s own files back from a backup, use Tools &gt; Restore Data.</source>
+        <translation>드라이브 자체의 파일을 백업에서 되돌리려면 도구 &gt; 데이터 복원을 사용하십시오.</translation>
+    </message>
+    <message>
+        <source>These were left as they are:</source>
+        <translation>다음 항목은 그대로 남겨 두었습니다:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1617,6 +1617,38 @@ De bewerkte kopie wordt bewaard; ze wordt teruggeschreven wanneer u het document
         <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
         <translation>De mappen van deze kluizen zijn niet gevonden op de plek waar uw lijst ze plaatst, daarom worden ze zonder inhoud getoond:</translation>
     </message>
+    <message>
+        <source>The change to your list of vaults could not be saved on the drive: the next start will not show it.</source>
+        <translation>De wijziging in uw lijst met kluizen kon niet op het station worden opgeslagen: bij de volgende start is die er niet.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] bevat de kluis &quot;%2&quot; uit uw lijst.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] hoort bij de kluis &quot;%2&quot; uit uw lijst.</translation>
+    </message>
+    <message>
+        <source>Removing it would cut the vault off from its files.</source>
+        <translation>Door het te verwijderen raakt de kluis haar bestanden kwijt.</translation>
+    </message>
+    <message>
+        <source>Its copy is in the vault; the original stays here.</source>
+        <translation>De kopie staat in de kluis; het origineel blijft hier.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files. To replace a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>Door het te overschrijven raakt de kluis haar bestanden kwijt. Om de bestanden van een kluis te vervangen, haalt u de kluis eerst uit uw lijst met Bestand &gt; Kluis loskoppelen.</translation>
+    </message>
+    <message>
+        <source>To put the drive&apos;s own files back from a backup, use Tools &gt; Restore Data.</source>
+        <translation>Gebruik Extra &gt; Gegevens herstellen om de eigen bestanden van het station uit een reservekopie terug te zetten.</translation>
+    </message>
+    <message>
+        <source>These were left as they are:</source>
+        <translation>Deze zijn gelaten zoals ze zijn:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

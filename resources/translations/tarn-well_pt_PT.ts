@@ -1617,6 +1617,38 @@ A cópia editada é mantida; será gravada de volta quando voltar a abrir o docu
         <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
         <translation>As pastas destes cofres não foram encontradas onde a sua lista as coloca, por isso são mostrados sem o seu conteúdo:</translation>
     </message>
+    <message>
+        <source>The change to your list of vaults could not be saved on the drive: the next start will not show it.</source>
+        <translation>A alteração à sua lista de cofres não pôde ser guardada na unidade: o próximo início não a mostrará.</translation>
+    </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] contém o cofre &quot;%2&quot; da sua lista.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] faz parte do cofre &quot;%2&quot; da sua lista.</translation>
+    </message>
+    <message>
+        <source>Removing it would cut the vault off from its files.</source>
+        <translation>Removê-lo separaria o cofre dos seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>Its copy is in the vault; the original stays here.</source>
+        <translation>A sua cópia está no cofre; o original fica aqui.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files. To replace a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>Substituí-lo separaria o cofre dos seus ficheiros. Para substituir os ficheiros de um cofre, retire primeiro o cofre da sua lista com Ficheiro &gt; Desligar cofre.</translation>
+    </message>
+    <message>
+        <source>To put the drive&apos;s own files back from a backup, use Tools &gt; Restore Data.</source>
+        <translation>Para repor os ficheiros próprios da unidade a partir de uma cópia de segurança, use Ferramentas &gt; Restaurar dados.</translation>
+    </message>
+    <message>
+        <source>These were left as they are:</source>
+        <translation>Estes foram deixados como estão:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1613,6 +1613,38 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
         <translation>在您的列表所记录的位置找不到这些保险库的文件夹，因此显示时不含其内容：</translation>
     </message>
+    <message>
+        <source>The change to your list of vaults could not be saved on the drive: the next start will not show it.</source>
+        <translation>无法将对保险库列表的更改保存到驱动器上：下次启动时不会显示该更改。</translation>
+    </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] 包含您列表中的保险库“%2”。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] 是您列表中的保险库“%2”的一部分。</translation>
+    </message>
+    <message>
+        <source>Removing it would cut the vault off from its files.</source>
+        <translation>移除它会使保险库与其文件断开。</translation>
+    </message>
+    <message>
+        <source>Its copy is in the vault; the original stays here.</source>
+        <translation>其副本已在保险库中；原件保留在此处。</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files. To replace a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>覆盖它会使保险库与其文件断开。要替换保险库的文件，请先通过“文件 &gt; 断开保险库”将保险库从列表中移出。</translation>
+    </message>
+    <message>
+        <source>To put the drive&apos;s own files back from a backup, use Tools &gt; Restore Data.</source>
+        <translation>要从备份中恢复驱动器自身的文件，请使用“工具 &gt; 恢复数据”。</translation>
+    </message>
+    <message>
+        <source>These were left as they are:</source>
+        <translation>以下项目保持原样：</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

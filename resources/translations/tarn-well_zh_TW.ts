@@ -1613,6 +1613,38 @@ The edited copy is kept; it goes back when you open the document again or at the
         <source>The folders of these vaults were not found where your list places them, so they are shown without their content:</source>
         <translation>在您的清單所記錄的位置找不到這些保險庫的資料夾，因此顯示時不含其內容：</translation>
     </message>
+    <message>
+        <source>The change to your list of vaults could not be saved on the drive: the next start will not show it.</source>
+        <translation>無法將保險庫清單的變更儲存到磁碟機上：下次啟動時不會顯示此變更。</translation>
+    </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] 包含您清單中的保險庫「%2」。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of your list.</source>
+        <translation>[%1] 是您清單中的保險庫「%2」的一部分。</translation>
+    </message>
+    <message>
+        <source>Removing it would cut the vault off from its files.</source>
+        <translation>移除它會使保險庫與其檔案分離。</translation>
+    </message>
+    <message>
+        <source>Its copy is in the vault; the original stays here.</source>
+        <translation>其副本已在保險庫中；原件保留在此處。</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files. To replace a vault&apos;s files, first take the vault out of your list with File &gt; Disconnect Vault.</source>
+        <translation>覆寫它會使保險庫與其檔案分離。若要取代保險庫的檔案，請先透過「檔案 &gt; 中斷保險庫連線」將保險庫從清單中移出。</translation>
+    </message>
+    <message>
+        <source>To put the drive&apos;s own files back from a backup, use Tools &gt; Restore Data.</source>
+        <translation>若要從備份還原磁碟機本身的檔案，請使用「工具 &gt; 還原資料」。</translation>
+    </message>
+    <message>
+        <source>These were left as they are:</source>
+        <translation>以下項目保持原樣：</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
