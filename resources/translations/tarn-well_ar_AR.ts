@@ -1583,7 +1583,7 @@ The edited copy is kept; it goes back when you open the document again or at the
     </message>
     <message>
         <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
-        <translation>لا تُحفظ الخزانة &quot;%1&quot; إلا بعد حفظ الخزانة &quot;%2&quot; التي تحتوي على عناصر نُقلت منها.</translation>
+        <translation type="vanished">لا تُحفظ الخزانة &quot;%1&quot; إلا بعد حفظ الخزانة &quot;%2&quot; التي تحتوي على عناصر نُقلت منها.</translation>
     </message>
     <message>
         <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
@@ -1615,11 +1615,11 @@ The edited copy is kept; it goes back when you open the document again or at the
     </message>
     <message>
         <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
-        <translation>لم تُحفظ الخزانة &quot;%1&quot;: تبقى العناصر التي نُقلت منها إلى الخزانة &quot;%2&quot;، التي تعذّر حفظها، في &quot;%1&quot;. تعذّر الاحتفاظ بتغييراتها الأخرى منذ آخر حفظ لها.</translation>
+        <translation type="vanished">لم تُحفظ الخزانة &quot;%1&quot;: تبقى العناصر التي نُقلت منها إلى الخزانة &quot;%2&quot;، التي تعذّر حفظها، في &quot;%1&quot;. تعذّر الاحتفاظ بتغييراتها الأخرى منذ آخر حفظ لها.</translation>
     </message>
     <message>
         <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
-        <translation>العناصر التي نُقلت من الخزانة &quot;%1&quot; إلى الخزانة &quot;%2&quot;، التي تعذّر حفظها، عادت إلى &quot;%1&quot;.</translation>
+        <translation type="vanished">العناصر التي نُقلت من الخزانة &quot;%1&quot; إلى الخزانة &quot;%2&quot;، التي تعذّر حفظها، عادت إلى &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
@@ -1664,6 +1664,32 @@ The edited copy is kept; it goes back when you open the document again or at the
     <message>
         <source>These were left as they are:</source>
         <translation>تُركت هذه كما هي:</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the vault &quot;%1&quot;, into which they were to move, could not be saved.</source>
+        <translation>بقيت العناصر في مكانها: تعذّر حفظ الخزانة &quot;%1&quot; التي كانت ستُنقل إليها.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; must be saved first: its disk has not taken its last changes.%2
+Make room on its disk, or put its disk or folder back in place; its save is tried again within a few seconds. Then move the items again.</source>
+        <translation>يجب حفظ الخزانة &quot;%1&quot; أولاً: لم يقبل قرصها آخر تغييراتها.%2
+أفرغ مساحة على قرصها، أو أعد قرصها أو مجلدها إلى مكانه؛ ستُعاد محاولة حفظها خلال ثوانٍ قليلة. ثم انقل العناصر مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short. It has been finished: these items are now in &quot;%2&quot; only:</source>
+        <translation>عندما انتهى البرنامج آخر مرة، انقطع نقل عناصر من الخزانة &quot;%1&quot; إلى الخزانة &quot;%2&quot;. وقد أُكمل الآن: هذه العناصر موجودة الآن في &quot;%2&quot; فقط:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short before &quot;%2&quot; was saved. These items stayed in &quot;%1&quot;:</source>
+        <translation>عندما انتهى البرنامج آخر مرة، انقطع نقل عناصر من الخزانة &quot;%1&quot; إلى الخزانة &quot;%2&quot; قبل حفظ &quot;%2&quot;. بقيت هذه العناصر في &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short, and it cannot be told which of their copies is whole. These items may be in both vaults: look at each copy, keep the one you want and delete the other:</source>
+        <translation>عندما انتهى البرنامج آخر مرة، انقطع نقل عناصر من الخزانة &quot;%1&quot; إلى الخزانة &quot;%2&quot;، ولا يمكن معرفة أي من نسخها سليمة. قد تكون هذه العناصر في الخزانتين كلتيهما: افحص كل نسخة، واحتفظ بالتي تريدها واحذف الأخرى:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
+        <translation>عندما انتهى البرنامج آخر مرة، كانت عناصر تُنقل بين خزائن، وتعذّرت قراءة سجل المحرك لذلك النقل؛ وقد احتُفظ به جانباً على المحرك. قد تكون العناصر التي نُقلت حينها في الخزانتين كلتيهما: احتفظ بالنسخة التي تريدها واحذف الأخرى.</translation>
     </message>
 </context>
 <context>

@@ -1567,7 +1567,7 @@ Die bearbeitete Kopie wird aufbewahrt; sie wird zurückgeschrieben, wenn Sie das
     </message>
     <message>
         <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
-        <translation>Der Tresor &quot;%1&quot; wird erst gespeichert, nachdem der Tresor &quot;%2&quot;, der aus ihm verschobene Elemente enthält, gespeichert wurde.</translation>
+        <translation type="vanished">Der Tresor &quot;%1&quot; wird erst gespeichert, nachdem der Tresor &quot;%2&quot;, der aus ihm verschobene Elemente enthält, gespeichert wurde.</translation>
     </message>
     <message>
         <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
@@ -1599,11 +1599,11 @@ Die bearbeitete Kopie wird aufbewahrt; sie wird zurückgeschrieben, wenn Sie das
     </message>
     <message>
         <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
-        <translation>Der Tresor &quot;%1&quot; wurde nicht gespeichert: Die Elemente, die aus ihm in den Tresor &quot;%2&quot; verschoben wurden, der nicht gespeichert werden konnte, bleiben in &quot;%1&quot; erhalten. Seine übrigen Änderungen seit dem letzten Speichern konnten nicht behalten werden.</translation>
+        <translation type="vanished">Der Tresor &quot;%1&quot; wurde nicht gespeichert: Die Elemente, die aus ihm in den Tresor &quot;%2&quot; verschoben wurden, der nicht gespeichert werden konnte, bleiben in &quot;%1&quot; erhalten. Seine übrigen Änderungen seit dem letzten Speichern konnten nicht behalten werden.</translation>
     </message>
     <message>
         <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
-        <translation>Die Elemente, die aus dem Tresor &quot;%1&quot; in den Tresor &quot;%2&quot; verschoben wurden, der nicht gespeichert werden konnte, sind wieder in &quot;%1&quot;.</translation>
+        <translation type="vanished">Die Elemente, die aus dem Tresor &quot;%1&quot; in den Tresor &quot;%2&quot; verschoben wurden, der nicht gespeichert werden konnte, sind wieder in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
@@ -1648,6 +1648,32 @@ Die bearbeitete Kopie wird aufbewahrt; sie wird zurückgeschrieben, wenn Sie das
     <message>
         <source>These were left as they are:</source>
         <translation>Diese wurden unverändert gelassen:</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the vault &quot;%1&quot;, into which they were to move, could not be saved.</source>
+        <translation>Die Elemente sind geblieben, wo sie waren: Der Tresor &quot;%1&quot;, in den sie verschoben werden sollten, konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; must be saved first: its disk has not taken its last changes.%2
+Make room on its disk, or put its disk or folder back in place; its save is tried again within a few seconds. Then move the items again.</source>
+        <translation>Der Tresor &quot;%1&quot; muss zuerst gespeichert werden: Sein Datenträger hat seine letzten Änderungen nicht übernommen.%2
+Schaffen Sie Platz auf seinem Datenträger oder bringen Sie seinen Datenträger oder Ordner wieder an seinen Platz; das Speichern wird in wenigen Sekunden erneut versucht. Verschieben Sie die Elemente dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short. It has been finished: these items are now in &quot;%2&quot; only:</source>
+        <translation>Als das Programm zuletzt beendet wurde, wurde ein Verschieben von Elementen aus dem Tresor &quot;%1&quot; in den Tresor &quot;%2&quot; unterbrochen. Es wurde abgeschlossen: Diese Elemente sind jetzt nur noch in &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short before &quot;%2&quot; was saved. These items stayed in &quot;%1&quot;:</source>
+        <translation>Als das Programm zuletzt beendet wurde, wurde ein Verschieben von Elementen aus dem Tresor &quot;%1&quot; in den Tresor &quot;%2&quot; unterbrochen, bevor &quot;%2&quot; gespeichert war. Diese Elemente sind in &quot;%1&quot; geblieben:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short, and it cannot be told which of their copies is whole. These items may be in both vaults: look at each copy, keep the one you want and delete the other:</source>
+        <translation>Als das Programm zuletzt beendet wurde, wurde ein Verschieben von Elementen aus dem Tresor &quot;%1&quot; in den Tresor &quot;%2&quot; unterbrochen, und es lässt sich nicht sagen, welche ihrer Kopien vollständig ist. Diese Elemente sind möglicherweise in beiden Tresoren: Sehen Sie sich jede Kopie an, behalten Sie die gewünschte und löschen Sie die andere:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
+        <translation>Als das Programm zuletzt beendet wurde, wurden Elemente zwischen Tresoren verschoben, und die Aufzeichnung des Laufwerks über dieses Verschieben konnte nicht gelesen werden; sie wurde auf dem Laufwerk beiseitegelegt. Damals verschobene Elemente sind möglicherweise in beiden Tresoren: Behalten Sie die gewünschte Kopie und löschen Sie die andere.</translation>
     </message>
 </context>
 <context>

@@ -1567,7 +1567,7 @@ La copia editada se conserva; se volverá a escribir cuando abra de nuevo el doc
     </message>
     <message>
         <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
-        <translation>La caja fuerte &quot;%1&quot; solo se guarda después de que se haya guardado la caja fuerte &quot;%2&quot;, que contiene elementos movidos desde ella.</translation>
+        <translation type="vanished">La caja fuerte &quot;%1&quot; solo se guarda después de que se haya guardado la caja fuerte &quot;%2&quot;, que contiene elementos movidos desde ella.</translation>
     </message>
     <message>
         <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
@@ -1599,11 +1599,11 @@ La copia editada se conserva; se volverá a escribir cuando abra de nuevo el doc
     </message>
     <message>
         <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
-        <translation>La caja fuerte &quot;%1&quot; no se guardó: los elementos movidos desde ella a la caja fuerte &quot;%2&quot;, que no se pudo guardar, se conservan en &quot;%1&quot;. Sus demás cambios desde el último guardado no se pudieron conservar.</translation>
+        <translation type="vanished">La caja fuerte &quot;%1&quot; no se guardó: los elementos movidos desde ella a la caja fuerte &quot;%2&quot;, que no se pudo guardar, se conservan en &quot;%1&quot;. Sus demás cambios desde el último guardado no se pudieron conservar.</translation>
     </message>
     <message>
         <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
-        <translation>Los elementos movidos desde la caja fuerte &quot;%1&quot; a la caja fuerte &quot;%2&quot;, que no se pudo guardar, están de nuevo en &quot;%1&quot;.</translation>
+        <translation type="vanished">Los elementos movidos desde la caja fuerte &quot;%1&quot; a la caja fuerte &quot;%2&quot;, que no se pudo guardar, están de nuevo en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
@@ -1648,6 +1648,32 @@ La copia editada se conserva; se volverá a escribir cuando abra de nuevo el doc
     <message>
         <source>These were left as they are:</source>
         <translation>Estos se dejaron como estaban:</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the vault &quot;%1&quot;, into which they were to move, could not be saved.</source>
+        <translation>Los elementos se quedaron donde estaban: no se pudo guardar la caja fuerte &quot;%1&quot;, a la que iban a moverse.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; must be saved first: its disk has not taken its last changes.%2
+Make room on its disk, or put its disk or folder back in place; its save is tried again within a few seconds. Then move the items again.</source>
+        <translation>Primero hay que guardar la caja fuerte &quot;%1&quot;: su disco no ha aceptado sus últimos cambios.%2
+Libere espacio en su disco, o vuelva a poner su disco o carpeta en su sitio; el guardado se vuelve a intentar en unos segundos. Después mueva los elementos de nuevo.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short. It has been finished: these items are now in &quot;%2&quot; only:</source>
+        <translation>Cuando el programa terminó la última vez, se interrumpió un traslado de elementos de la caja fuerte &quot;%1&quot; a la caja fuerte &quot;%2&quot;. Se ha completado: estos elementos están ahora solo en &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short before &quot;%2&quot; was saved. These items stayed in &quot;%1&quot;:</source>
+        <translation>Cuando el programa terminó la última vez, se interrumpió un traslado de elementos de la caja fuerte &quot;%1&quot; a la caja fuerte &quot;%2&quot; antes de guardar &quot;%2&quot;. Estos elementos se quedaron en &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short, and it cannot be told which of their copies is whole. These items may be in both vaults: look at each copy, keep the one you want and delete the other:</source>
+        <translation>Cuando el programa terminó la última vez, se interrumpió un traslado de elementos de la caja fuerte &quot;%1&quot; a la caja fuerte &quot;%2&quot;, y no se puede saber cuál de sus copias está completa. Estos elementos pueden estar en ambas cajas fuertes: revise cada copia, conserve la que quiera y elimine la otra:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
+        <translation>Cuando el programa terminó la última vez, se estaban trasladando elementos entre cajas fuertes, y el registro de la unidad de ese traslado no se pudo leer; se ha apartado en la unidad. Los elementos trasladados entonces pueden estar en ambas cajas fuertes: conserve la copia que quiera y elimine la otra.</translation>
     </message>
 </context>
 <context>

@@ -1567,7 +1567,7 @@ La copie modifiée est conservée ; elle sera réécrite lorsque vous rouvrirez 
     </message>
     <message>
         <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
-        <translation>Le coffre &quot;%1&quot; n&apos;est enregistré qu&apos;après l&apos;enregistrement du coffre &quot;%2&quot;, qui contient des éléments déplacés depuis celui-ci.</translation>
+        <translation type="vanished">Le coffre &quot;%1&quot; n&apos;est enregistré qu&apos;après l&apos;enregistrement du coffre &quot;%2&quot;, qui contient des éléments déplacés depuis celui-ci.</translation>
     </message>
     <message>
         <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
@@ -1599,11 +1599,11 @@ La copie modifiée est conservée ; elle sera réécrite lorsque vous rouvrirez 
     </message>
     <message>
         <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
-        <translation>Le coffre &quot;%1&quot; n&apos;a pas été enregistré : les éléments déplacés depuis celui-ci vers le coffre &quot;%2&quot;, qui n&apos;a pas pu être enregistré, sont conservés dans &quot;%1&quot;. Ses autres modifications depuis son dernier enregistrement n&apos;ont pas pu être conservées.</translation>
+        <translation type="vanished">Le coffre &quot;%1&quot; n&apos;a pas été enregistré : les éléments déplacés depuis celui-ci vers le coffre &quot;%2&quot;, qui n&apos;a pas pu être enregistré, sont conservés dans &quot;%1&quot;. Ses autres modifications depuis son dernier enregistrement n&apos;ont pas pu être conservées.</translation>
     </message>
     <message>
         <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
-        <translation>Les éléments déplacés du coffre &quot;%1&quot; vers le coffre &quot;%2&quot;, qui n&apos;a pas pu être enregistré, sont de retour dans &quot;%1&quot;.</translation>
+        <translation type="vanished">Les éléments déplacés du coffre &quot;%1&quot; vers le coffre &quot;%2&quot;, qui n&apos;a pas pu être enregistré, sont de retour dans &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
@@ -1648,6 +1648,32 @@ La copie modifiée est conservée ; elle sera réécrite lorsque vous rouvrirez 
     <message>
         <source>These were left as they are:</source>
         <translation>Ceux-ci ont été laissés tels quels :</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the vault &quot;%1&quot;, into which they were to move, could not be saved.</source>
+        <translation>Les éléments sont restés où ils étaient : le coffre &quot;%1&quot;, vers lequel ils devaient être déplacés, n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; must be saved first: its disk has not taken its last changes.%2
+Make room on its disk, or put its disk or folder back in place; its save is tried again within a few seconds. Then move the items again.</source>
+        <translation>Le coffre &quot;%1&quot; doit d&apos;abord être enregistré : son disque n&apos;a pas pris ses dernières modifications.%2
+Libérez de la place sur son disque, ou remettez son disque ou son dossier en place ; son enregistrement est réessayé dans quelques secondes. Déplacez ensuite les éléments à nouveau.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short. It has been finished: these items are now in &quot;%2&quot; only:</source>
+        <translation>Lors du dernier arrêt du programme, un déplacement d&apos;éléments du coffre &quot;%1&quot; vers le coffre &quot;%2&quot; a été interrompu. Il a été terminé : ces éléments ne sont plus que dans &quot;%2&quot; :</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short before &quot;%2&quot; was saved. These items stayed in &quot;%1&quot;:</source>
+        <translation>Lors du dernier arrêt du programme, un déplacement d&apos;éléments du coffre &quot;%1&quot; vers le coffre &quot;%2&quot; a été interrompu avant l&apos;enregistrement de &quot;%2&quot;. Ces éléments sont restés dans &quot;%1&quot; :</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short, and it cannot be told which of their copies is whole. These items may be in both vaults: look at each copy, keep the one you want and delete the other:</source>
+        <translation>Lors du dernier arrêt du programme, un déplacement d&apos;éléments du coffre &quot;%1&quot; vers le coffre &quot;%2&quot; a été interrompu, et on ne peut pas dire laquelle de leurs copies est complète. Ces éléments sont peut-être dans les deux coffres : examinez chaque copie, gardez celle que vous voulez et supprimez l&apos;autre :</translation>
+    </message>
+    <message>
+        <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
+        <translation>Lors du dernier arrêt du programme, des éléments étaient déplacés entre des coffres, et l&apos;enregistrement de ce déplacement sur le lecteur n&apos;a pas pu être lu ; il a été mis de côté sur le lecteur. Les éléments déplacés alors sont peut-être dans les deux coffres : gardez la copie que vous voulez et supprimez l&apos;autre.</translation>
     </message>
 </context>
 <context>

@@ -1567,7 +1567,7 @@ La copia modificata è conservata; verrà riscritta quando si riapre il document
     </message>
     <message>
         <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
-        <translation>La cassaforte &quot;%1&quot; viene salvata solo dopo che è stata salvata la cassaforte &quot;%2&quot;, che contiene elementi spostati da essa.</translation>
+        <translation type="vanished">La cassaforte &quot;%1&quot; viene salvata solo dopo che è stata salvata la cassaforte &quot;%2&quot;, che contiene elementi spostati da essa.</translation>
     </message>
     <message>
         <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
@@ -1599,11 +1599,11 @@ La copia modificata è conservata; verrà riscritta quando si riapre il document
     </message>
     <message>
         <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
-        <translation>La cassaforte &quot;%1&quot; non è stata salvata: gli elementi spostati da essa nella cassaforte &quot;%2&quot;, che non è stato possibile salvare, vengono conservati in &quot;%1&quot;. Le sue altre modifiche dall&apos;ultimo salvataggio non sono state conservate.</translation>
+        <translation type="vanished">La cassaforte &quot;%1&quot; non è stata salvata: gli elementi spostati da essa nella cassaforte &quot;%2&quot;, che non è stato possibile salvare, vengono conservati in &quot;%1&quot;. Le sue altre modifiche dall&apos;ultimo salvataggio non sono state conservate.</translation>
     </message>
     <message>
         <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
-        <translation>Gli elementi spostati dalla cassaforte &quot;%1&quot; nella cassaforte &quot;%2&quot;, che non è stato possibile salvare, sono di nuovo in &quot;%1&quot;.</translation>
+        <translation type="vanished">Gli elementi spostati dalla cassaforte &quot;%1&quot; nella cassaforte &quot;%2&quot;, che non è stato possibile salvare, sono di nuovo in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
@@ -1648,6 +1648,32 @@ La copia modificata è conservata; verrà riscritta quando si riapre il document
     <message>
         <source>These were left as they are:</source>
         <translation>Questi sono stati lasciati come sono:</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the vault &quot;%1&quot;, into which they were to move, could not be saved.</source>
+        <translation>Gli elementi sono rimasti dov&apos;erano: non è stato possibile salvare la cassaforte &quot;%1&quot;, in cui dovevano essere spostati.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; must be saved first: its disk has not taken its last changes.%2
+Make room on its disk, or put its disk or folder back in place; its save is tried again within a few seconds. Then move the items again.</source>
+        <translation>La cassaforte &quot;%1&quot; deve essere salvata prima: il suo disco non ha accettato le ultime modifiche.%2
+Libera spazio sul suo disco, oppure rimetti al suo posto il disco o la cartella; il salvataggio viene ritentato entro pochi secondi. Poi sposta di nuovo gli elementi.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short. It has been finished: these items are now in &quot;%2&quot; only:</source>
+        <translation>Quando il programma si è chiuso l&apos;ultima volta, lo spostamento di elementi dalla cassaforte &quot;%1&quot; alla cassaforte &quot;%2&quot; è stato interrotto. È stato completato: questi elementi ora sono solo in &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short before &quot;%2&quot; was saved. These items stayed in &quot;%1&quot;:</source>
+        <translation>Quando il programma si è chiuso l&apos;ultima volta, lo spostamento di elementi dalla cassaforte &quot;%1&quot; alla cassaforte &quot;%2&quot; è stato interrotto prima che &quot;%2&quot; fosse salvata. Questi elementi sono rimasti in &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short, and it cannot be told which of their copies is whole. These items may be in both vaults: look at each copy, keep the one you want and delete the other:</source>
+        <translation>Quando il programma si è chiuso l&apos;ultima volta, lo spostamento di elementi dalla cassaforte &quot;%1&quot; alla cassaforte &quot;%2&quot; è stato interrotto e non si può stabilire quale delle loro copie sia integra. Questi elementi potrebbero trovarsi in entrambe le casseforti: esamina ogni copia, tieni quella che vuoi ed elimina l&apos;altra:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
+        <translation>Quando il programma si è chiuso l&apos;ultima volta, alcuni elementi venivano spostati tra casseforti e la registrazione di quello spostamento sull&apos;unità non è stata letta; è stata messa da parte sull&apos;unità. Gli elementi spostati allora potrebbero trovarsi in entrambe le casseforti: tieni la copia che vuoi ed elimina l&apos;altra.</translation>
     </message>
 </context>
 <context>

@@ -1563,7 +1563,7 @@ The edited copy is kept; it goes back when you open the document again or at the
     </message>
     <message>
         <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
-        <translation>保管庫「%1」は、そこから移動した項目を含む保管庫「%2」が保存された後でのみ保存されます。</translation>
+        <translation type="vanished">保管庫「%1」は、そこから移動した項目を含む保管庫「%2」が保存された後でのみ保存されます。</translation>
     </message>
     <message>
         <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
@@ -1595,11 +1595,11 @@ The edited copy is kept; it goes back when you open the document again or at the
     </message>
     <message>
         <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
-        <translation>保管庫「%1」は保存されませんでした。この保管庫から、保存できなかった保管庫「%2」へ移動した項目は「%1」に保持されています。前回の保存以降のその他の変更は保持できませんでした。</translation>
+        <translation type="vanished">保管庫「%1」は保存されませんでした。この保管庫から、保存できなかった保管庫「%2」へ移動した項目は「%1」に保持されています。前回の保存以降のその他の変更は保持できませんでした。</translation>
     </message>
     <message>
         <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
-        <translation>保管庫「%1」から、保存できなかった保管庫「%2」へ移動した項目は「%1」に戻されました。</translation>
+        <translation type="vanished">保管庫「%1」から、保存できなかった保管庫「%2」へ移動した項目は「%1」に戻されました。</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
@@ -1644,6 +1644,32 @@ The edited copy is kept; it goes back when you open the document again or at the
     <message>
         <source>These were left as they are:</source>
         <translation>以下はそのまま残されました:</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the vault &quot;%1&quot;, into which they were to move, could not be saved.</source>
+        <translation>項目は元の場所に残りました。移動先の保管庫 &quot;%1&quot; を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; must be saved first: its disk has not taken its last changes.%2
+Make room on its disk, or put its disk or folder back in place; its save is tried again within a few seconds. Then move the items again.</source>
+        <translation>先に保管庫 &quot;%1&quot; を保存する必要があります。そのディスクが最後の変更を受け付けていません。%2
+ディスクの空き容量を増やすか、ディスクまたはフォルダーを元の場所に戻してください。数秒以内に保存が再試行されます。その後、もう一度項目を移動してください。</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short. It has been finished: these items are now in &quot;%2&quot; only:</source>
+        <translation>前回プログラムが終了したとき、保管庫 &quot;%1&quot; から保管庫 &quot;%2&quot; への項目の移動が途中で止まりました。移動は完了しました。次の項目は現在 &quot;%2&quot; にのみあります:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short before &quot;%2&quot; was saved. These items stayed in &quot;%1&quot;:</source>
+        <translation>前回プログラムが終了したとき、保管庫 &quot;%1&quot; から保管庫 &quot;%2&quot; への項目の移動が、&quot;%2&quot; の保存前に途中で止まりました。次の項目は &quot;%1&quot; に残っています:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short, and it cannot be told which of their copies is whole. These items may be in both vaults: look at each copy, keep the one you want and delete the other:</source>
+        <translation>前回プログラムが終了したとき、保管庫 &quot;%1&quot; から保管庫 &quot;%2&quot; への項目の移動が途中で止まり、どちらのコピーが完全かを判断できません。次の項目は両方の保管庫にある可能性があります。それぞれのコピーを確認し、必要なほうを残して、もう一方を削除してください:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
+        <translation>前回プログラムが終了したとき、保管庫の間で項目を移動している最中で、その移動についてのドライブ上の記録を読み取れませんでした。記録はドライブ上に別に保管されています。そのとき移動された項目は両方の保管庫にある可能性があります。必要なコピーを残して、もう一方を削除してください。</translation>
     </message>
 </context>
 <context>

@@ -1563,7 +1563,7 @@ The edited copy is kept; it goes back when you open the document again or at the
     </message>
     <message>
         <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
-        <translation>보관함 &quot;%1&quot;은(는) 그 보관함에서 옮긴 항목이 들어 있는 보관함 &quot;%2&quot;이(가) 저장된 후에야 저장됩니다.</translation>
+        <translation type="vanished">보관함 &quot;%1&quot;은(는) 그 보관함에서 옮긴 항목이 들어 있는 보관함 &quot;%2&quot;이(가) 저장된 후에야 저장됩니다.</translation>
     </message>
     <message>
         <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
@@ -1595,11 +1595,11 @@ The edited copy is kept; it goes back when you open the document again or at the
     </message>
     <message>
         <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
-        <translation>보관함 &quot;%1&quot;이(가) 저장되지 않았습니다. 이 보관함에서 저장할 수 없었던 보관함 &quot;%2&quot;(으)로 옮긴 항목은 &quot;%1&quot;에 그대로 남아 있습니다. 마지막 저장 이후의 다른 변경 내용은 보존할 수 없었습니다.</translation>
+        <translation type="vanished">보관함 &quot;%1&quot;이(가) 저장되지 않았습니다. 이 보관함에서 저장할 수 없었던 보관함 &quot;%2&quot;(으)로 옮긴 항목은 &quot;%1&quot;에 그대로 남아 있습니다. 마지막 저장 이후의 다른 변경 내용은 보존할 수 없었습니다.</translation>
     </message>
     <message>
         <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
-        <translation>보관함 &quot;%1&quot;에서 저장할 수 없었던 보관함 &quot;%2&quot;(으)로 옮긴 항목은 &quot;%1&quot;(으)로 되돌려졌습니다.</translation>
+        <translation type="vanished">보관함 &quot;%1&quot;에서 저장할 수 없었던 보관함 &quot;%2&quot;(으)로 옮긴 항목은 &quot;%1&quot;(으)로 되돌려졌습니다.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
@@ -1644,6 +1644,32 @@ The edited copy is kept; it goes back when you open the document again or at the
     <message>
         <source>These were left as they are:</source>
         <translation>다음 항목은 그대로 남겨 두었습니다:</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the vault &quot;%1&quot;, into which they were to move, could not be saved.</source>
+        <translation>항목은 원래 자리에 그대로 있습니다. 항목을 옮길 보관함 &quot;%1&quot;을(를) 저장할 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; must be saved first: its disk has not taken its last changes.%2
+Make room on its disk, or put its disk or folder back in place; its save is tried again within a few seconds. Then move the items again.</source>
+        <translation>보관함 &quot;%1&quot;을(를) 먼저 저장해야 합니다. 해당 디스크가 마지막 변경 내용을 받아들이지 않았습니다.%2
+디스크에 공간을 확보하거나 디스크 또는 폴더를 제자리에 되돌려 놓으십시오. 몇 초 안에 저장을 다시 시도합니다. 그런 다음 항목을 다시 옮기십시오.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short. It has been finished: these items are now in &quot;%2&quot; only:</source>
+        <translation>프로그램이 마지막으로 끝났을 때 보관함 &quot;%1&quot;에서 보관함 &quot;%2&quot;(으)로 항목을 옮기는 작업이 중간에 끊겼습니다. 이 작업은 완료되었습니다. 다음 항목은 이제 &quot;%2&quot;에만 있습니다:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short before &quot;%2&quot; was saved. These items stayed in &quot;%1&quot;:</source>
+        <translation>프로그램이 마지막으로 끝났을 때 보관함 &quot;%1&quot;에서 보관함 &quot;%2&quot;(으)로 항목을 옮기는 작업이 &quot;%2&quot;이(가) 저장되기 전에 끊겼습니다. 다음 항목은 &quot;%1&quot;에 그대로 있습니다:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short, and it cannot be told which of their copies is whole. These items may be in both vaults: look at each copy, keep the one you want and delete the other:</source>
+        <translation>프로그램이 마지막으로 끝났을 때 보관함 &quot;%1&quot;에서 보관함 &quot;%2&quot;(으)로 항목을 옮기는 작업이 끊겼으며, 어느 사본이 온전한지 알 수 없습니다. 다음 항목은 두 보관함 모두에 있을 수 있습니다. 각 사본을 확인하여 원하는 것을 남기고 다른 것은 삭제하십시오:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
+        <translation>프로그램이 마지막으로 끝났을 때 보관함 사이에서 항목을 옮기는 중이었으며, 그 이동에 대한 드라이브의 기록을 읽을 수 없었습니다. 기록은 드라이브에 따로 보관했습니다. 그때 옮긴 항목은 두 보관함 모두에 있을 수 있습니다. 원하는 사본을 남기고 다른 것은 삭제하십시오.</translation>
     </message>
 </context>
 <context>

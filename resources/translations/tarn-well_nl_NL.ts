@@ -1567,7 +1567,7 @@ De bewerkte kopie wordt bewaard; ze wordt teruggeschreven wanneer u het document
     </message>
     <message>
         <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
-        <translation>De kluis &quot;%1&quot; wordt pas opgeslagen nadat de kluis &quot;%2&quot;, die items bevat die eruit zijn verplaatst, is opgeslagen.</translation>
+        <translation type="vanished">De kluis &quot;%1&quot; wordt pas opgeslagen nadat de kluis &quot;%2&quot;, die items bevat die eruit zijn verplaatst, is opgeslagen.</translation>
     </message>
     <message>
         <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
@@ -1599,11 +1599,11 @@ De bewerkte kopie wordt bewaard; ze wordt teruggeschreven wanneer u het document
     </message>
     <message>
         <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
-        <translation>De kluis &quot;%1&quot; is niet opgeslagen: de items die eruit zijn verplaatst naar de kluis &quot;%2&quot;, die niet kon worden opgeslagen, blijven bewaard in &quot;%1&quot;. De overige wijzigingen sinds de laatste keer opslaan konden niet worden bewaard.</translation>
+        <translation type="vanished">De kluis &quot;%1&quot; is niet opgeslagen: de items die eruit zijn verplaatst naar de kluis &quot;%2&quot;, die niet kon worden opgeslagen, blijven bewaard in &quot;%1&quot;. De overige wijzigingen sinds de laatste keer opslaan konden niet worden bewaard.</translation>
     </message>
     <message>
         <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
-        <translation>De items die uit de kluis &quot;%1&quot; zijn verplaatst naar de kluis &quot;%2&quot;, die niet kon worden opgeslagen, staan weer in &quot;%1&quot;.</translation>
+        <translation type="vanished">De items die uit de kluis &quot;%1&quot; zijn verplaatst naar de kluis &quot;%2&quot;, die niet kon worden opgeslagen, staan weer in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
@@ -1648,6 +1648,32 @@ De bewerkte kopie wordt bewaard; ze wordt teruggeschreven wanneer u het document
     <message>
         <source>These were left as they are:</source>
         <translation>Deze zijn gelaten zoals ze zijn:</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the vault &quot;%1&quot;, into which they were to move, could not be saved.</source>
+        <translation>De onderdelen zijn gebleven waar ze waren: de kluis &quot;%1&quot;, waarheen ze zouden worden verplaatst, kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; must be saved first: its disk has not taken its last changes.%2
+Make room on its disk, or put its disk or folder back in place; its save is tried again within a few seconds. Then move the items again.</source>
+        <translation>De kluis &quot;%1&quot; moet eerst worden opgeslagen: de schijf ervan heeft de laatste wijzigingen niet aangenomen.%2
+Maak ruimte op de schijf, of zet de schijf of map terug op haar plaats; het opslaan wordt binnen enkele seconden opnieuw geprobeerd. Verplaats de onderdelen daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short. It has been finished: these items are now in &quot;%2&quot; only:</source>
+        <translation>Toen het programma de laatste keer stopte, werd het verplaatsen van onderdelen uit de kluis &quot;%1&quot; naar de kluis &quot;%2&quot; afgebroken. Het is afgemaakt: deze onderdelen staan nu alleen in &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short before &quot;%2&quot; was saved. These items stayed in &quot;%1&quot;:</source>
+        <translation>Toen het programma de laatste keer stopte, werd het verplaatsen van onderdelen uit de kluis &quot;%1&quot; naar de kluis &quot;%2&quot; afgebroken voordat &quot;%2&quot; was opgeslagen. Deze onderdelen zijn in &quot;%1&quot; gebleven:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short, and it cannot be told which of their copies is whole. These items may be in both vaults: look at each copy, keep the one you want and delete the other:</source>
+        <translation>Toen het programma de laatste keer stopte, werd het verplaatsen van onderdelen uit de kluis &quot;%1&quot; naar de kluis &quot;%2&quot; afgebroken, en er valt niet te zeggen welke van hun kopieën heel is. Deze onderdelen staan mogelijk in beide kluizen: bekijk elke kopie, houd de kopie die u wilt en verwijder de andere:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
+        <translation>Toen het programma de laatste keer stopte, werden onderdelen tussen kluizen verplaatst, en de vastlegging van die verplaatsing op het station kon niet worden gelezen; die is op het station apart gezet. Onderdelen die toen werden verplaatst, staan mogelijk in beide kluizen: houd de kopie die u wilt en verwijder de andere.</translation>
     </message>
 </context>
 <context>

@@ -1567,7 +1567,7 @@ A cópia editada é mantida; será gravada de volta quando voltar a abrir o docu
     </message>
     <message>
         <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
-        <translation>O cofre &quot;%1&quot; só é guardado depois de o cofre &quot;%2&quot;, que contém itens movidos a partir dele, ter sido guardado.</translation>
+        <translation type="vanished">O cofre &quot;%1&quot; só é guardado depois de o cofre &quot;%2&quot;, que contém itens movidos a partir dele, ter sido guardado.</translation>
     </message>
     <message>
         <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
@@ -1599,11 +1599,11 @@ A cópia editada é mantida; será gravada de volta quando voltar a abrir o docu
     </message>
     <message>
         <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
-        <translation>O cofre &quot;%1&quot; não foi guardado: os itens movidos dele para o cofre &quot;%2&quot;, que não pôde ser guardado, são mantidos em &quot;%1&quot;. As suas outras alterações desde a última vez que foi guardado não puderam ser mantidas.</translation>
+        <translation type="vanished">O cofre &quot;%1&quot; não foi guardado: os itens movidos dele para o cofre &quot;%2&quot;, que não pôde ser guardado, são mantidos em &quot;%1&quot;. As suas outras alterações desde a última vez que foi guardado não puderam ser mantidas.</translation>
     </message>
     <message>
         <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
-        <translation>Os itens movidos do cofre &quot;%1&quot; para o cofre &quot;%2&quot;, que não pôde ser guardado, estão de novo em &quot;%1&quot;.</translation>
+        <translation type="vanished">Os itens movidos do cofre &quot;%1&quot; para o cofre &quot;%2&quot;, que não pôde ser guardado, estão de novo em &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
@@ -1648,6 +1648,32 @@ A cópia editada é mantida; será gravada de volta quando voltar a abrir o docu
     <message>
         <source>These were left as they are:</source>
         <translation>Estes foram deixados como estão:</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the vault &quot;%1&quot;, into which they were to move, could not be saved.</source>
+        <translation>Os itens ficaram onde estavam: não foi possível guardar o cofre &quot;%1&quot;, para onde iam ser movidos.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; must be saved first: its disk has not taken its last changes.%2
+Make room on its disk, or put its disk or folder back in place; its save is tried again within a few seconds. Then move the items again.</source>
+        <translation>O cofre &quot;%1&quot; tem de ser guardado primeiro: o seu disco não aceitou as últimas alterações.%2
+Liberte espaço no disco, ou volte a colocar o disco ou a pasta no sítio; a gravação é tentada de novo dentro de poucos segundos. Depois volte a mover os itens.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short. It has been finished: these items are now in &quot;%2&quot; only:</source>
+        <translation>Quando o programa terminou da última vez, uma deslocação de itens do cofre &quot;%1&quot; para o cofre &quot;%2&quot; foi interrompida. Foi concluída: estes itens estão agora apenas em &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short before &quot;%2&quot; was saved. These items stayed in &quot;%1&quot;:</source>
+        <translation>Quando o programa terminou da última vez, uma deslocação de itens do cofre &quot;%1&quot; para o cofre &quot;%2&quot; foi interrompida antes de &quot;%2&quot; ser guardado. Estes itens ficaram em &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short, and it cannot be told which of their copies is whole. These items may be in both vaults: look at each copy, keep the one you want and delete the other:</source>
+        <translation>Quando o programa terminou da última vez, uma deslocação de itens do cofre &quot;%1&quot; para o cofre &quot;%2&quot; foi interrompida, e não é possível saber qual das suas cópias está completa. Estes itens podem estar em ambos os cofres: veja cada cópia, mantenha a que quiser e elimine a outra:</translation>
+    </message>
+    <message>
+        <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
+        <translation>Quando o programa terminou da última vez, estavam a ser deslocados itens entre cofres, e o registo dessa deslocação na unidade não pôde ser lido; foi posto de parte na unidade. Os itens deslocados nessa altura podem estar em ambos os cofres: mantenha a cópia que quiser e elimine a outra.</translation>
     </message>
 </context>
 <context>

@@ -1563,7 +1563,7 @@ The edited copy is kept; it goes back when you open the document again or at the
     </message>
     <message>
         <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
-        <translation>保险库“%1”要等到保险库“%2”保存之后才会保存，后者包含从前者移出的项目。</translation>
+        <translation type="vanished">保险库“%1”要等到保险库“%2”保存之后才会保存，后者包含从前者移出的项目。</translation>
     </message>
     <message>
         <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
@@ -1595,11 +1595,11 @@ The edited copy is kept; it goes back when you open the document again or at the
     </message>
     <message>
         <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
-        <translation>保险库“%1”未保存：从它移到保险库“%2”（该保险库无法保存）的项目保留在“%1”中。自上次保存以来的其他更改未能保留。</translation>
+        <translation type="vanished">保险库“%1”未保存：从它移到保险库“%2”（该保险库无法保存）的项目保留在“%1”中。自上次保存以来的其他更改未能保留。</translation>
     </message>
     <message>
         <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
-        <translation>从保险库“%1”移到保险库“%2”（该保险库无法保存）的项目已回到“%1”中。</translation>
+        <translation type="vanished">从保险库“%1”移到保险库“%2”（该保险库无法保存）的项目已回到“%1”中。</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
@@ -1644,6 +1644,32 @@ The edited copy is kept; it goes back when you open the document again or at the
     <message>
         <source>These were left as they are:</source>
         <translation>以下项目保持原样：</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the vault &quot;%1&quot;, into which they were to move, could not be saved.</source>
+        <translation>这些项目留在原处：无法保存要将它们移入的保险库“%1”。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; must be saved first: its disk has not taken its last changes.%2
+Make room on its disk, or put its disk or folder back in place; its save is tried again within a few seconds. Then move the items again.</source>
+        <translation>必须先保存保险库“%1”：其磁盘未接受其最近的更改。%2
+请在其磁盘上腾出空间，或将其磁盘或文件夹放回原处；几秒钟内会再次尝试保存。然后再次移动这些项目。</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short. It has been finished: these items are now in &quot;%2&quot; only:</source>
+        <translation>程序上次结束时，将项目从保险库“%1”移到保险库“%2”的操作被中断。现已完成：以下项目现在只在“%2”中：</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short before &quot;%2&quot; was saved. These items stayed in &quot;%1&quot;:</source>
+        <translation>程序上次结束时，将项目从保险库“%1”移到保险库“%2”的操作在保存“%2”之前被中断。以下项目仍在“%1”中：</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short, and it cannot be told which of their copies is whole. These items may be in both vaults: look at each copy, keep the one you want and delete the other:</source>
+        <translation>程序上次结束时，将项目从保险库“%1”移到保险库“%2”的操作被中断，无法判断哪一份副本是完整的。以下项目可能同时在两个保险库中：请查看每份副本，保留您需要的，删除另一份：</translation>
+    </message>
+    <message>
+        <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
+        <translation>程序上次结束时，正在保险库之间移动项目，而驱动器上关于该移动的记录无法读取；该记录已在驱动器上另行保留。当时移动的项目可能同时在两个保险库中：请保留您需要的副本，删除另一份。</translation>
     </message>
 </context>
 <context>

@@ -1563,7 +1563,7 @@ The edited copy is kept; it goes back when you open the document again or at the
     </message>
     <message>
         <source>The vault &quot;%1&quot; is saved only after the vault &quot;%2&quot;, which holds items moved from it, has been saved.</source>
-        <translation>保險庫「%1」要等到保險庫「%2」儲存之後才會儲存，後者包含從前者移出的項目。</translation>
+        <translation type="vanished">保險庫「%1」要等到保險庫「%2」儲存之後才會儲存，後者包含從前者移出的項目。</translation>
     </message>
     <message>
         <source>[%1] holds the drive&apos;s key, its vault list, its login records and its password store.</source>
@@ -1595,11 +1595,11 @@ The edited copy is kept; it goes back when you open the document again or at the
     </message>
     <message>
         <source>The vault &quot;%1&quot; was not saved: the items moved from it into the vault &quot;%2&quot;, which could not be saved, are kept in &quot;%1&quot;. Its other changes since it was last saved could not be kept.</source>
-        <translation>保險庫「%1」未儲存：從它移到保險庫「%2」（該保險庫無法儲存）的項目保留在「%1」中。自上次儲存以來的其他變更未能保留。</translation>
+        <translation type="vanished">保險庫「%1」未儲存：從它移到保險庫「%2」（該保險庫無法儲存）的項目保留在「%1」中。自上次儲存以來的其他變更未能保留。</translation>
     </message>
     <message>
         <source>The items moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, which could not be saved, are back in &quot;%1&quot;.</source>
-        <translation>從保險庫「%1」移到保險庫「%2」（該保險庫無法儲存）的項目已回到「%1」中。</translation>
+        <translation type="vanished">從保險庫「%1」移到保險庫「%2」（該保險庫無法儲存）的項目已回到「%1」中。</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; holds changes not yet saved, and its index in this location changed after the vault last read or saved it: neither was given up. Put the vault&apos;s folder back where it was, so that its changes are saved there.</source>
@@ -1644,6 +1644,32 @@ The edited copy is kept; it goes back when you open the document again or at the
     <message>
         <source>These were left as they are:</source>
         <translation>以下項目保持原樣：</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the vault &quot;%1&quot;, into which they were to move, could not be saved.</source>
+        <translation>這些項目留在原處：無法儲存要將它們移入的保險庫「%1」。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; must be saved first: its disk has not taken its last changes.%2
+Make room on its disk, or put its disk or folder back in place; its save is tried again within a few seconds. Then move the items again.</source>
+        <translation>必須先儲存保險庫「%1」：其磁碟未接受其最近的變更。%2
+請在其磁碟上騰出空間，或將其磁碟或資料夾放回原處；幾秒鐘內會再次嘗試儲存。然後再次移動這些項目。</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short. It has been finished: these items are now in &quot;%2&quot; only:</source>
+        <translation>程式上次結束時，將項目從保險庫「%1」移到保險庫「%2」的作業被中斷。現已完成：以下項目現在只在「%2」中：</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short before &quot;%2&quot; was saved. These items stayed in &quot;%1&quot;:</source>
+        <translation>程式上次結束時，將項目從保險庫「%1」移到保險庫「%2」的作業在儲存「%2」之前被中斷。以下項目仍在「%1」中：</translation>
+    </message>
+    <message>
+        <source>When the program last ended, a move of items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was cut short, and it cannot be told which of their copies is whole. These items may be in both vaults: look at each copy, keep the one you want and delete the other:</source>
+        <translation>程式上次結束時，將項目從保險庫「%1」移到保險庫「%2」的作業被中斷，無法判斷哪一份副本是完整的。以下項目可能同時在兩個保險庫中：請查看每份副本，保留您需要的，刪除另一份：</translation>
+    </message>
+    <message>
+        <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
+        <translation>程式上次結束時，正在保險庫之間移動項目，而磁碟機上關於該移動的記錄無法讀取；該記錄已在磁碟機上另行保留。當時移動的項目可能同時在兩個保險庫中：請保留您需要的副本，刪除另一份。</translation>
     </message>
 </context>
 <context>
