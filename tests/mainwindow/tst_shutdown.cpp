@@ -756,10 +756,16 @@ private slots:
         // Only the updater's folder stays, for the updater that runs from it.
         const QRegularExpression privateLine("\nprivate: ([^\n]*)\n");
         const QString left = privateLine.match(QString::fromUtf8(out)).captured(1);
-        if (how == "update")
-            QVERIFY2(QRegularExpression("^update-\\w+(\\|update-\\w+/.*)*$").match(left).hasMatch(), out.constData());
-        else
+        if (how == "update") {
+            // The folder, what it holds and the record made before it, in any order.
+            const QStringList entries = left.split('|');
+            for (const QString &entry : entries)
+                QVERIFY2(QRegularExpression("^tarnwell-update-\\w{6}(\\.made|/.*)?$").match(entry).hasMatch(),
+                         qPrintable(left));
+            QVERIFY2(entries.size() >= 2, qPrintable(left));
+        } else {
             QVERIFY2(left.isEmpty(), out.constData());
+        }
     }
 
     // A session whose working drive went away: its settings still reach the
