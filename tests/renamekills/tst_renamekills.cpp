@@ -291,7 +291,9 @@ int runPulled(const QString &home, const QString &away, const QString &when)
     QTest::qWait(300);
     if (when == QLatin1String("again")) {
         // Renamed again before the disk is back: refused, the first
-        // rename's note kept for its files.
+        // rename's note kept for its files. The box is the driver's to
+        // answer, not the timer's.
+        boxes.stop();
         if (!clickRow(w.get(), ZORFileSystem::getInstance(), Vault))
             return 95;
         ModalDriver driver;
@@ -306,6 +308,7 @@ int runPulled(const QString &home, const QString &away, const QString &when)
             driver.pending() != 0)
             return 96;
         say("again: " + driver.texts().join(QLatin1Char('|')).toUtf8().replace('\n', ' '));
+        boxes.start();
         QTest::qWait(300);
     }
     if (when == QLatin1String("back")) {
