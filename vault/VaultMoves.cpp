@@ -199,12 +199,8 @@ State read(const QString &systemFolder, QList<Line> &lines)
 bool write(const QString &systemFolder, const QList<Line> &lines)
 {
     const QString target = VaultMoves::path(systemFolder);
-    if (lines.isEmpty()) {
-        if (::unlink(QFile::encodeName(target).constData()) != 0 && errno != ENOENT)
-            return false;
-        SyncBatch::syncFolder(systemFolder);
-        return true;
-    }
+    if (lines.isEmpty())
+        return VaultRecordFile::remove(target, systemFolder);
     QByteArray text(Header);
     text += '\n';
     for (const Line &line : lines)

@@ -2,6 +2,7 @@
 
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
+#include "platform/SyncBatch.h"
 #include "platform/ZORLogger.h"
 #include "platform/ZORStickManager.h"
 
@@ -9,6 +10,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace VaultRecordFile
 {
@@ -83,5 +87,13 @@ bool write(const QString &target, const QString &systemFolder, const QByteArray 
     ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
         << what << ZORLogger::detail(target) << "not written:" << file.errorString();
     return false;
+}
+
+bool remove(const QString &target, const QString &systemFolder)
+{
+    if (::unlink(QFile::encodeName(target).constData()) != 0 && errno != ENOENT)
+        return false;
+    SyncBatch::syncFolder(systemFolder);
+    return true;
 }
 } // namespace VaultRecordFile

@@ -36,4 +36,7 @@ State readLines(const QString &target, const QList<QByteArray> &headers, qint64 
 // replaces a link at the name and never follows one on the way.
 bool write(const QString &target, const QString &systemFolder, const QByteArray &text, qint64 maxBytes,
            const char *what);
+// Removes the record at `target` (a link there is unlinked, never followed)
+// and brings the removal to disk; true when nothing is there any more.
+bool remove(const QString &target, const QString &systemFolder);
 } // namespace VaultRecordFile

@@ -152,12 +152,8 @@ State read(const QString &systemFolder, QList<Entry> &entries)
 bool write(const QString &systemFolder, const QList<Entry> &entries)
 {
     const QString target = VaultRenames::path(systemFolder);
-    if (entries.isEmpty()) {
-        if (::unlink(QFile::encodeName(target).constData()) != 0 && errno != ENOENT)
-            return false;
-        SyncBatch::syncFolder(systemFolder);
-        return true;
-    }
+    if (entries.isEmpty())
+        return VaultRecordFile::remove(target, systemFolder);
     QByteArray text(Header);
     text += '\n';
     for (const Entry &entry : entries)
