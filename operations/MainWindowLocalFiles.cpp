@@ -211,19 +211,48 @@ QHash<QString, QString> MainWindow::localChangeRefusals(const QStringList &paths
 
 QString MainWindow::leftInPlaceText(const QStringList &refusals)
 {
-    QStringList lines;
-    for (const QString &refusal : refusals)
-        if (!lines.contains(refusal))
-            lines << refusal;
-    if (lines.isEmpty())
+    // Entries kept for the same reason share one explanation: their paths,
+    // each on a line of its own, then the last one's whole word. A box of a
+    // folder's files stays short enough for its button to show.
+    struct Group {
+        QStringList paths;
+        QString last;
+    };
+    QList<Group> groups;
+    QHash<QString, int> byReason;
+    QSet<QString> seen;
+    for (const QString &refusal : refusals) {
+        if (seen.contains(refusal))
+            continue;
+        seen.insert(refusal);
+        const int open = refusal.indexOf(QLatin1Char('['));
+        const int close = open < 0 ? -1 : refusal.indexOf(QLatin1Char(']'), open);
+        const QString reason = close < 0 ? refusal : refusal.left(open) + refusal.mid(close + 1);
+        auto it = byReason.find(reason);
+        if (it == byReason.end()) {
+            it = byReason.insert(reason, int(groups.size()));
+            groups.append(Group());
+        }
+        Group &group = groups[it.value()];
+        if (!group.last.isEmpty() && close >= 0) {
+            const int lastOpen = group.last.indexOf(QLatin1Char('['));
+            group.paths << group.last.mid(lastOpen, group.last.indexOf(QLatin1Char(']'), lastOpen) - lastOpen + 1);
+        }
+        group.last = refusal;
+    }
+    if (groups.isEmpty())
         return QString();
     constexpr int Shown = 10;
-    if (lines.size() > Shown + 1) {
-        const int more = int(lines.size()) - Shown;
-        lines = lines.mid(0, Shown);
-        lines << tr("... and %n more", nullptr, more);
+    QStringList paragraphs;
+    for (Group &group : groups) {
+        if (group.paths.size() > Shown) {
+            const int more = int(group.paths.size()) - Shown + 1;
+            group.paths = group.paths.mid(0, Shown - 1);
+            group.paths << tr("... and %n more", nullptr, more);
+        }
+        paragraphs << (group.paths + QStringList{group.last}).join(QLatin1Char('\n'));
     }
-    return tr("These were left as they are:") + QStringLiteral("\n\n") + lines.join(QStringLiteral("\n\n"));
+    return tr("These were left as they are:") + QStringLiteral("\n\n") + paragraphs.join(QStringLiteral("\n\n"));
 }
 
 void MainWindow::tellLeftInPlace(const QStringList &refusals)

@@ -295,6 +295,56 @@ private slots:
             QVERIFY2(QFileInfo::exists(file) != inPick, qPrintable(shown));
         }
     }
+
+    // The drive's own files picked one by one, with both removal questions
+    // answered " Yes ": every one stays byte for byte, and the end box gives
+    // their shared reason once, after their paths, so that it stays short.
+    void keptFilesShareOneWord()
+    {
+        AddSession s;
+        s.options.vaults = {{"Work", {}, 2}};
+        QVERIFY(s.startLoggedIn());
+        s.w->show();
+        QVERIFY(s.activate());
+        s.w->updateView(dynamic_cast<ZORItemContainer *>(at("Work")));
+        const QString system = s.mount + "/VennoxVeltrane Vault/System Files";
+        // The vault added to writes its own index there: not picked.
+        const ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(work);
+        const QString workIndex = QFileInfo(work->getVaultIdxFileName()).fileName();
+        QStringList picks;
+        for (const QString &name : QDir(system).entryList(QDir::Files))
+            if (!name.startsWith(workIndex))
+                picks << name;
+        QVERIFY2(picks.size() >= 3, qPrintable(picks.join(',')));
+        QMap<QString, QByteArray> before = filesOf(system);
+
+        ModalDriver driver;
+        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            dialog->setDirectory(system);
+            encryptRows(dialog, picks);
+        });
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(s.addFromMenu());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        const QString box = driver.texts().value(3);
+        QCOMPARE(box.count("They stay where they are while the program runs"), 1);
+        for (const QString &name : qAsConst(picks)) {
+            QVERIFY2(box.contains(name + "]"), qPrintable(name));
+            QVERIFY(at("Work/" + name));
+        }
+        QMap<QString, QByteArray> now = filesOf(system);
+        for (const QString &name : {workIndex, workIndex + ".bak"}) {
+            now.remove(name);
+            before.remove(name);
+        }
+        QCOMPARE(now, before);
+    }
 };
 
 QTEST_MAIN(TstAddDialog)

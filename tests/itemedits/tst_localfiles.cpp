@@ -1142,10 +1142,9 @@ private slots:
             return;
         const QString box = driver.texts().value(asked.size());
         QVERIFY2(box.startsWith("These were left as they are:\n\n["), qPrintable(box));
-        QVERIFY2(
-            box.contains(QStringLiteral("\n\n[%1/%2] is part of the drive's own folder, which holds the drive's key")
-                             .arg(system, keyName)),
-            qPrintable(box));
+        // Named with every other file kept for the same reason, which is said once.
+        QVERIFY2(box.contains(QStringLiteral("[%1/%2]").arg(system, keyName)), qPrintable(box));
+        QCOMPARE(box.count("] is part of the drive's own folder, which holds the drive's key"), 1);
         QVERIFY2(box.endsWith("To put the drive's own files back from a backup, use Tools > Restore Data."),
                  qPrintable(box));
         QCOMPARE(box.contains("filesys.zor"), source == "driveFolder");
