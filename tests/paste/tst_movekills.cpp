@@ -114,6 +114,32 @@ bool addFile(MainWindow *w, ZORItemContainer *container, const QString &name, co
     return QFileInfo(file->GetFullPhysicalPath()).isFile();
 }
 
+// The two vaults of a move in `direction` ("drive": between two vaults of
+// the drive, "toComputer", "fromComputer"): the drive's "Private" and
+// "Other", and a vault "Home" kept on the computer, listed with the drive's
+// vaults so that the next start reads it. 0, or the child's exit code.
+int vaultsOfMove(MainWindow *w, const QString &direction, ZORVault **sourceVault, ZORVault **targetVault)
+{
+    ZORVault *drive = LoginSession::vault(QStringLiteral("Private"));
+    ZORVault *other = LoginSession::vault(QStringLiteral("Other"));
+    if (!w || !drive || !other)
+        return 90;
+    if (!other->isLoaded())
+        other->load();
+    ZORVault *computer = nullptr;
+    if (direction != QLatin1String("drive")) {
+        if (!QDir().mkpath(computerFolder() + QStringLiteral("/System Files")))
+            return 91;
+        computer = root()->addVault(QStringLiteral("Home"), computerFolder(), Serial);
+        computer->setVaultType(ZOREncryptionTypes(drive->GetVaultType()));
+        computer->setLoaded(true);
+        w->onFileSystemChanged(QList<ZORItemContainer *>{computer, root()});
+    }
+    *sourceVault = direction == QLatin1String("fromComputer") ? computer : drive;
+    *targetVault = direction == QLatin1String("toComputer") ? computer : other;
+    return 0;
+}
+
 // The run that is killed: `direction` names the two vaults ("drive": both
 // on the drive, "toComputer", "fromComputer"), `kill` where it dies
 // ("refused", or "target-" / "source-" and a step of that vault's save).
@@ -123,24 +149,10 @@ int runMove(const QString &home, const QString &direction, const QString &kill)
     QTimer boxes;
     answerBoxes(&boxes);
     std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
-    ZORVault *drive = LoginSession::vault(QStringLiteral("Private"));
-    ZORVault *other = LoginSession::vault(QStringLiteral("Other"));
-    if (!w || !drive || !other)
-        return 90;
-    if (!other->isLoaded())
-        other->load();
-    ZORVault *computer = nullptr;
-    if (direction != QLatin1String("drive")) {
-        // Listed with the drive's vaults, so that the next start reads it.
-        if (!QDir().mkpath(computerFolder() + QStringLiteral("/System Files")))
-            return 91;
-        computer = root()->addVault(QStringLiteral("Home"), computerFolder(), Serial);
-        computer->setVaultType(ZOREncryptionTypes(drive->GetVaultType()));
-        computer->setLoaded(true);
-        w->onFileSystemChanged(QList<ZORItemContainer *>{computer, root()});
-    }
-    ZORVault *sourceVault = direction == QLatin1String("fromComputer") ? computer : drive;
-    ZORVault *targetVault = direction == QLatin1String("toComputer") ? computer : other;
+    ZORVault *sourceVault = nullptr;
+    ZORVault *targetVault = nullptr;
+    if (const int failed = vaultsOfMove(w.get(), direction, &sourceVault, &targetVault))
+        return failed;
     // Saved twice: the ".bak" names the item too.
     if (!addFile(w.get(), sourceVault, Name, Content) ||
         !addFile(w.get(), sourceVault, QStringLiteral("second.txt"), "second"))
@@ -191,23 +203,10 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
     QTimer boxes;
     answerBoxes(&boxes);
     std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
-    ZORVault *drive = LoginSession::vault(QStringLiteral("Private"));
-    ZORVault *other = LoginSession::vault(QStringLiteral("Other"));
-    if (!w || !drive || !other)
-        return 90;
-    if (!other->isLoaded())
-        other->load();
-    ZORVault *computer = nullptr;
-    if (direction != QLatin1String("drive")) {
-        if (!QDir().mkpath(computerFolder() + QStringLiteral("/System Files")))
-            return 91;
-        computer = root()->addVault(QStringLiteral("Home"), computerFolder(), Serial);
-        computer->setVaultType(ZOREncryptionTypes(drive->GetVaultType()));
-        computer->setLoaded(true);
-        w->onFileSystemChanged(QList<ZORItemContainer *>{computer, root()});
-    }
-    ZORVault *sourceVault = direction == QLatin1String("fromComputer") ? computer : drive;
-    ZORVault *targetVault = direction == QLatin1String("toComputer") ? computer : other;
+    ZORVault *sourceVault = nullptr;
+    ZORVault *targetVault = nullptr;
+    if (const int failed = vaultsOfMove(w.get(), direction, &sourceVault, &targetVault))
+        return failed;
     if (!addFile(w.get(), sourceVault, Name, Content))
         return 92;
     const QString targetIndex = targetVault->getVaultIdxFileName();
