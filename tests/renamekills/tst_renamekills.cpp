@@ -163,6 +163,27 @@ QProcess::ExitStatus runChild(const QProcessEnvironment &env, const QStringList 
     return finished ? child.exitStatus() : QProcess::CrashExit;
 }
 
+// The vault's folder given three items saved one after the other (its
+// ".bak" then lacks the last), the letter between them. 0, or the child's
+// exit code.
+int threeItemsSaved(MainWindow *w, ZORVault **vault, ZORItemContainer **docs, ZORFile **letter)
+{
+    *vault = LoginSession::vault(Vault);
+    if (!w || !*vault)
+        return 90;
+    if (!(*vault)->isLoaded())
+        (*vault)->load();
+    *docs = dynamic_cast<ZORItemContainer *>((*vault)->ZORItemContainer::getItem(Folder));
+    if (!*docs)
+        return 91;
+    addItem(w, *vault, *docs, QStringLiteral("first.txt"), "first words");
+    ZORFile *saved = addItem(w, *vault, *docs, Name, "letter words");
+    if (letter)
+        *letter = saved;
+    addItem(w, *vault, *docs, QStringLiteral("last.txt"), "last words");
+    return 0;
+}
+
 // The session whose rename is killed: three items saved one after the
 // other (the ".bak" then lacks the last), the letter opened from the vault
 // pane, then Edit > Rename of `what` killed at `point`.
@@ -171,17 +192,11 @@ int runRename(const QString &home, const QString &what, const QString &point)
     StartUpEnvironment env;
     FakeDocumentLauncher::Scope launcher;
     std::unique_ptr<MainWindow> w = loggedInOn(home);
-    ZORVault *vault = LoginSession::vault(Vault);
-    if (!w || !vault)
-        return 90;
-    if (!vault->isLoaded())
-        vault->load();
-    auto *docs = dynamic_cast<ZORItemContainer *>(vault->ZORItemContainer::getItem(Folder));
-    if (!docs)
-        return 91;
-    addItem(w.get(), vault, docs, QStringLiteral("first.txt"), "first words");
-    ZORFile *letter = addItem(w.get(), vault, docs, Name, "letter words");
-    addItem(w.get(), vault, docs, QStringLiteral("last.txt"), "last words");
+    ZORVault *vault = nullptr;
+    ZORItemContainer *docs = nullptr;
+    ZORFile *letter = nullptr;
+    if (const int failed = threeItemsSaved(w.get(), &vault, &docs, &letter))
+        return failed;
     if (!clickRow(w.get(), docs, Name, true))
         return 92;
     const QString copy = WorkingCopies::copyPathOf(letter);
@@ -251,17 +266,10 @@ int runPulled(const QString &home, const QString &away, const QString &when)
     StartUpEnvironment env;
     FakeDocumentLauncher::Scope launcher;
     std::unique_ptr<MainWindow> w = loggedInOn(home);
-    ZORVault *vault = LoginSession::vault(Vault);
-    if (!w || !vault)
-        return 90;
-    if (!vault->isLoaded())
-        vault->load();
-    auto *docs = dynamic_cast<ZORItemContainer *>(vault->ZORItemContainer::getItem(Folder));
-    if (!docs)
-        return 91;
-    addItem(w.get(), vault, docs, QStringLiteral("first.txt"), "first words");
-    addItem(w.get(), vault, docs, Name, "letter words");
-    addItem(w.get(), vault, docs, QStringLiteral("last.txt"), "last words");
+    ZORVault *vault = nullptr;
+    ZORItemContainer *docs = nullptr;
+    if (const int failed = threeItemsSaved(w.get(), &vault, &docs, nullptr))
+        return failed;
     const QString folder = vault->GetFullPhysicalPath();
     auto renaming = std::make_shared<bool>(false);
     VaultRenames::setStepSeam([folder, away, renaming](const char *step) {
