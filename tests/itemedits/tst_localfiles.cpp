@@ -184,6 +184,21 @@ private:
         return w()->copyDir(source, destination, ask, QFileInfo(source).fileName());
     }
 
+    // Clicks the vault's row in the vault pane's list of vaults, as a user
+    // does before a command of the File or Edit menu.
+    bool clickVaultRow(const QString &name)
+    {
+        w()->showFileSystemView();
+        w()->updateView(ZORFileSystem::getInstance());
+        ui()->zorViewStackedWidget->setCurrentIndex(0);
+        QAbstractItemView *view = ui()->treeView;
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, name);
+        if (found.isEmpty())
+            return false;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(found.first()).center());
+        return true;
+    }
+
 private slots:
     void lockedDoesNothing()
     {
@@ -680,15 +695,7 @@ private slots:
         if (disconnect) {
             ModalDriver driver;
             driver.expectClass("QMessageBox").click(" Yes ");
-            ZORFileSystem *root = ZORFileSystem::getInstance();
-            w()->showFileSystemView();
-            w()->updateView(root);
-            ui()->zorViewStackedWidget->setCurrentIndex(0);
-            QAbstractItemView *view = ui()->treeView;
-            const QModelIndexList found =
-                view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, "USB Flash Drive");
-            QVERIFY(!found.isEmpty());
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(found.first()).center());
+            QVERIFY(clickVaultRow("USB Flash Drive"));
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionRemove_Vault));
             QCOMPARE(driver.pending(), 0);
             QVERIFY(!LoginSession::vault("USB Flash Drive"));
@@ -980,29 +987,13 @@ private slots:
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionNew_Vault));
         } else if (command == "removeVault") {
             // Refused before the question: the list keeps the vault.
-            w()->showFileSystemView();
-            w()->updateView(ZORFileSystem::getInstance());
-            ui()->zorViewStackedWidget->setCurrentIndex(0);
-            QAbstractItemView *view = ui()->treeView;
-            const QModelIndexList found =
-                view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, "USB Flash Drive");
-            QVERIFY(!found.isEmpty());
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              view->visualRect(found.first()).center());
+            QVERIFY(clickVaultRow("USB Flash Drive"));
             driver.expectClass("QMessageBox").run(tell).click("OK");
             QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionRemove_Vault));
             QCOMPARE(ZORFileSystem::getInstance()->getItemCount(), vaults);
         } else if (command == "renameVault") {
             // Edit > Rename of the vault: the list would go where the key is not.
-            w()->showFileSystemView();
-            w()->updateView(ZORFileSystem::getInstance());
-            ui()->zorViewStackedWidget->setCurrentIndex(0);
-            QAbstractItemView *view = ui()->treeView;
-            const QModelIndexList found =
-                view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, "USB Flash Drive");
-            QVERIFY(!found.isEmpty());
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              view->visualRect(found.first()).center());
+            QVERIFY(clickVaultRow("USB Flash Drive"));
             driver.expectClass("QInputDialog").run([](QWidget *w) {
                 qobject_cast<QInputDialog *>(w)->setTextValue("Renamed vault");
                 QMetaObject::invokeMethod(w, "accept");
