@@ -85,12 +85,12 @@ std::vector<std::shared_ptr<DelayedRemoval>> g_delayedWaiting;
 std::atomic<quint64> g_removalAdvance{0};
 std::function<void()> g_wipePieceStep;
 std::function<void(const QString &)> g_wipeTakeStep;
-std::function<void(const char *)> g_originalWipeStep;
+std::function<void(const char *, const QString &)> g_originalWipeStep;
 
-void originalWipeStep(const char *step)
+void originalWipeStep(const char *step, const QString &path)
 {
     if (g_originalWipeStep)
-        g_originalWipeStep(step);
+        g_originalWipeStep(step, path);
 }
 
 void runDelayed(const std::shared_ptr<DelayedRemoval> &removal)
@@ -504,12 +504,12 @@ bool FileUtils::wipeOriginal(const QString &path, const std::function<bool(const
     marked.inodeLasts = keepsInodeNumbers(folder);
     if (!note(marked))
         return false;
-    originalWipeStep("noted");
+    originalWipeStep("noted", path);
     // Never over a name, and never anywhere but its own folder: a folder
     // that refuses the rename keeps the file as it is.
     if (!renameToMark(path, marked.mark))
         return false;
-    originalWipeStep("renamed");
+    originalWipeStep("renamed", path);
     // Only the very file looked at, as it was then (a file written meanwhile
     // is still the user's work), and only once its new name is on disk: a
     // power cut never leaves a changed byte under its own name.
@@ -519,7 +519,7 @@ bool FileUtils::wipeOriginal(const QString &path, const std::function<bool(const
         putBack(marked.mark, path);
         return false;
     }
-    originalWipeStep("synced");
+    originalWipeStep("synced", path);
     const int fd = ::open(encoded(marked.mark).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat opened;
     if (fd < 0 || ::fstat(fd, &opened) != 0 || !sameFile(opened, st) || opened.st_size != st.st_size) {
@@ -538,10 +538,10 @@ bool FileUtils::wipeOriginal(const QString &path, const std::function<bool(const
     // finds it: never back at its name half overwritten.
     if (!overwritten || !closed)
         return false;
-    originalWipeStep("overwritten");
+    originalWipeStep("overwritten", path);
     if (!removeEntry(marked.mark))
         return false;
-    originalWipeStep("unlinked");
+    originalWipeStep("unlinked", path);
     return true;
 }
 
@@ -554,9 +554,8 @@ FileUtils::MarkLeft FileUtils::finishMarked(const Marked &marked)
     if (!lstatPath(marked.mark, &st)) {
         // Its folder not there (a disk not put in) is not settled yet.
         struct stat folder;
-        return errno == ENOENT && lstatPath(mark.absolutePath(), &folder) && S_ISDIR(folder.st_mode)
-                   ? MarkLeft::Gone
-                   : MarkLeft::Kept;
+        return errno == ENOENT && lstatPath(mark.absolutePath(), &folder) && S_ISDIR(folder.st_mode) ? MarkLeft::Gone
+                                                                                                     : MarkLeft::Kept;
     }
     // The overwrite keeps the size; where the file system keeps inode
     // numbers and birth times, they tell the file too.
@@ -650,7 +649,7 @@ void FileUtils::setWipeTakeStep(std::function<void(const QString &path)> step)
     g_wipeTakeStep = std::move(step);
 }
 
-void FileUtils::setOriginalWipeStep(std::function<void(const char *step)> step)
+void FileUtils::setOriginalWipeStep(std::function<void(const char *step, const QString &path)> step)
 {
     g_originalWipeStep = std::move(step);
 }

@@ -142,9 +142,10 @@ public:
     // judged, before it looks at anything there (between the judgement and
     // the wipe).
     static void setWipeTakeStep(std::function<void(const QString &path)> step);
-    // For tests: called at each step of wipeOriginal(): "noted", "renamed",
-    // "synced" (before the first byte), "overwritten" and "unlinked".
-    static void setOriginalWipeStep(std::function<void(const char *step)> step);
+    // For tests: called with the original's path at each step of
+    // wipeOriginal(): "noted", "renamed", "synced" (before the first byte),
+    // "overwritten" and "unlinked".
+    static void setOriginalWipeStep(std::function<void(const char *step, const QString &path)> step);
 
     // When a copy reaches the disk: before its rename, or with the batch of
     // files its command writes (SyncBatch), which a copy replacing an existing

@@ -74,7 +74,8 @@ bool parseLine(const QByteArray &line, FileUtils::Marked *marked)
     marked->size = match.captured(3).toLongLong(&size);
     marked->bornNs = match.captured(4).toLongLong(&born);
     marked->inodeLasts = match.captured(5) == QLatin1String("1");
-    return inode && size && born && QDir::cleanPath(marked->mark) == marked->mark && QFileInfo(marked->mark).isAbsolute();
+    return inode && size && born && QDir::cleanPath(marked->mark) == marked->mark &&
+           QFileInfo(marked->mark).isAbsolute();
 }
 
 // The marks a record of this user's notes; false when what is at its name is
@@ -193,8 +194,8 @@ bool OriginalWipes::note(const FileUtils::Marked &marked)
 
 bool OriginalWipes::isRecordName(const QString &name)
 {
-    static const QRegularExpression form(QStringLiteral(
-        "^tarnwell-wipes-\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}\\.record$"));
+    static const QRegularExpression form(
+        QStringLiteral("^tarnwell-wipes-\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}\\.record$"));
     return form.match(name).hasMatch();
 }
 
