@@ -118,8 +118,12 @@ public:
     // goes only while what is there is the file noted (a regular file of its
     // size, and its inode number and birth time where they last).
     static MarkLeft finishMarked(const Marked &marked);
-    // Whether the file system of `folder` keeps a file's inode number for its
-    // life: FAT, exFAT and FUSE make one up when the kernel reads the file in.
+    // Whether the file system holding `folder` keeps an inode number for the
+    // file's or folder's life. FAT and exFAT number an inode when the kernel
+    // reads it into memory, and a FUSE daemon (exfat-fuse, fusefat, sshfs,
+    // ...) when the kernel looks the name up: once it has left the caches it
+    // comes back under another number on the same mount. False where statfs
+    // cannot answer.
     static bool keepsInodeNumbers(const QString &folder);
     static void removeList(const QStringList &paths, bool secure = false);
     static bool remove(const QString &path, bool secure = false, QStringList *onlyUnlinked = nullptr);
