@@ -129,7 +129,7 @@ void settle(const QString &record, const QList<FileUtils::Marked> &marks)
     }
     if (wiped > 0)
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "finished the wipe of" << wiped << "originals a killed run left";
+            << "wipes of originals a killed run left, finished:" << wiped;
     if (settled)
         ::unlink(QFile::encodeName(record).constData());
 }

@@ -250,7 +250,7 @@ private slots:
 
     // What a start finishes from the records killed wipes left, and what it
     // leaves: only a file at a mark a whole line names, as it was noted, is
-    // wiped and removed (with a second name, only unlinked); a file there of
+    // overwritten and removed (with a second name, only unlinked); a file there of
     // another size, a file a torn line names, a look-alike no record names
     // and what a file at a record's name that is no record names stay as
     // they are; a record naming a folder that is not there (its disk out)
@@ -290,9 +290,16 @@ private slots:
             writeFixture(computer.filePath(QStringLiteral("record")), RecordHeader + lineNaming(byLink));
         QVERIFY(QFile::link(elsewhere, record(5)));
 
+        // Held open: what the start leaves in its bytes.
+        QFile held(proven);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+
         QVERIFY(session.start());
         QVERIFY(FileUtils::finishDelayed(BoundMs));
         QVERIFY(!QFileInfo::exists(proven));
+        const QByteArray overwritten = held.readAll();
+        QCOMPARE(overwritten.size(), 10);
+        QVERIFY(overwritten != "half wiped");
         QVERIFY(!QFileInfo::exists(linked));
         QCOMPARE(readAll(otherName), QByteArray("half wiped, two names"));
         QCOMPARE(readAll(resized), QByteArray("noted at another size"));
