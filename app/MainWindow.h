@@ -33,6 +33,7 @@ class QtCatalogue;
 class QAbstractItemModel;
 class QAbstractItemView;
 class MountWatcher;
+class OriginalWipes;
 class PwdDatabase;
 class PwdManagerDialog;
 class QAction;
@@ -345,10 +346,12 @@ public:
     // stay; stops when the user cancels a failed removal. Names, at the end,
     // each source only unlinked (a second name, a link): its content stays.
     void removeAddedSources(const QStringList &paths);
-    // The removal itself; what it only unlinked goes to `onlyUnlinked`, and
-    // the refusal of each entry it left in place for the drive's own folder
-    // or a vault (the highest below the path picked) to `kept`.
-    void removeAddedSourcesOf(const QStringList &paths, QStringList *onlyUnlinked, QStringList *kept);
+    // The removal itself, each file wiped through `wipes`; what it only
+    // unlinked goes to `onlyUnlinked`, and the refusal of each entry it left
+    // in place for the drive's own folder or a vault (the highest below the
+    // path picked) to `kept`.
+    void removeAddedSourcesOf(const QStringList &paths, OriginalWipes &wipes, QStringList *onlyUnlinked,
+                              QStringList *kept);
     // Writes the item into the local folder: a file deciphered with its own
     // vault's kind, a folder as a folder with its children. True only when
     // everything asked for is on disk; " No ", a closed question, a cloud item,
@@ -838,9 +841,10 @@ private:
     // With `takenBack`, whether a move between vaults was undone.
     bool commitItemTransfer(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
                             const QStringList &leftPayloads, bool *takenBack = nullptr);
-    // Wipes one source file, asking again while it fails; false when the user
-    // stops the removal. A file only unlinked is added to `onlyUnlinked`.
-    bool removeSourceFile(const QString &path, QStringList *onlyUnlinked);
+    // Wipes one source file through `wipes`, asking again while it fails;
+    // false when the user stops the removal. A file only unlinked is added to
+    // `onlyUnlinked`.
+    bool removeSourceFile(const QString &path, OriginalWipes &wipes, QStringList *onlyUnlinked);
 
     // The login page as the start leaves it: Login disabled, the hint, the
     // caps-lock warning, the locked commands and the focus.

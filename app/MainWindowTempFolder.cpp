@@ -5,6 +5,7 @@
 #include "DriveSettings.h"
 #include "FileCipher.h"
 #include "NoteLeftovers.h"
+#include "OriginalWipes.h"
 #include "PwdOwedStore.h"
 #include "UpdateDownload.h"
 #include "WorkingCopyNote.h"
@@ -58,6 +59,10 @@ void MainWindow::setTempPath()
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "left working copies not looked at:" << ZORLogger::detail(e.what());
     }
+
+    // Originals a killed run was wiping for Add File(s), left under their
+    // marks wherever they lie: finished where its record proves them.
+    OriginalWipes::finishLeft(tempPath);
 
     // An update's folder held the updater an earlier run started; it has
     // done its work by the time the program starts again. Only folders of

@@ -9,6 +9,7 @@
 #include "IdlePause.h"
 #include "LongWork.h"
 #include "MacUtils.h"
+#include "OriginalWipes.h"
 #include "PayloadOwners.h"
 #include "PayloadSize.h"
 #include "ProductInfo.h"
@@ -883,9 +884,9 @@ void MainWindow::tellNotAdded(const ZORItemContainer *target, const QStringList 
                                notAdded));
 }
 
-bool MainWindow::removeSourceFile(const QString &path, QStringList *onlyUnlinked)
+bool MainWindow::removeSourceFile(const QString &path, OriginalWipes &wipes, QStringList *onlyUnlinked)
 {
-    while (!FileUtils::remove(path, true, onlyUnlinked)) {
+    while (!wipes.remove(path, onlyUnlinked)) {
         startTimeOut();
         QMessageBox box(QMessageBox::Question, windowTitle(),
                         QStringLiteral("%1 %2 '%3'. %4")
@@ -919,7 +920,12 @@ void MainWindow::removeAddedSources(const QStringList &paths)
     // elsewhere, so it is named, never counted as wiped.
     QStringList onlyUnlinked;
     QStringList kept;
-    removeAddedSourcesOf(paths, &onlyUnlinked, &kept);
+    {
+        // Each original goes to a marked name beside it before its first
+        // byte changes, noted where the next start finds it after a kill.
+        OriginalWipes wipes(tempPath);
+        removeAddedSourcesOf(paths, wipes, &onlyUnlinked, &kept);
+    }
     // One box at the end: what stayed for the drive or a vault, then what was only unlinked.
     QStringList parts;
     if (!kept.isEmpty())
@@ -937,7 +943,8 @@ void MainWindow::removeAddedSources(const QStringList &paths)
         showWorkResult(QMessageBox::Warning, parts.join(QStringLiteral("\n\n")));
 }
 
-void MainWindow::removeAddedSourcesOf(const QStringList &paths, QStringList *onlyUnlinked, QStringList *kept)
+void MainWindow::removeAddedSourcesOf(const QStringList &paths, OriginalWipes &wipes, QStringList *onlyUnlinked,
+                                      QStringList *kept)
 {
     // What each pick would remove, gathered first: the files that went in,
     // the links below it that go as links, and the folders left empty.
@@ -1020,7 +1027,7 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, QStringList *onl
         for (const QString &file : removal.files) {
             if (refused.contains(file)) {
                 keep(file);
-            } else if (!removeSourceFile(file, onlyUnlinked)) {
+            } else if (!removeSourceFile(file, wipes, onlyUnlinked)) {
                 finish();
                 return;
             }

@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -84,6 +85,13 @@ std::vector<std::shared_ptr<DelayedRemoval>> g_delayedWaiting;
 std::atomic<quint64> g_removalAdvance{0};
 std::function<void()> g_wipePieceStep;
 std::function<void(const QString &)> g_wipeTakeStep;
+std::function<void(const char *, const QString &)> g_originalWipeStep;
+
+void originalWipeStep(const char *step, const QString &path)
+{
+    if (g_originalWipeStep)
+        g_originalWipeStep(step, path);
+}
 
 void runDelayed(const std::shared_ptr<DelayedRemoval> &removal)
 {
@@ -188,6 +196,15 @@ QString wipeLeftoverIn(const QString &folder)
     return folder + QStringLiteral("/.") + QUuid::createUuid().toString(QUuid::WithBraces) + QStringLiteral(".wiping");
 }
 
+// Renames a file to a fresh name of wipeLeftoverIn()'s, never over a name
+// where the file system can tell (a fresh UUID elsewhere).
+bool renameToMark(const QString &path, const QString &mark)
+{
+    return ::renameat2(AT_FDCWD, encoded(path).constData(), AT_FDCWD, encoded(mark).constData(), RENAME_NOREPLACE) ==
+               0 ||
+           (errno == EINVAL && ::rename(encoded(path).constData(), encoded(mark).constData()) == 0);
+}
+
 // Puts a file renamed aside back under `path`, or beside it under the first
 // free name of `path` + " (n)" when that is taken now; never over a name.
 bool putBack(const QString &aside, const QString &path)
@@ -212,6 +229,18 @@ bool putBack(const QString &aside, const QString &path)
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
+}
+
+// The birth time of the entry at `path` in nanoseconds, not through a link;
+// -1 where its file system keeps none.
+qint64 bornNsOf(const QString &path)
+{
+    struct statx st {
+    };
+    if (::statx(AT_FDCWD, encoded(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &st) != 0 ||
+        !(st.stx_mask & STATX_BTIME))
+        return -1;
+    return qint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec;
 }
 
 // Unlinks `at` without overwriting it; `path`, its name as judged, is told
@@ -252,10 +281,7 @@ bool removeEntryAs(const QString &path, const struct stat &st, Wiping wiping, bo
     };
     if (wiping == Wiping::Aside) {
         at = wipeLeftoverIn(QFileInfo(path).absolutePath());
-        const bool moved = ::renameat2(AT_FDCWD, encoded(path).constData(), AT_FDCWD, encoded(at).constData(),
-                                       RENAME_NOREPLACE) == 0 ||
-                           (errno == EINVAL && ::rename(encoded(path).constData(), encoded(at).constData()) == 0);
-        if (!moved)
+        if (!renameToMark(path, at))
             return false;
         struct stat moving;
         if (!lstatPath(at, &moving) || !sameFile(moving, st) || (mustBeEmpty && moving.st_size != 0))
@@ -430,10 +456,7 @@ QString FileUtils::putOutOfReach(const QString &path)
     if (!lstatPath(path, &st) || S_ISDIR(st.st_mode) || inFolderOffDrive(path))
         return QString();
     const QString at = wipeLeftoverIn(QFileInfo(path).absolutePath());
-    const bool moved =
-        ::renameat2(AT_FDCWD, encoded(path).constData(), AT_FDCWD, encoded(at).constData(), RENAME_NOREPLACE) == 0 ||
-        (errno == EINVAL && ::rename(encoded(path).constData(), encoded(at).constData()) == 0);
-    return moved ? at : QString();
+    return renameToMark(path, at) ? at : QString();
 }
 
 QString FileUtils::putOutOfReach(const QString &path, const Judged &judged)
@@ -459,6 +482,104 @@ QString FileUtils::putOutOfReach(const QString &path, const Judged &judged)
 bool FileUtils::putBackInReach(const QString &aside, const QString &path)
 {
     return putBack(aside, path);
+}
+
+bool FileUtils::wipeOriginal(const QString &path, const std::function<bool(const Marked &)> &note,
+                             QStringList *onlyUnlinked)
+{
+    ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+        << "FileUtils::wipeOriginal" << ZORLogger::detail(path);
+    struct stat st;
+    if (!lstatPath(path, &st) || S_ISDIR(st.st_mode) || inFolderOffDrive(path))
+        return false;
+    // No bytes of its own to wipe: one unlink, which no kill splits.
+    if (!S_ISREG(st.st_mode) || st.st_nlink > 1)
+        return unlinkOnly(path, path, onlyUnlinked);
+    const QString folder = QFileInfo(path).absolutePath();
+    Marked marked;
+    marked.mark = wipeLeftoverIn(folder);
+    marked.inode = quint64(st.st_ino);
+    marked.size = qint64(st.st_size);
+    marked.bornNs = bornNsOf(path);
+    marked.inodeLasts = keepsInodeNumbers(folder);
+    if (!note(marked))
+        return false;
+    originalWipeStep("noted", path);
+    // Never over a name, and never anywhere but its own folder: a folder
+    // that refuses the rename keeps the file as it is.
+    if (!renameToMark(path, marked.mark))
+        return false;
+    originalWipeStep("renamed", path);
+    // Only the very file looked at, as it was then (a file written meanwhile
+    // is still the user's work), and only once its new name is on disk: a
+    // power cut never leaves a changed byte under its own name.
+    struct stat moved;
+    if (!lstatPath(marked.mark, &moved) || !sameFile(moved, st) || moved.st_size != st.st_size ||
+        !SyncBatch::syncFolder(QFileInfo(folder).canonicalFilePath())) {
+        putBack(marked.mark, path);
+        return false;
+    }
+    originalWipeStep("synced", path);
+    const int fd = ::open(encoded(marked.mark).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat opened;
+    if (fd < 0 || ::fstat(fd, &opened) != 0 || !sameFile(opened, st) || opened.st_size != st.st_size) {
+        if (fd >= 0)
+            ::close(fd);
+        putBack(marked.mark, path);
+        return false;
+    }
+    if (opened.st_nlink > 1) {
+        ::close(fd);
+        return unlinkOnly(path, marked.mark, onlyUnlinked);
+    }
+    const bool overwritten = overwrite(fd, opened.st_size);
+    const bool closed = ::close(fd) == 0;
+    // A failed overwrite leaves the file under its mark, where the note
+    // finds it: never back at its name half overwritten.
+    if (!overwritten || !closed)
+        return false;
+    originalWipeStep("overwritten", path);
+    if (!removeEntry(marked.mark))
+        return false;
+    originalWipeStep("unlinked", path);
+    return true;
+}
+
+FileUtils::MarkLeft FileUtils::finishMarked(const Marked &marked)
+{
+    const QFileInfo mark(marked.mark);
+    if (!mark.isAbsolute() || !isWipeLeftover(mark.fileName()))
+        return MarkLeft::NotOurs;
+    struct stat st;
+    if (!lstatPath(marked.mark, &st)) {
+        // Its folder not there (a disk not put in) is not settled yet.
+        struct stat folder;
+        return errno == ENOENT && lstatPath(mark.absolutePath(), &folder) && S_ISDIR(folder.st_mode) ? MarkLeft::Gone
+                                                                                                     : MarkLeft::Kept;
+    }
+    // The overwrite keeps the size; where the file system keeps inode
+    // numbers and birth times, they tell the file too.
+    const qint64 born = bornNsOf(marked.mark);
+    const bool noted = S_ISREG(st.st_mode) && qint64(st.st_size) == marked.size &&
+                       (quint64(st.st_ino) == marked.inode || !marked.inodeLasts) &&
+                       (born < 0 || marked.bornNs < 0 || born == marked.bornNs);
+    if (!noted)
+        return MarkLeft::NotOurs;
+    if (inFolderOffDrive(marked.mark))
+        return MarkLeft::Kept;
+    return removeEntryAs(marked.mark, st, Wiping::InPlace) ? MarkLeft::Wiped : MarkLeft::Kept;
+}
+
+bool FileUtils::keepsInodeNumbers(const QString &folder)
+{
+    constexpr __fsword_t Fat = 0x4d44;
+    constexpr __fsword_t ExFat = 0x2011BAB0;
+    constexpr __fsword_t Fuse = 0x65735546;
+    struct statfs fs {
+    };
+    if (::statfs(encoded(folder).constData(), &fs) != 0)
+        return false;
+    return fs.f_type != Fat && fs.f_type != ExFat && fs.f_type != Fuse;
 }
 
 void FileUtils::removeList(const QStringList &paths, bool secure)
@@ -491,6 +612,11 @@ void FileUtils::removeDelayed(const QStringList &paths, bool secure)
     startDelayed([paths, secure] { removeList(paths, secure); });
 }
 
+void FileUtils::startRemoval(std::function<void()> removal)
+{
+    startDelayed(std::move(removal));
+}
+
 bool FileUtils::finishDelayed(int stallMs)
 {
     using Clock = std::chrono::steady_clock;
@@ -521,6 +647,11 @@ void FileUtils::setWipePieceStep(std::function<void()> step)
 void FileUtils::setWipeTakeStep(std::function<void(const QString &path)> step)
 {
     g_wipeTakeStep = std::move(step);
+}
+
+void FileUtils::setOriginalWipeStep(std::function<void(const char *step, const QString &path)> step)
+{
+    g_originalWipeStep = std::move(step);
 }
 
 bool FileUtils::sameContents(const QString &a, const QString &b)

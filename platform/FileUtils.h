@@ -85,6 +85,46 @@ public:
     // Puts a file putOutOfReach() renamed back under `path`, or beside it
     // under the first free name of `path` + " (n)"; never over a name.
     static bool putBackInReach(const QString &aside, const QString &path);
+
+    // What is noted of an original of the user's before its wipe renames it
+    // to its mark: enough to know the file at the mark again after a kill.
+    struct Marked {
+        QString mark; // a name of isWipeLeftover()'s form in the original's folder
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 bornNs = -1;      // its birth time, where its file system keeps one
+        bool inodeLasts = false; // its file system keeps inode numbers (not FAT, exFAT, FUSE)
+    };
+    // Removes an original of the user's, a file anywhere on the computer, as
+    // removeFile() with `secure` does, but a regular file with no other name
+    // is first renamed in its folder to a mark, once `note` has recorded the
+    // mark where the next start finds it, and the rename is on disk before
+    // its first byte changes: a kill or a power cut at any point leaves the
+    // file whole at its name, under its mark (finishMarked()), or gone. A
+    // folder that refuses the rename, a failed note and a file changed since
+    // it was looked at keep the file whole at its name. A file with a second
+    // name, a link or what is no regular file is only unlinked (told to
+    // `onlyUnlinked`); a folder is left. False while the file is there, at
+    // its name or, where its overwrite failed, under its mark.
+    static bool wipeOriginal(const QString &path, const std::function<bool(const Marked &)> &note,
+                             QStringList *onlyUnlinked = nullptr);
+    enum class MarkLeft {
+        Gone,    // nothing at the mark, in a folder that is there
+        Wiped,   // the file noted was there, and is overwritten and removed
+        NotOurs, // something else is at the mark: left as it is
+        Kept,    // not settled now (its folder not there, the wipe failed)
+    };
+    // Finishes the wipe of an original a killed run left under its mark: it
+    // goes only while what is there is the file noted (a regular file of its
+    // size, and its inode number and birth time where they last).
+    static MarkLeft finishMarked(const Marked &marked);
+    // Whether the file system holding `folder` keeps an inode number for the
+    // file's or folder's life. FAT and exFAT number an inode when the kernel
+    // reads it into memory, and a FUSE daemon (exfat-fuse, fusefat, sshfs,
+    // ...) when the kernel looks the name up: once it has left the caches it
+    // comes back under another number on the same mount. False where statfs
+    // cannot answer.
+    static bool keepsInodeNumbers(const QString &folder);
     static void removeList(const QStringList &paths, bool secure = false);
     static bool remove(const QString &path, bool secure = false, QStringList *onlyUnlinked = nullptr);
     static void remove(const QStringList &paths, bool secure = false);
@@ -92,6 +132,8 @@ public:
     // The process's end finishes it first (finishDelayed).
     static void removeDelayed(const QString &path, bool secure = false);
     static void removeDelayed(const QStringList &paths, bool secure = false);
+    // Runs `removal` as those run theirs, finished by the process's end too.
+    static void startRemoval(std::function<void()> removal);
     // Waits until every removal removeDelayed started has returned; one that
     // has not started yet (the pool is busy) starts at once on a thread of its
     // own. Gives up only when none of them has written or removed anything
@@ -104,6 +146,10 @@ public:
     // judged, before it looks at anything there (between the judgement and
     // the wipe).
     static void setWipeTakeStep(std::function<void(const QString &path)> step);
+    // For tests: called with the original's path at each step of
+    // wipeOriginal(): "noted", "renamed", "synced" (before the first byte),
+    // "overwritten" and "unlinked".
+    static void setOriginalWipeStep(std::function<void(const char *step, const QString &path)> step);
 
     // When a copy reaches the disk: before its rename, or with the batch of
     // files its command writes (SyncBatch), which a copy replacing an existing

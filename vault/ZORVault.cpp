@@ -41,7 +41,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -895,8 +894,6 @@ bool provesContent(const QByteArray &seen)
     return !seen.isEmpty() && seen != "-" && seen != "?";
 }
 
-bool keepsInodeNumbers(const QByteArray &folder);
-
 // What tells whether a file changed, without reading it: its size and its
 // times of change, and where its file system keeps them for the file's life
 // its inode number and birth time; "-" when nothing is there.
@@ -916,8 +913,8 @@ bool stampsLast(const QString &folder)
     const QByteArray name = encodedPath(folder);
     struct statx st {
     };
-    return keepsInodeNumbers(name) && ::statx(AT_FDCWD, name.constData(), 0, STATX_INO | STATX_BTIME, &st) == 0 &&
-           (st.stx_mask & STATX_BTIME);
+    return FileUtils::keepsInodeNumbers(folder) &&
+           ::statx(AT_FDCWD, name.constData(), 0, STATX_INO | STATX_BTIME, &st) == 0 && (st.stx_mask & STATX_BTIME);
 }
 
 // What m_indexSeen holds for an index known by its lasting stamp alone.
@@ -941,7 +938,7 @@ Stamp stampOf(const QString &path)
     // FAT, exFAT and FUSE make inode numbers up: there only the times and
     // the size say anything, and only for a moment.
     const int slash = name.lastIndexOf('/');
-    if (!keepsInodeNumbers(slash > 0 ? name.left(slash) : QByteArray(".")))
+    if (!FileUtils::keepsInodeNumbers(QFile::decodeName(slash > 0 ? name.left(slash) : QByteArray("."))))
         return stamp;
     stamp.identity = QByteArray::number(quint64(st.stx_ino));
     if (st.stx_mask & STATX_BTIME) {
@@ -961,23 +958,6 @@ void saveStep(const char *step)
         saveStepSeam(step);
 }
 
-// Whether the file system holding `folder` keeps a folder's inode number for
-// the folder's life. FAT and exFAT number an inode when the kernel reads it
-// into memory, and a FUSE daemon (exfat-fuse, fusefat, sshfs, ...) when the
-// kernel looks the name up: once the folder has left the caches it comes
-// back under another number on the same mount. A folder statfs cannot
-// answer for is taken as not keeping it: its mount and device still decide.
-bool keepsInodeNumbers(const QByteArray &folder)
-{
-    constexpr __fsword_t Fat = 0x4d44;
-    constexpr __fsword_t ExFat = 0x2011BAB0;
-    constexpr __fsword_t Fuse = 0x65735546;
-    struct statfs fs {
-    };
-    if (::statfs(folder.constData(), &fs) != 0)
-        return false;
-    return fs.f_type != Fat && fs.f_type != ExFat && fs.f_type != Fuse;
-}
 } // namespace
 
 void ZORVault::setInodeSeam(std::function<quint64(const QString &folder, quint64 inode)> seam)
@@ -1016,7 +996,7 @@ ZORVault::FolderIdentity ZORVault::identityOf(const QString &folder)
     // Where the number is made up anew after the folder left the caches, the
     // mount, the device and a birth time decide: the same folder on the same
     // mount then always takes its save.
-    if (keepsInodeNumbers(path))
+    if (FileUtils::keepsInodeNumbers(folder))
         id.inode = inodeSeam ? inodeSeam(folder, st.stx_ino) : st.stx_ino;
     // Another mount of the same device number (a drive pulled and another
     // put in) has another mount id, where the kernel never gives it again;
