@@ -288,6 +288,11 @@ bool removeEntryAs(const QString &path, const struct stat &st, Wiping wiping, bo
             return keep(-1);
         if (!S_ISREG(moving.st_mode) || moving.st_nlink > 1)
             return unlinkOnly(path, at, onlyUnlinked);
+        // The new name on disk before the first byte changes: a power cut
+        // must not leave a half-wiped copy at the name a recovery reads. A
+        // folder that takes no sync is wiped all the same: keeping the
+        // plain copy would be worse.
+        SyncBatch::syncFolder(QFileInfo(at).absolutePath());
     }
     const int fd = ::open(encoded(at).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat opened;
