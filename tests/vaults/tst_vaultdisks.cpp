@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "DriveBackup.h"
 #include "DriveFile.h"
 #include "EditorSaves.h"
@@ -189,22 +190,17 @@ void childLogin(MainWindow &w, const QString &mount)
 }
 
 // Runs this test program's `function` in a child process with `variable`
-// set to `value`; whether it was killed (a crash) rather than ending.
+// set to `value`; whether it was killed (a crash) rather than ending. One
+// that does not end in time fails the test and is no kill.
 bool killedChild(const char *function, const char *variable, const QString &value, QByteArray *output = nullptr)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(variable, value);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {function});
-    if (!child.waitForFinished(120000)) {
-        child.kill();
-        child.waitForFinished();
-    }
+    const ChildRun run = ChildProcess::run(QCoreApplication::applicationFilePath(), {function}, env, 120000,
+                                           QProcess::MergedChannels);
     if (output)
-        *output = child.readAll();
-    return child.exitStatus() == QProcess::CrashExit;
+        *output = run.output;
+    return run.killed();
 }
 
 // The payload files of `area` that no index of its names as a load reads
