@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "DamagedArchive.h"
 #include "DriveBackup.h"
 #include "DriveFile.h"
 #include "EditorSaves.h"
@@ -109,22 +110,15 @@ bool renumbered(const QString &folder)
     return false;
 }
 
-// Flips bytes of a file in place, near its head and in its middle, so that
-// it no longer reads.
+// Breaks the padding of an index in place, so that it no longer reads.
 bool damage(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
-    for (const qint64 at : {qint64(48), file.size() / 2}) {
-        if (!file.seek(at))
-            return false;
-        QByteArray piece = file.read(16);
-        for (char &c : piece)
-            c = char(c ^ 0x5a);
-        if (!file.seek(at) || file.write(piece) != piece.size())
-            return false;
-    }
+    const QByteArray damaged = DamagedArchive::paddingBroken(file.readAll());
+    if (damaged.isEmpty() || !file.seek(0) || file.write(damaged) != damaged.size())
+        return false;
     file.close();
     try {
         ZORVault::checkIndexFile(path);
