@@ -25,7 +25,8 @@ class RunnerChild : public QObject
 private slots:
     void hung()
     {
-        say(ChildProcess::run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo waiting; exec sleep 600")},
+        say(ChildProcess::run(QStringLiteral("sh"),
+                              {QStringLiteral("-c"), QStringLiteral("echo waiting; exec sleep 600")},
                               QProcessEnvironment::systemEnvironment(), 1000));
     }
     void killed()

@@ -37,6 +37,6 @@ bool waitForEnd(QProcess &child, int boundMs);
 // Starts `program` with `arguments` in `environment`, its standard error
 // passed on (with MergedChannels: gathered into the output), and waits for
 // it as waitForEnd() does.
-ChildRun run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-             int boundMs, QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
+ChildRun run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment, int boundMs,
+             QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
 } // namespace ChildProcess

@@ -12,12 +12,12 @@
 #include "ZORVault.h"
 
 #include <QItemSelectionModel>
-#include <QScopeGuard>
-#include <QtEndian>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QListView>
 #include <QTreeView>
+#include <QtEndian>
 
 using namespace VaultTests;
 
@@ -45,8 +45,8 @@ QString makeVault(const QString &location, const QString &name, const QString &s
 
 // The index deciphered, damaged as `damage` says at a place found by reading
 // its records, and enciphered again: "record" cuts the last record's last
-// byte; "odd" and "past" give the first item's name a length of odd bytes or
-// one past the end; "key" only enciphers it under another key.
+// byte; "odd" and "past" give the first item's name an odd length of bytes
+// or one running past the end; "key" only enciphers it under another key.
 bool rewritePlain(const QString &index, const QString &damage)
 {
     QByteArray plain;
