@@ -1,3 +1,4 @@
+#include "DamagedArchive.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "LoginSession.h"
@@ -574,9 +575,9 @@ private slots:
         auto *top = static_cast<ZORFile *>(child(vault(), "top.txt"));
         const QString payload = top->GetFullPhysicalPath();
         const QByteArray good = readAll(payload);
-        QByteArray bad = good;
-        bad[bad.size() - 3] = char(bad.at(bad.size() - 3) ^ 0x5a);
-        writeFixture(payload, bad);
+        // Cut inside its one cipher block: a byte changed there would read as
+        // other plain text once in a few hundred keys.
+        writeFixture(payload, DamagedArchive::cutInsideBlock(good));
         const QString out = target();
         writeFixture(out + "/top.txt", "the user's file");
         bool ask = false;

@@ -1,5 +1,6 @@
 #include "AppPaths.h"
 #include "CipherKeys.h"
+#include "DamagedArchive.h"
 #include "ErrorOf.h"
 #include "FileCipher.h"
 #include "FileFixtures.h"
@@ -158,7 +159,7 @@ private slots:
         else if (damage == "cut")
             cipher.chop(5);
         else
-            cipher[1039] = char(cipher[1039] ^ 0x01);
+            cipher = DamagedArchive::paddingBroken(cipher);
         write("enc", cipher);
 
         const int dec = bits == 256 ? Dec256 : Dec128;

@@ -376,6 +376,10 @@ public:
         const QByteArray number = m_server.readLine().trimmed();
         if (!number.isEmpty())
             m_display = (tcp ? QStringLiteral("127.0.0.1:") : QStringLiteral(":")) + QString::fromLatin1(number);
+        // One that cannot run here ends at once; one still silent is slow or
+        // hung, which is no reason to skip.
+        else if (m_server.state() == QProcess::Running)
+            QTest::qFail("Xvfb named no display in time", __FILE__, __LINE__);
     }
     ~PrivateDisplay()
     {
@@ -846,17 +850,14 @@ QString keptEditsNoteBelow(const QString &folder)
 }
 
 // Runs this program as a child with `arguments`, its output gathered into
-// `output`: its exit code, -1 when it was killed or did not end in time.
+// `output`: its exit code, -1 when it was killed. One that did not end in
+// time fails the test (ChildProcess::waitForEnd) and gives -2.
 int runStep(const QProcessEnvironment &env, const QStringList &arguments, QByteArray *output)
 {
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), arguments);
-    const bool finished = child.waitForFinished(4 * BoundMs);
-    *output = child.readAllStandardOutput();
+    const ChildRun run = ChildProcess::run(QCoreApplication::applicationFilePath(), arguments, env, 4 * BoundMs);
+    *output = run.output;
     qInfo().noquote() << arguments.join(' ') << "\n" << *output;
-    return finished && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    return !run.ended ? -2 : run.killed() ? -1 : run.exitCode;
 }
 } // namespace
 
@@ -1054,15 +1055,14 @@ private slots:
         QTemporaryDir folder;
         QProcessEnvironment childEnv = childEnvironment(folder.path());
         childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        // A child that does not end in time fails the test, never passing
+        // for the kill a step expects.
         const auto run = [&](const QStringList &arguments, QByteArray *output) {
-            QProcess child;
-            child.setProcessEnvironment(childEnv);
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(), arguments);
-            const bool finished = child.waitForFinished(4 * BoundMs);
-            *output = child.readAllStandardOutput();
+            const ChildRun child =
+                ChildProcess::run(QCoreApplication::applicationFilePath(), arguments, childEnv, 4 * BoundMs);
+            *output = child.output;
             qInfo().noquote() << arguments.join(' ') << "\n" << *output;
-            return finished ? child.exitStatus() : QProcess::CrashExit;
+            return child.status;
         };
         QByteArray output;
         QCOMPARE(run({QStringLiteral("--edited-copy"), QStringLiteral("open"), how, env.home(), QString::number(at)},

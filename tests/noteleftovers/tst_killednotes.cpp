@@ -2,6 +2,7 @@
 // start, and a login, leave no unfinished copy of it, and the note is whole
 // or as it was before.
 #include "AppExit.h"
+#include "ChildProcess.h"
 #include "DriveFile.h"
 #include "KeptEditsNote.h"
 #include "LoginSession.h"
@@ -65,13 +66,11 @@ class TstKilledNotes : public QObject
     // Runs the child and checks it was killed inside the write.
     static bool killedInside(const QString &kind, const QString &path)
     {
-        QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--kill-inside"), kind, path});
-        return child.waitForFinished(120000) && child.exitStatus() == QProcess::CrashExit &&
+        return ChildProcess::run(QCoreApplication::applicationFilePath(), {QStringLiteral("--kill-inside"), kind, path},
+                                 env, 120000, QProcess::ForwardedChannels)
+                   .killed() &&
                unfinished(QFileInfo(path).path()).size() == 1;
     }
 

@@ -38,8 +38,10 @@ private:
     {
         std::vector<std::unique_ptr<QProcess>> processes;
         const int each = 500;
+        // Only those that started count: the caller checks how many there are.
         for (int held = 0; held < descriptors; held += each)
-            processes.push_back(holder(QStringLiteral("many"), QString::number(each), ms));
+            if (auto process = holder(QStringLiteral("many"), QString::number(each), ms))
+                processes.push_back(std::move(process));
         auto churn = std::make_unique<QProcess>();
         churn->start(QStringLiteral(TW_COPY_WRITER), {QStringLiteral("churn"), QString::number(ms)});
         if (churn->waitForReadyRead(60000))
@@ -124,14 +126,15 @@ private slots:
         process->waitForFinished();
     }
 
-    // Let go: the process closed it, or ended.
+    // Let go: the process ended, its descriptor with it. It holds the file
+    // until told: a look on a busy machine may take longer than any hold.
     void closed()
     {
         const QString path = writeFixture(m_dir.filePath("closed.txt"), "closed");
-        auto process = std::make_unique<QProcess>();
-        process->start(QStringLiteral(TW_COPY_WRITER), {QStringLiteral("write"), path, QStringLiteral("300")});
-        QVERIFY(process->waitForReadyRead(60000));
+        std::unique_ptr<QProcess> process = holder(QStringLiteral("write"), path, 600000);
+        QVERIFY(process);
         QVERIFY(OpenWriters::current()->heldForWriting({path}).contains(path));
+        process->terminate();
         QVERIFY(process->waitForFinished(60000));
         QVERIFY(OpenWriters::current()->heldForWriting({path}).isEmpty());
     }

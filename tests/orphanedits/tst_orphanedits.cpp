@@ -580,7 +580,7 @@ private slots:
         ModalDriver driver;
         driver.expectClass("QMessageBox").click("OK");
         save(copy, "last words");
-        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+        QTRY_COMPARE(driver.pending(), 0);
         QVERIFY2(driver.texts().first().startsWith(
                      QStringLiteral("An edit of [letter.txt] was saved after its item had left the vault.")),
                  qPrintable(driver.texts().first()));
@@ -699,20 +699,20 @@ private slots:
             driver.expectClass("QMessageBox").click("OK");
             driveFull(true);
             save(copy, "kept words");
-            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+            QTRY_COMPARE(driver.pending(), 0);
         }
         endAndStartAgain("exit");
         driveFull(false);
         ModalDriver driver;
         driver.expectClass("QMessageBox").click("OK");
         QVERIFY(login());
-        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+        QTRY_COMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts().size(), 1);
         QVERIFY2(driver.texts().first().contains(QStringLiteral("this login has written it back")),
                  qPrintable(driver.texts().first()));
         QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Work/Docs/") + Name))),
                  QByteArray("kept words"));
-        QTRY_COMPARE_WITH_TIMEOUT(plainCopies(), QStringList(), 20000);
+        QTRY_COMPARE(plainCopies(), QStringList());
     }
 
     // The item is deleted and the edit saved while the drive is full: the
@@ -731,7 +731,7 @@ private slots:
             driver.expectClass("QMessageBox").click("OK");
             driveFull(true);
             save(copy, "last words");
-            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+            QTRY_COMPARE(driver.pending(), 0);
             QVERIFY2(driver.texts().first().contains(QStringLiteral("could not be kept as a new item.\nPrivate/Docs/"
                                                                     "letter.txt: The drive is full.")),
                      qPrintable(driver.texts().first()));
@@ -744,7 +744,7 @@ private slots:
         ModalDriver driver;
         driver.expectClass("QMessageBox").click("OK");
         QVERIFY(login());
-        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+        QTRY_COMPARE(driver.pending(), 0);
         QTest::qWait(500);
         QCOMPARE(driver.texts().size(), 1);
         QVERIFY2(!driver.texts().first().contains(QStringLiteral("Files saved in the folder")),

@@ -76,7 +76,7 @@ bool fromRowMenu(QTreeWidget *view, QMenu *menu, QTreeWidgetItem *row, QAction *
     const QPoint at = view->visualItemRect(row).center();
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(view->viewport(), &request);
-    return QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000) && MenuChoice::clickEntry(menu, entry);
+    return QTest::qWaitFor([menu] { return menu->isVisible(); }, TryWaitMs) && MenuChoice::clickEntry(menu, entry);
 }
 
 // The account titles of the store in `file`, read under `key`.
@@ -177,7 +177,7 @@ struct RefusedSession {
         ModalDriver driver;
         driver.expectClass("QMessageBox").click("OK");
         clickTool(manager->ui->pwdToolbar, manager->ui->actionAddEntry);
-        return QTest::qWaitFor([&driver] { return driver.pending() == 0; }, 5000) && manager->owesSave() &&
+        return QTest::qWaitFor([&driver] { return driver.pending() == 0; }, TryWaitMs) && manager->owesSave() &&
                driver.texts().value(0) == refused({"The new account \"" + title + "\""}, full);
     }
     QString store() const { return s.systemFolder() + "/pwd.dat"; }
@@ -273,7 +273,7 @@ QStringList toldAtLogin(const LoginSession &s, int boxes)
     for (int n = 0; n < boxes; ++n)
         driver.expectClass("QMessageBox").click("OK");
     s.login(s.options.password);
-    if (QTest::qWaitFor([&driver] { return driver.pending() == 0; }, 5000))
+    if (QTest::qWaitFor([&driver] { return driver.pending() == 0; }, TryWaitMs))
         QTest::qWait(100);
     QStringList told = driver.texts();
     told.sort();

@@ -150,17 +150,15 @@ QProcessEnvironment childEnvironment(const QString &root)
     return env;
 }
 
-// This executable run as a child with `arguments`; what it said.
+// This executable run as a child with `arguments`; what it said. One that
+// does not end in time fails the test (ChildProcess::waitForEnd) and is no
+// kill.
 QProcess::ExitStatus runChild(const QProcessEnvironment &env, const QStringList &arguments, QByteArray *output)
 {
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), arguments);
-    const bool finished = child.waitForFinished(4 * BoundMs);
-    *output = child.readAllStandardOutput();
+    const ChildRun run = ChildProcess::run(QCoreApplication::applicationFilePath(), arguments, env, 4 * BoundMs);
+    *output = run.output;
     qInfo().noquote() << arguments.join(' ') << "\n" << *output;
-    return finished ? child.exitStatus() : QProcess::CrashExit;
+    return run.status;
 }
 
 // The vault's folder given three items saved one after the other (its

@@ -1,3 +1,4 @@
+#include "DamagedArchive.h"
 #include "FileCipherFixtures.h"
 #include "FileFixtures.h"
 #include "FileSizeLimit.h"
@@ -117,11 +118,10 @@ private slots:
         QTest::addColumn<bool>("asideTaken");
         const QByteArray good = encipheredByFile(iniText());
         QVERIFY(good.size() > 1040);
-        QByteArray flipped = good;
-        flipped[flipped.size() - 3] = char(flipped.at(flipped.size() - 3) ^ 0x20);
+        const QByteArray flipped = DamagedArchive::paddingBroken(good);
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("truncated") << good.left(1040 + 100) << false;
-        QTest::newRow("cut to half") << good.left(good.size() / 2) << false;
+        QTest::newRow("cut to half") << DamagedArchive::cutInsideBlock(good) << false;
         QTest::newRow("flipped byte") << flipped << false;
         QTest::newRow("foreign key") << encipheredByFile(iniText(), QByteArray(64, 'k')) << false;
         QTest::newRow("plain text") << iniText() << false;

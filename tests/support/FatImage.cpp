@@ -1,5 +1,7 @@
 #include "FatImage.h"
 
+#include "ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -136,11 +138,11 @@ bool FatImage::run(const QString &program, const QStringList &arguments, QByteAr
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-        }
+    // A tool that is missing or refuses is a reason to skip; one that hangs
+    // fails the test (ChildProcess::waitForEnd), never passing for a skip.
+    const bool started = process.waitForStarted(-1);
+    if (!started || !ChildProcess::waitForEnd(process, 60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         m_why = QStringLiteral("%1 %2: %3")
                     .arg(program, arguments.join(QLatin1Char(' ')),
                          QString::fromLocal8Bit(process.readAllStandardError()).trimmed());

@@ -32,7 +32,7 @@ struct Link {
             return false;
         peer = std::make_unique<QTcpSocket>();
         peer->connectToHost(address, server.serverPort());
-        if (!server.waitForNewConnection(5000) || !peer->waitForConnected(5000))
+        if (!server.waitForNewConnection(TryWaitMs) || !peer->waitForConnected(TryWaitMs))
             return false;
         accepted = server.nextPendingConnection();
         return accepted != nullptr;

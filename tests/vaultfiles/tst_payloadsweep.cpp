@@ -1,3 +1,4 @@
+#include "DamagedArchive.h"
 #include "FileFixtures.h"
 #include "crypto/ZOREncryptionTypes.h"
 #include "platform/SyncBatch.h"
@@ -196,7 +197,7 @@ private slots:
         if (row == "writer's leftover index") {
             writeFixture(work + QStringLiteral(".Qw12Er"), "half an index");
         } else if (row == "damaged index") {
-            writeFixture(work, readAll(work).left(int(QFileInfo(work).size() / 2)));
+            writeFixture(work, DamagedArchive::cutInsideBlock(readAll(work)));
         } else if (row == "damaged bak") {
             ZORVault again(nullptr, QStringLiteral("Work"), m_folder, Serial);
             again.load();

@@ -1,3 +1,5 @@
+#include "ChildProcess.h"
+#include "DamagedArchive.h"
 #include "DriveBackup.h"
 #include "DriveFile.h"
 #include "EditorSaves.h"
@@ -108,22 +110,15 @@ bool renumbered(const QString &folder)
     return false;
 }
 
-// Flips bytes of a file in place, near its head and in its middle, so that
-// it no longer reads.
+// Breaks the padding of an index in place, so that it no longer reads.
 bool damage(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
-    for (const qint64 at : {qint64(48), file.size() / 2}) {
-        if (!file.seek(at))
-            return false;
-        QByteArray piece = file.read(16);
-        for (char &c : piece)
-            c = char(c ^ 0x5a);
-        if (!file.seek(at) || file.write(piece) != piece.size())
-            return false;
-    }
+    const QByteArray damaged = DamagedArchive::paddingBroken(file.readAll());
+    if (damaged.isEmpty() || !file.seek(0) || file.write(damaged) != damaged.size())
+        return false;
     file.close();
     try {
         ZORVault::checkIndexFile(path);
@@ -189,22 +184,17 @@ void childLogin(MainWindow &w, const QString &mount)
 }
 
 // Runs this test program's `function` in a child process with `variable`
-// set to `value`; whether it was killed (a crash) rather than ending.
+// set to `value`; whether it was killed (a crash) rather than ending. One
+// that does not end in time fails the test and is no kill.
 bool killedChild(const char *function, const char *variable, const QString &value, QByteArray *output = nullptr)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(variable, value);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {function});
-    if (!child.waitForFinished(120000)) {
-        child.kill();
-        child.waitForFinished();
-    }
+    const ChildRun run = ChildProcess::run(QCoreApplication::applicationFilePath(), {function}, env, 120000,
+                                           QProcess::MergedChannels);
     if (output)
-        *output = child.readAll();
-    return child.exitStatus() == QProcess::CrashExit;
+        *output = run.output;
+    return run.killed();
 }
 
 // The payload files of `area` that no index of its names as a load reads

@@ -1,4 +1,7 @@
+#include "DamagedArchive.h"
+#include "FileFixtures.h"
 #include "FileSizeLimit.h"
+#include "PathLengths.h"
 #include "VaultIndexFiles.h"
 #include "VaultTestSession.h"
 #include "ZORCloudVault.h"
@@ -10,9 +13,11 @@
 
 #include <QItemSelectionModel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QListView>
 #include <QTreeView>
+#include <QtEndian>
 
 using namespace VaultTests;
 
@@ -36,6 +41,37 @@ QString makeVault(const QString &location, const QString &name, const QString &s
     vault->save();
     root->detachVault(vault);
     return area + "/System Files/" + name + "-" + serial + ".idx";
+}
+
+// The index deciphered, damaged as `damage` says at a place found by reading
+// its records, and enciphered again: "record" cuts the last record's last
+// byte; "odd" and "past" give the first item's name an odd length of bytes
+// or one running past the end; "key" only enciphers it under another key.
+bool rewritePlain(const QString &index, const QString &damage)
+{
+    QByteArray plain;
+    const QByteArray key = CipherKeys::archiveKey();
+    if (ArchiveCipher::readFile(index, plain, key.constData()) != ArchiveCipher::Deciphered)
+        return false;
+    // The head: the tag, the vault's name, serial and folder, its two dates;
+    // then the first record's class and parent, and its name's length.
+    QDataStream in(plain);
+    in.setVersion(QDataStream::Qt_4_5);
+    QString text;
+    QDateTime date;
+    in >> text >> text >> text >> text >> date >> date >> text >> text;
+    const int nameAt = int(in.device()->pos());
+    if (in.status() != QDataStream::Ok || nameAt + 4 > plain.size())
+        return false;
+    const quint32 length = qFromBigEndian<quint32>(plain.constData() + nameAt);
+    if (damage == "record")
+        plain.chop(1);
+    else if (damage == "odd")
+        qToBigEndian<quint32>(length + 1, plain.data() + nameAt);
+    else if (damage == "past")
+        qToBigEndian<quint32>(quint32((plain.size() - nameAt) | 1) + 1, plain.data() + nameAt);
+    ArchiveCipher::writeFile(index, plain, damage == "key" ? QByteArray(64, 'q').constData() : key.constData());
+    return true;
 }
 
 // Selects the top-level item in the contents view, as a click would.
@@ -198,67 +234,68 @@ private slots:
         QCOMPARE(snapshot(temp.path()), outside);
     }
 
+    // Each damage is one the index's form shows, placed by that form (its
+    // cipher's pieces, its records), so the row reads the same whatever the
+    // index holds: a byte changed inside an item's name reads as another
+    // name, which no check of the form can tell (README).
     void badIndex_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("flippedByte") << "flip";
+        QTest::newRow("paddingBroken") << "padding";
         QTest::newRow("truncated") << "cut";
+        QTest::newRow("lastRecordCut") << "record";
+        QTest::newRow("nameLengthOdd") << "odd";
+        QTest::newRow("nameLengthPastEnd") << "past";
         QTest::newRow("otherKey") << "key";
         QTest::newRow("saveFails") << "save";
     }
 
     // Nothing of a vault that cannot be read stays in the tree, and its files
-    // keep their bytes; with a good index back the same call succeeds.
+    // keep their bytes, wherever the vault's folder lies; with a good index
+    // back the same call succeeds.
     void badIndex()
     {
         QFETCH(QString, damage);
         VaultSession s;
         QVERIFY(s.loggedIn());
         QTemporaryDir temp;
-        const QString index = makeVault(temp.path(), "Travel", "AAAA1111", 60);
-        const QString area = temp.path() + "/VennoxVeltrane Vault";
-        const QByteArray good = bytes(index);
-        QVERIFY(good.size() > 2000);
-        {
-            QFile f(index);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            if (damage == "flip") {
-                QByteArray b = f.readAll();
-                b[b.size() / 2] = char(b[b.size() / 2] ^ 0x40);
-                f.seek(0);
-                f.write(b);
-            } else if (damage == "cut") {
-                QVERIFY(f.resize(good.size() / 2));
-            } else if (damage == "key") {
-                QByteArray plain;
-                const QByteArray key = CipherKeys::archiveKey();
-                QCOMPARE(ArchiveCipher::readFile(index, plain, key.constData()), ArchiveCipher::Deciphered);
-                f.close();
-                ArchiveCipher::writeFile(index, plain, QByteArray(64, 'q').constData());
+        QString place;
+        const auto where = qScopeGuard([&place] {
+            if (QTest::currentTestFailed())
+                qWarning().noquote() << "the vault's folder:" << place;
+        });
+        QString index;
+        QByteArray good;
+        for (const QString &folder : foldersOfEveryLength(temp.path(), 32)) {
+            place = folder;
+            index = makeVault(place, "Travel", "AAAA1111", 60);
+            good = bytes(index);
+            QVERIFY(good.size() > 2000);
+            if (damage == "padding")
+                QVERIFY(writeFile(index, DamagedArchive::paddingBroken(good)));
+            else if (damage == "cut")
+                QVERIFY(writeFile(index, DamagedArchive::cutInsideBlock(good)));
+            else if (damage != "save")
+                QVERIFY(rewritePlain(index, damage));
+            const auto before = snapshot(place);
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            {
+                std::unique_ptr<FileSizeLimit> limit;
+                if (damage == "save")
+                    limit = std::make_unique<FileSizeLimit>(1024);
+                s.w->loadVaultIdxFile(place + "/VennoxVeltrane Vault", index);
             }
+            QCOMPARE(driver.pending(), 0);
+            QVERIFY(!driver.texts().value(0).isEmpty());
+            QVERIFY(!LoginSession::vault("Travel"));
+            QVERIFY(!listsVault(s.fileSystemIndex(), "Travel"));
+            QCOMPARE(snapshot(place).keys(), before.keys());
+            QCOMPARE(snapshot(place), before);
         }
-        const auto before = snapshot(temp.path());
-        ModalDriver driver;
-        driver.expectClass("QMessageBox").click("OK");
-        {
-            std::unique_ptr<FileSizeLimit> limit;
-            if (damage == "save")
-                limit = std::make_unique<FileSizeLimit>(1024);
-            s.w->loadVaultIdxFile(area, index);
-        }
-        QCOMPARE(driver.pending(), 0);
-        QVERIFY(!driver.texts().value(0).isEmpty());
-        QVERIFY(!LoginSession::vault("Travel"));
-        QVERIFY(!listsVault(s.fileSystemIndex(), "Travel"));
-        QCOMPARE(snapshot(temp.path()).keys(), before.keys());
-        QCOMPARE(snapshot(temp.path()), before);
 
-        {
-            QFile f(index);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(good);
-        }
-        s.w->loadVaultIdxFile(area, index);
+        QVERIFY(writeFile(index, good));
+        s.w->loadVaultIdxFile(place + "/VennoxVeltrane Vault", index);
         QVERIFY(LoginSession::vault("Travel"));
         QVERIFY(LoginSession::vault("Travel")->isLoaded());
     }

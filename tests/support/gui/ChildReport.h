@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppPaths.h"
+#include "ChildProcess.h"
 #include "SingleInstance.h"
 
 #include <QByteArray>
@@ -39,8 +40,10 @@ inline QStringList said(const QByteArray &output, const QByteArray &key)
 
 // Runs this test program again as a child with `arguments`, its temporary
 // files and private folder below `folder`, leak checks off (a kill leaves
-// what it held); `output` gets what it printed, its errors are passed on. A
-// child still running after `boundMs` counts as crashed.
+// what it held); `output` gets what it printed, its errors are passed on.
+// A child still running after `boundMs` is killed and fails the test,
+// naming the step (ChildProcess::waitForEnd); it is returned as
+// NormalExit, never as the kill a step expects.
 inline QProcess::ExitStatus runChild(const QString &folder, const QStringList &arguments, QByteArray *output,
                                      int boundMs)
 {
@@ -48,14 +51,10 @@ inline QProcess::ExitStatus runChild(const QString &folder, const QStringList &a
     environment.insert(QStringLiteral("TMPDIR"), folder);
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder + QStringLiteral("/cache"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), arguments);
-    const bool finished = child.waitForFinished(boundMs);
-    *output = child.readAllStandardOutput();
+    const ChildRun run = ChildProcess::run(QCoreApplication::applicationFilePath(), arguments, environment, boundMs);
+    *output = run.output;
     qInfo().noquote() << arguments.join(QLatin1Char(' ')) << "\n" << *output;
-    return finished ? child.exitStatus() : QProcess::CrashExit;
+    return run.status;
 }
 
 inline void killHere(const QByteArray &where)
