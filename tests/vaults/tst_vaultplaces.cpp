@@ -635,7 +635,7 @@ private slots:
     // lost, and the next start reads the ".bak" as before.
     void indexGoneWhileOpen_data()
     {
-        QTest::addColumn<bool>("computer"); // the vault kept in a folder of the computer
+        QTest::addColumn<bool>("computer");  // the vault kept in a folder of the computer
         QTest::addColumn<QString>("ending"); // "poll", "lock", "exit", "close" or "signal"
         QTest::addColumn<bool>("refused");
         for (const char *ending : {"poll", "lock", "exit", "close", "signal"})
