@@ -3,6 +3,7 @@
 #include "CipherKeys.h"
 #include "DriveBackup.h"
 #include "DriveFile.h"
+#include "ExitTrap.h"
 #include "FatImage.h"
 #include "FileDialogChoice.h"
 #include "FileUtils.h"
@@ -628,7 +629,8 @@ private slots:
     // file manager, a glitch of the drive), its ".bak" lacking the last file
     // added: the drive poll, File > Lock, File > Exit, the window's close and
     // the signal of a logout each write it again from the vault as the
-    // session holds it, and say so where a box can show (after the login
+    // session holds it (and so does the end for a pulled drive, for a vault
+    // on the computer), and say so where a box can show (after the login
     // for the lock); the next start opens the vault whole from its index,
     // with no word of its ".bak". Where the drive refuses the write, the
     // ending says the index could not be written again and the changes are
@@ -636,11 +638,11 @@ private slots:
     void indexGoneWhileOpen_data()
     {
         QTest::addColumn<bool>("computer");  // the vault kept in a folder of the computer
-        QTest::addColumn<QString>("ending"); // "poll", "lock", "exit", "close" or "signal"
+        QTest::addColumn<QString>("ending"); // "poll", "lock", "exit", "close", "signal" or "pulled"
         QTest::addColumn<bool>("refused");
         for (const char *ending : {"poll", "lock", "exit", "close", "signal"})
             QTest::newRow(qPrintable(QString("drive:") + ending)) << false << ending << false;
-        for (const char *ending : {"poll", "lock", "exit", "signal"})
+        for (const char *ending : {"poll", "lock", "exit", "signal", "pulled"})
             QTest::newRow(qPrintable(QString("computer:") + ending)) << true << ending << false;
         QTest::newRow("drive:exitRefused") << false << "exit" << true;
     }
@@ -685,6 +687,8 @@ private slots:
             ModalDriver driver;
             if (ending != "lock" && ending != "signal")
                 driver.expectClass("QMessageBox").click("OK");
+            if (ending == "pulled")
+                QVERIFY(QDir().rename(s.mount, s.mount + " pulled"));
             if (ending == "poll") {
                 QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(index), 20000);
                 QTRY_COMPARE(driver.pending(), 0);
@@ -697,6 +701,10 @@ private slots:
                 QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
             } else if (ending == "close") {
                 s.w->close();
+            } else if (ending == "pulled") {
+                ExitTrap trap;
+                QCOMPARE(trap.run([&] { s.w->checkVolChange(); }), std::optional<int>(0));
+                QVERIFY(QDir().rename(s.mount + " pulled", s.mount));
             } else {
                 s.w->quitOnSignal();
             }
