@@ -1173,11 +1173,12 @@ private slots:
     }
 
     // A vault's index removed from its folder from outside while the vault
-    // is open, and the program killed before any ending: killed at once, the
-    // next start reads the vault from its ".bak" and says so, the file added
-    // after that ".bak" lost from the vault (as it ever was); killed once the
-    // drive poll has written the index again (and said so), the next start
-    // opens the vault whole, with no word of a ".bak".
+    // is open, and the program killed before any ending: killed at once,
+    // before the drive poll has looked, the next start reads the vault from
+    // its ".bak" and says so, and the file added after that ".bak" is missing
+    // from the vault; killed once the drive poll has written the index again
+    // (and said so), the next start opens the vault whole, with no word of a
+    // ".bak".
     void indexGoneKilled_data()
     {
         QTest::addColumn<QString>("step");
