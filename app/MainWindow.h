@@ -899,7 +899,9 @@ private:
     // Each owed save once more at an ending (lock, exit, close, signal): the
     // texts naming the vaults whose changes could not be kept; with
     // `noteLines`, each text's line of the note, in the same order.
-    QStringList payOwedSavesAtEnding(QStringList *noteLines = nullptr);
+    // With `writtenAgain`, the words of the vaults whose index had gone from
+    // their folder and was written again.
+    QStringList payOwedSavesAtEnding(QStringList *noteLines = nullptr, QStringList *writtenAgain = nullptr);
     // The same for `vaults` alone, as they leave the session (Remove Vault,
     // Restore Data, the drive pulled).
     QStringList payOwedSavesOf(const QList<ZORVault *> &vaults, QStringList *noteLines = nullptr);
@@ -924,6 +926,20 @@ private:
     void takeLastEndingNote();
     // Those lines, for the results after login.
     void tellOwedSavesLostAtLastEnding();
+    // Loaded vaults of `vaults` whose index has gone from their own folder
+    // (a file manager, a glitch of the drive) owe a save from now on: the
+    // index is written again from what the session holds, in the owed save's
+    // own step and only into the folder the vault was read from. False when
+    // none was found.
+    bool noteIndexesGone(const QList<ZORVault *> &vaults);
+    // The drive poll's look for them while the session runs.
+    void lookForIndexesGone();
+    // The words of those whose index is back (their owed save paid), each
+    // said once; those that left the session are dropped.
+    QStringList takeIndexesWrittenAgain();
+    // The line (and its line break) that tells why a save was owed when its
+    // index had gone; empty for any other vault.
+    QString indexGoneLine(const ZORVault *vault) const;
     // One owed save, with PayloadOwners' and PayloadRecord's steps around it;
     // false with the failure and the drive's error (-1: another folder).
     bool saveOwedVault(ZORVault *vault, QString *failure, int *error);
@@ -956,6 +972,8 @@ private:
     QString owedNoteField(const ZORVault *vault) const;
     bool lastEndingNoteTaken = false;
     bool payingOwedSaves = false;
+    // Vaults that owe a save because their index had gone from their folder.
+    QList<QPointer<ZORVault>> indexesGone;
     // One move of the running command (a paste of cut items, Move to Folder,
     // a drop): the item, the folder it left and its time before, and the
     // namesake it replaced in the target, held out of the tree (not freed)

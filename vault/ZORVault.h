@@ -180,6 +180,10 @@ public:
     // for its life is the same and its index is byte for byte the one the
     // vault last read or wrote. True while nothing was recorded yet.
     bool folderIsItsOwn() const;
+    // Whether a load or a save of this session recorded the vault's folder:
+    // what the vault holds in memory was read from its index or written
+    // into it (not a node of the list not read yet).
+    bool knowsItsFolder() const { return m_folderIdentity.known; }
     // Why the vault's folder takes no save, in the user's words: its folder
     // is gone, or is not its own; empty when neither.
     QString whyFolderRefused() const;

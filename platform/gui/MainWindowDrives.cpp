@@ -65,6 +65,9 @@ void MainWindow::startDriveWatch()
 {
     mountTimer = new QTimer(this);
     connect(mountTimer, SIGNAL(timeout()), this, SLOT(MountUnmountUSB()));
+    // An index gone from a loaded vault's folder is written again soon, not
+    // only at the lock or the ending: a kill meanwhile would lose it.
+    connect(mountTimer, &QTimer::timeout, this, &MainWindow::lookForIndexesGone);
     mountTimer->setSingleShot(false);
     mountTimer->setInterval(5000);
     mountTimer->start();

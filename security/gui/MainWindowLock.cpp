@@ -328,9 +328,13 @@ void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
     // keeps naming it until that word has been answered: a power cut while
     // the box waits leaves it to the next login.
     QStringList lostNoteLines;
-    const QStringList lost = payOwedSavesAtEnding(&lostNoteLines);
+    QStringList writtenAgain;
+    const QStringList lost = payOwedSavesAtEnding(&lostNoteLines, &writtenAgain);
     keepOwedUntilAnswered(lost, lostNoteLines);
     warnings << lost;
+    // Nothing was lost there: told after the next login.
+    if (!writtenAgain.isEmpty())
+        showWorkResult(QMessageBox::Information, writtenAgain.join(QStringLiteral("\n\n")));
     for (ZORVault *vault : qAsConst(vaults)) {
         try {
             if (vault->isLoaded())

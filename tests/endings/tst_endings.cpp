@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -514,12 +515,21 @@ void killAtTakeInSave(const QByteArray &at)
 }
 
 // Every box shown is told and answered: none may hold the run. One whose
-// text holds `killAt` is left waiting, and the process killed.
+// text holds `killAt` is left waiting, and the process killed. The login's
+// report of the vaults it read is told by its lists.
 std::atomic<int> g_boxesSeen{0};
 void answerBoxes(QTimer *timer, const QString &killAt = QString())
 {
     QObject::connect(timer, &QTimer::timeout, [killAt] {
-        for (QWidget *top : QApplication::topLevelWidgets())
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *report = qobject_cast<QDialog *>(top);
+                report && report->isVisible() && report->objectName() == QLatin1String("VaultLoadReport")) {
+                QStringList lists;
+                for (const QPlainTextEdit *list : report->findChildren<QPlainTextEdit *>())
+                    lists << list->objectName() + QLatin1Char('=') + list->toPlainText();
+                say("report: " + lists.join(QLatin1Char(' ')).toUtf8().replace('\n', ' '));
+                report->accept();
+            }
             if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) {
                 say("box: " + box->text().toUtf8().replace('\n', ' '));
                 ++g_boxesSeen;
@@ -529,6 +539,7 @@ void answerBoxes(QTimer *timer, const QString &killAt = QString())
                 }
                 box->done(0);
             }
+        }
     });
     timer->start(50);
 }
@@ -644,6 +655,57 @@ int runEditedCopyCheck(const QString &home, const QString &serial)
     ChildReport::sayLeftInPrivateFolder();
     w.reset();
     AppExit::endProcess(0);
+}
+
+// The files of the vault's "Documents" in indexGoneKilled, each added and
+// saved on its own: the index's ".bak" lacks the last.
+const QStringList IndexGoneNames{QStringLiteral("first.txt"), QStringLiteral("second.txt")};
+
+// The children of indexGoneKilled, on the drive the parent prepared and the
+// private folder below `home`: "atOnce": the files added, the vault's index
+// removed from outside and the process killed at once; "afterPoll": the same,
+// killed once the drive poll has written the index again; "check": the next
+// start and login, saying the items of "Documents" whose content is whole.
+int runIndexGone(const QString &step, const QString &home)
+{
+    StartUpEnvironment env;
+    QTimer boxes;
+    answerBoxes(&boxes);
+    std::unique_ptr<MainWindow> w = loggedInOn(home);
+    ZORItemContainer *docs = documents();
+    ZORVault *vault = LoginSession::vault(Vault);
+    if (!w || !docs || !vault)
+        return 90;
+    if (step == QLatin1String("check")) {
+        QTest::qWait(1000);
+        QStringList whole;
+        for (const QString &name : IndexGoneNames)
+            if (auto *file = dynamic_cast<ZORFile *>(docs->getItem(name)); file && plainOfItem(file) == name.toUtf8())
+                whole << name;
+        say("whole: " + whole.join(QLatin1Char('|')).toUtf8());
+        w.reset();
+        AppExit::endProcess(0);
+    }
+    QTemporaryDir scratch;
+    for (const QString &name : IndexGoneNames) {
+        const QString source = writeFixture(scratch.filePath(name), name.toUtf8());
+        docs->addFile(source)->encrypt(source, ZOREncryptionTypes(vault->GetVaultType()));
+        w->onFileSystemChanged(vault);
+    }
+    const QString index = vault->getVaultIdxFileName();
+    if (!QFile::remove(index))
+        return 91;
+    if (step == QLatin1String("afterPoll")) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFileInfo::exists(index) || g_boxesSeen == 0) {
+            if (timer.elapsed() > BoundMs)
+                return 92;
+            QTest::qWait(100);
+        }
+    }
+    ChildReport::killHere(step.toUtf8());
+    return 93;
 }
 
 // The children of keptEditWord, on the drive the parent prepared:
@@ -1108,6 +1170,46 @@ private slots:
         else
             QCOMPARE(said(output, "box"), QStringList());
         QCOMPARE(said(output, "left"), QStringList{QString()});
+    }
+
+    // A vault's index removed from its folder from outside while the vault
+    // is open, and the program killed before any ending: killed at once,
+    // before the drive poll has looked, the next start reads the vault from
+    // its ".bak" and says so, and the file added after that ".bak" is missing
+    // from the vault; killed once the drive poll has written the index again
+    // (and said so), the next start opens the vault whole, with no word of a
+    // ".bak".
+    void indexGoneKilled_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("atOnce") << "atOnce";
+        QTest::newRow("afterPoll") << "afterPoll";
+    }
+    void indexGoneKilled()
+    {
+        QFETCH(QString, step);
+        StartUpEnvironment env;
+        SimulatedDrives drives;
+        QVERIFY(PreparedDrive::prepare(drives, EditSerial));
+        QTemporaryDir folder;
+        QProcessEnvironment childEnv = childEnvironment(folder.path());
+        childEnv.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        QByteArray output;
+        QCOMPARE(runStep(childEnv, {QStringLiteral("--index-gone"), step, env.home()}, &output), -1);
+        QCOMPARE(said(output, "killed at"), QStringList{step});
+        const bool polled = step == QLatin1String("afterPoll");
+        QCOMPARE(said(output, "box"),
+                 polled ? QStringList{QStringLiteral("The index of the vault \"%1\" had gone from its folder. It was "
+                                                     "written again from the vault as the program held it.")
+                                          .arg(Vault)}
+                        : QStringList());
+
+        QCOMPARE(runStep(childEnv, {QStringLiteral("--index-gone"), QStringLiteral("check"), env.home()}, &output), 0);
+        QCOMPARE(said(output, "box"), QStringList());
+        QCOMPARE(said(output, "report"),
+                 polled ? QStringList() : QStringList{QStringLiteral("vaultsFromBackup=") + Vault});
+        QCOMPARE(said(output, "whole"),
+                 QStringList{polled ? IndexGoneNames.join(QLatin1Char('|')) : IndexGoneNames.first()});
     }
 
     // The drive refuses an edit of a document; the session ends (File >
@@ -1582,6 +1684,8 @@ int main(int argc, char *argv[])
     if (argc > 4 && std::strcmp(argv[1], "--unlinked-word") == 0)
         return runUnlinkedWord(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                                QString::fromLocal8Bit(argv[4]));
+    if (argc > 3 && std::strcmp(argv[1], "--index-gone") == 0)
+        return runIndexGone(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc > 3 && std::strcmp(argv[1], "--pulled-edit") == 0)
         return runPulledEdit(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc > 2 && std::strcmp(argv[1], "--edited-copy-check") == 0)

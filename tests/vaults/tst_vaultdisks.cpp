@@ -340,6 +340,91 @@ private slots:
         QCOMPARE(none.seen().size(), 0);
     }
 
+    // On a FAT or exFAT disk, whose folders come back under another number
+    // once read again, an open vault whose index went from its folder is
+    // told by what the folder holds: the ".bak" the vault last saw proves
+    // the folder its own, and the window's close writes the index again and
+    // says so; the next start opens the vault whole. With the ".bak" gone
+    // too, nothing proves the folder the vault's: nothing is written there,
+    // and the next start says the index was not found.
+    void indexGoneOnFat_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("onDrive");
+        QTest::addColumn<bool>("bakToo");
+        QTest::newRow("fat:drive") << int(FatImage::Fat) << true << false;
+        QTest::newRow("exfat:computer") << int(FatImage::ExFat) << false << false;
+        QTest::newRow("exfat:computer:bakToo") << int(FatImage::ExFat) << false << true;
+    }
+    void indexGoneOnFat()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, onDrive);
+        QFETCH(bool, bakToo);
+        VaultSession s;
+        s.options.vaults = {{"USB Flash Drive", {"Docs"}}};
+        QTemporaryDir computer;
+        const QString mountPoint = onDrive ? s.drives.mountPath(Serial) : computer.path() + "/flash";
+        FatImage image(FatImage::Kind(kind), mountPoint);
+        if (!image.isMounted())
+            QSKIP(qPrintable(image.why()));
+        const auto closeFirst = qScopeGuard([&s] { s.w.reset(); });
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *vault = onDrive ? LoginSession::vault("USB Flash Drive") : computerVault(s, mountPoint + "/Ext");
+        QVERIFY(vault);
+        const QString name = vault->GetName();
+        const QString folder = vault->GetFullPhysicalPath();
+        const QString index = vault->getVaultIdxFileName();
+        QCOMPARE(newFolderFromMenu(s, vault, "Before"), QStringList());
+        QCOMPARE(newFolderFromMenu(s, vault, "Latest"), QStringList());
+        QVERIFY(!listsVault(index + ".bak", "Latest"));
+        MainWindowTestAccess::mountTimer(s.w.get())->stop();
+        QVERIFY(QFile::remove(index));
+        if (bakToo)
+            QVERIFY(QFile::remove(index + ".bak"));
+        QVERIFY(renumbered(folder));
+        {
+            ModalDriver driver;
+            if (!bakToo)
+                driver.expectClass("QMessageBox").click("OK");
+            s.w->close();
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            if (!bakToo)
+                QCOMPARE(driver.texts(), QStringList{QString("The index of the vault \"%1\" had gone from its "
+                                                             "folder. It was written again from the vault as the "
+                                                             "program held it.")
+                                                         .arg(name)});
+        }
+        QCOMPARE(QFileInfo::exists(index), !bakToo);
+        const QString file = QFileInfo(index).fileName();
+        const QStringList left = QDir(folder + "/System Files").entryList({name + "*"}, QDir::Files);
+        QCOMPARE(left, bakToo ? QStringList() : QStringList({file, file + ".bak"}));
+
+        endSession(s);
+        QString unreadable;
+        {
+            ModalDriver driver;
+            if (bakToo)
+                driver.expectClass("QDialog")
+                    .run([&unreadable](QWidget *window) {
+                        auto *list = window->findChild<QPlainTextEdit *>("unreadableVaults");
+                        QVERIFY(list);
+                        unreadable = list->toPlainText();
+                    })
+                    .click("OK");
+            nextLogin(s);
+            QVERIFY(!s.w->isScreenLocked());
+            QTRY_COMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+        }
+        vault = LoginSession::vault(name);
+        QVERIFY(vault);
+        QCOMPARE(vault->isLoaded(), !bakToo);
+        QCOMPARE(vault->getItem(name + "\\Latest") != nullptr, !bakToo);
+        QVERIFY2(bakToo == unreadable.startsWith(name + ": "), qPrintable(unreadable));
+    }
+
     // On a file system that keeps its numbers, a folder under another
     // number at the vault's path is another folder: New Folder is refused
     // before anything is written and the vault owes its save, again and

@@ -3,6 +3,7 @@
 #include "CipherKeys.h"
 #include "DriveBackup.h"
 #include "DriveFile.h"
+#include "ExitTrap.h"
 #include "FatImage.h"
 #include "FileDialogChoice.h"
 #include "FileUtils.h"
@@ -622,6 +623,181 @@ private slots:
         QVERIFY(vault && vault->isLoaded());
         QVERIFY(!vault->getItem(name + "\\Later"));
         QVERIFY(!QFileInfo::exists(MainWindowTestAccess::dataFolder(s.w.get()) + "/owed-saves.lost"));
+    }
+
+    // The index of an open vault removed from its folder from outside (a
+    // file manager, a glitch of the drive), its ".bak" lacking the last file
+    // added: the drive poll, File > Lock, File > Exit, the window's close and
+    // the signal of a logout each write it again from the vault as the
+    // session holds it (and so does the end for a pulled drive, for a vault
+    // on the computer), and say so where a box can show (after the login
+    // for the lock); the next start opens the vault whole from its index,
+    // with no word of its ".bak". Where the drive refuses the write, the
+    // ending says the index could not be written again and the changes are
+    // lost, and the next start reads the ".bak" as before.
+    void indexGoneWhileOpen_data()
+    {
+        QTest::addColumn<bool>("computer");  // the vault kept in a folder of the computer
+        QTest::addColumn<QString>("ending"); // "poll", "lock", "exit", "close", "signal" or "pulled"
+        QTest::addColumn<bool>("refused");
+        for (const char *ending : {"poll", "lock", "exit", "close", "signal"})
+            QTest::newRow(qPrintable(QString("drive:") + ending)) << false << ending << false;
+        for (const char *ending : {"poll", "lock", "exit", "signal", "pulled"})
+            QTest::newRow(qPrintable(QString("computer:") + ending)) << true << ending << false;
+        QTest::newRow("drive:exitRefused") << false << "exit" << true;
+    }
+    void indexGoneWhileOpen()
+    {
+        QFETCH(bool, computer);
+        QFETCH(QString, ending);
+        QFETCH(bool, refused);
+        VaultSession s;
+        QVERIFY(s.shownLoggedIn());
+        QTemporaryDir source;
+        QTemporaryDir computerFolder;
+        QVERIFY(put(source.filePath("a.txt"), "first file"));
+        QVERIFY(put(source.filePath("b.txt"), "second file"));
+        QString name = "USB Flash Drive";
+        if (computer) {
+            name = "Work";
+            newVaultFromMenu(s, name, computerFolder.path());
+        }
+        ZORVault *vault = LoginSession::vault(name);
+        QVERIFY(vault);
+        addFromMenu(s, vault, source.path(), {"a.txt"});
+        addFromMenu(s, vault, source.path(), {"b.txt"});
+        const QString index = vault->getVaultIdxFileName();
+        QCOMPARE(ZORVault::payloadsOfIndexFile(index + ".bak").size(), 1);
+        // The drive poll looks in its own row only: elsewhere the ending does it all.
+        QTimer *poll = MainWindowTestAccess::mountTimer(s.w.get());
+        QVERIFY(poll && poll->isActive());
+        if (ending != "poll")
+            poll->stop();
+        const QString mount = s.mount;
+        if (refused)
+            DriveFile::setWriteSeam(
+                [mount](const QString &target) { return FileUtils::liesUnder(target, mount) ? ENOSPC : 0; });
+        auto freed = qScopeGuard([] { DriveFile::setWriteSeam(nullptr); });
+        QVERIFY(QFile::remove(index));
+
+        const QString writtenAgain = QString("The index of the vault \"%1\" had gone from its folder. It was written "
+                                             "again from the vault as the program held it.")
+                                         .arg(name);
+        {
+            ModalDriver driver;
+            if (ending != "lock" && ending != "signal")
+                driver.expectClass("QMessageBox").click("OK");
+            if (ending == "pulled")
+                QVERIFY(QDir().rename(s.mount, s.mount + " pulled"));
+            if (ending == "poll") {
+                QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(index), 20000);
+                QTRY_COMPARE(driver.pending(), 0);
+                QCOMPARE(driver.texts(), QStringList{writtenAgain});
+                QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+            } else if (ending == "lock") {
+                QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionLock));
+                QVERIFY(s.w->isScreenLocked());
+            } else if (ending == "exit") {
+                QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+            } else if (ending == "close") {
+                s.w->close();
+            } else if (ending == "pulled") {
+                ExitTrap trap;
+                QCOMPARE(trap.run([&] { s.w->checkVolChange(); }), std::optional<int>(0));
+                QVERIFY(QDir().rename(s.mount + " pulled", s.mount));
+            } else {
+                s.w->quitOnSignal();
+            }
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.unexpectedCount(), 0);
+            if (refused)
+                QCOMPARE(driver.texts(),
+                         QStringList{QString("The index of the vault \"%1\" had gone from its folder and could not be "
+                                             "written again.\nCan not save Vault to file %2\nThe drive is full.\nThe "
+                                             "changes to the vault \"%1\" since it was last saved could not be kept.")
+                                         .arg(name, index)});
+            else if (ending == "exit" || ending == "close")
+                QCOMPARE(driver.texts(), QStringList{writtenAgain});
+        }
+        QCOMPARE(QFileInfo::exists(index), !refused);
+        if (ending == "lock") {
+            // Told after the login, which reads the index written again.
+            QCOMPARE(loginTold(s, 1), QStringList{writtenAgain});
+            QVERIFY(holdsWhole(s, LoginSession::vault(name), source.path(), {"a.txt", "b.txt"}));
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+        }
+        DriveFile::setWriteSeam(nullptr);
+
+        startAgain(s);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList fromBackup;
+        // Refused: the login's report names the vault read from its ".bak".
+        QCOMPARE(loginTold(s, 0, refused ? &fromBackup : nullptr, "vaultsFromBackup").isEmpty(), !refused);
+        QCOMPARE(fromBackup, refused ? QStringList{name} : QStringList());
+        vault = LoginSession::vault(name);
+        QVERIFY(holdsWhole(s, vault, source.path(), refused ? QStringList{"a.txt"} : QStringList{"a.txt", "b.txt"}));
+        QCOMPARE(vault->ZORItemContainer::getItem("b.txt") != nullptr, !refused);
+    }
+
+    // The whole folder of an open vault renamed away, or another vault
+    // folder without an index put in its place: neither the drive poll nor
+    // File > Exit writes anything at the vault's path (no folder is made
+    // there, nothing goes into the other folder) or touches the folder where
+    // it went, and the next start names the vault as before: not found, or
+    // its index not found.
+    void folderAwayWhileOpen_data()
+    {
+        QTest::addColumn<bool>("computer");
+        QTest::addColumn<bool>("other"); // another folder put in its place
+        QTest::newRow("drive:renamed") << false << false;
+        QTest::newRow("drive:otherInPlace") << false << true;
+        QTest::newRow("computer:renamed") << true << false;
+        QTest::newRow("computer:otherInPlace") << true << true;
+    }
+    void folderAwayWhileOpen()
+    {
+        QFETCH(bool, computer);
+        QFETCH(bool, other);
+        VaultSession s;
+        QVERIFY(s.shownLoggedIn());
+        QTemporaryDir source;
+        QTemporaryDir computerFolder;
+        const QString base = computer ? computerFolder.path() : s.mount;
+        QVERIFY(put(source.filePath("a.txt"), "first file"));
+        QVERIFY(QDir().mkpath(base + "/Projects"));
+        newVaultFromMenu(s, "Work", base + "/Projects");
+        addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
+        MainWindowTestAccess::mountTimer(s.w.get())->stop();
+
+        QVERIFY(QDir().rename(base + "/Projects", base + "/Renamed"));
+        const QString inPlace = base + "/Projects/VennoxVeltrane Vault/System Files";
+        if (other)
+            QVERIFY(QDir().mkpath(inPlace));
+        const auto renamed = snapshot(base + "/Renamed");
+        MainWindowTestAccess::lookForIndexesGone(s.w.get());
+        QCoreApplication::processEvents();
+        {
+            ModalDriver driver;
+            QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuFile, s.ui()->actionExit));
+            QCOMPARE(driver.unexpectedCount(), 0);
+            QCOMPARE(driver.texts(), QStringList());
+        }
+        QCOMPARE(QFileInfo::exists(base + "/Projects"), other);
+        if (other)
+            QCOMPARE(QDir(inPlace).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(snapshot(base + "/Renamed"), renamed);
+
+        startAgain(s);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList named;
+        loginTold(s, 0, &named, other ? "unreadableVaults" : "notFoundVaults");
+        QCOMPARE(named.size(), 1);
+        QVERIFY2(named.first().startsWith("Work: "), qPrintable(named.first()));
+        QVERIFY(!LoginSession::vault("Work")->isLoaded());
+        QCOMPARE(QFileInfo::exists(base + "/Projects"), other);
+        QCOMPARE(snapshot(base + "/Renamed"), renamed);
     }
 
     // Backup Data, then New Vault (on the drive, in a folder of the drive, on

@@ -7,8 +7,10 @@
 #include "FileUtils.h"
 #include "FormMirror.h"
 #include "LongWork.h"
+#include "PathAnswers.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
+#include "VaultRenames.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
 #include "ZORFileWatcher.h"
@@ -46,15 +48,24 @@ const char *const LostNoteName = "owed-saves.lost";
 // More than any real note holds: a larger file is not read.
 constexpr qint64 LostNoteMaxBytes = 64 * 1024;
 
-QList<ZORVault *> owedVaults()
+QList<ZORVault *> loadedVaults()
 {
-    QList<ZORVault *> owed;
+    QList<ZORVault *> loaded;
     ZORFileSystem *root = ZORFileSystem::getInstance();
     for (int i = 0; i < root->getItemCount(); ++i) {
         auto *vault = dynamic_cast<ZORVault *>(root->getItemAt(i));
-        if (vault && vault->GetClassName() == QLatin1String("ZORVault") && vault->isLoaded() && vault->owesSave())
-            owed << vault;
+        if (vault && vault->GetClassName() == QLatin1String("ZORVault") && vault->isLoaded())
+            loaded << vault;
     }
+    return loaded;
+}
+
+QList<ZORVault *> owedVaults()
+{
+    QList<ZORVault *> owed;
+    for (ZORVault *vault : loadedVaults())
+        if (vault->owesSave())
+            owed << vault;
     return owed;
 }
 
@@ -301,8 +312,8 @@ void MainWindow::payOwedSaves()
             continue;
         owedSavesTold.insert(key, error);
         const QString reason = refusalReason(error);
-        tell << failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) + QLatin1Char('\n') +
-                    owedSaveLine(vault);
+        tell << indexGoneLine(vault) + failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) +
+                    QLatin1Char('\n') + owedSaveLine(vault);
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "owed save refused:" << ZORLogger::detail(failure);
     }
@@ -311,6 +322,77 @@ void MainWindow::payOwedSaves()
         owedSaveTimer->stop();
     if (!tell.isEmpty())
         showWorkResult(QMessageBox::Warning, tell.join(QStringLiteral("\n\n")));
+    const QStringList writtenAgain = takeIndexesWrittenAgain();
+    if (!writtenAgain.isEmpty())
+        showWorkResult(QMessageBox::Information, writtenAgain.join(QStringLiteral("\n\n")));
+}
+
+bool MainWindow::noteIndexesGone(const QList<ZORVault *> &vaults)
+{
+    bool found = false;
+    for (ZORVault *vault : vaults) {
+        // Only a vault this session read or wrote holds what its index did.
+        if (vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded() || vault->owesSave() ||
+            !vault->knowsItsFolder())
+            continue;
+        const QString folder = vault->GetFullPhysicalPath();
+        // A folder of the computer may lie on a share that stopped answering.
+        if (!isFlashDriveVault(vault) && !PathAnswers::answers(folder))
+            continue;
+        const QString index = vault->getVaultIdxFileName();
+        if (DriveFile::isPresent(index))
+            continue;
+        // A rename cut short left it under the other name; a folder gone
+        // (moved away, its disk pulled) or another folder at its path is not
+        // where the vault lies now: each keeps its own words, and nothing is
+        // made there.
+        if (VaultRenames::cutShort(index) || !QFileInfo(folder).isDir() || !vault->folderIsItsOwn())
+            continue;
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "index of a loaded vault gone from its folder, to be written again:" << ZORLogger::detail(index);
+        vault->setOwesSave(true);
+        if (!indexesGone.contains(vault))
+            indexesGone << vault;
+        found = true;
+    }
+    return found;
+}
+
+void MainWindow::lookForIndexesGone()
+{
+    // Not inside a command, a question or a box: the next poll looks again.
+    if (payingOwedSaves || isScreenLocked() || quitCame() || LongWork::running() || QApplication::activeModalWidget())
+        return;
+    if (noteIndexesGone(loadedVaults()))
+        scheduleOwedSaves();
+}
+
+QStringList MainWindow::takeIndexesWrittenAgain()
+{
+    QStringList words;
+    for (auto it = indexesGone.begin(); it != indexesGone.end();) {
+        const ZORVault *vault = *it;
+        if (vault && vault->isLoaded() && vault->owesSave()) {
+            ++it;
+            continue;
+        }
+        if (vault && vault->isLoaded() && DriveFile::isPresent(vault->getVaultIdxFileName()))
+            words << tr("The index of the vault \"%1\" had gone from its folder. It was written again from the vault "
+                        "as the program held it.")
+                         .arg(FormMirror::ownOrder(vault->GetDisplayName()));
+        it = indexesGone.erase(it);
+    }
+    return words;
+}
+
+QString MainWindow::indexGoneLine(const ZORVault *vault) const
+{
+    for (const QPointer<ZORVault> &gone : indexesGone)
+        if (gone == vault)
+            return tr("The index of the vault \"%1\" had gone from its folder and could not be written again.")
+                       .arg(FormMirror::ownOrder(vault->GetDisplayName())) +
+                   QLatin1Char('\n');
+    return QString();
 }
 
 QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringList *noteLines)
@@ -335,7 +417,8 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringL
         if (saveOwedVault(vault, &failure, &error))
             return;
         const QString reason = refusalReason(error);
-        lost(vault, failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) + QLatin1Char('\n') +
+        lost(vault, indexGoneLine(vault) + failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) +
+                        QLatin1Char('\n') +
                         tr("The changes to the vault \"%1\" since it was last saved could not be kept.")
                             .arg(FormMirror::ownOrder(vault->GetDisplayName())));
     };
@@ -345,9 +428,18 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringL
     return lines;
 }
 
-QStringList MainWindow::payOwedSavesAtEnding(QStringList *noteLines)
+QStringList MainWindow::payOwedSavesAtEnding(QStringList *noteLines, QStringList *writtenAgain)
 {
+    // An index gone from its folder since the drive poll last looked.
+    noteIndexesGone(loadedVaults());
     const QStringList lines = payOwedSavesOf(owedVaults(), noteLines);
+    const QStringList again = takeIndexesWrittenAgain();
+    if (writtenAgain)
+        *writtenAgain = again;
+    for (const QString &line : again)
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << ZORLogger::detail(line);
+    // Those still owed are named with the session's other lost changes.
+    indexesGone.clear();
     owedSavesTold.clear();
     if (owedSaveTimer)
         owedSaveTimer->stop();
@@ -378,12 +470,17 @@ void MainWindow::owedBoxAnswered(const QString &text)
 void MainWindow::settleOwedSavesAtClose()
 {
     // What still fails stays in the note, for the next login.
-    const QStringList lines = payOwedSavesAtEnding();
-    if (lines.isEmpty())
-        return;
+    QStringList writtenAgain;
+    const QStringList lines = payOwedSavesAtEnding(nullptr, &writtenAgain);
     // A box only where the user ends the program at the window; a signal's
-    // quit leaves the word to the next login.
-    if (!AppExit::quitRequested() && isVisible() && !isScreenLocked()) {
+    // quit leaves the word to the next login (an index written again lost
+    // nothing: the log keeps that word).
+    if (AppExit::quitRequested() || !isVisible() || isScreenLocked())
+        return;
+    if (!writtenAgain.isEmpty())
+        showMessage(QMessageBox::Information, windowTitle(), writtenAgain.join(QStringLiteral("\n\n")),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+    if (!lines.isEmpty()) {
         showMessage(QMessageBox::Warning, windowTitle(), lines.join(QStringLiteral("\n\n")),
                     {QCoreApplication::translate("MainWindowClass", "OK")});
         // Told: the next login does not tell it again.
@@ -398,11 +495,13 @@ void MainWindow::settleOwedSavesForLostDrive(const QString &systemFolder)
     // owed is in the note, for the next login.
     const QString volume = systemFolder.isEmpty() ? QString() : QFileInfo(QFileInfo(systemFolder).path()).path();
     QList<ZORVault *> reachable;
-    for (ZORVault *vault : owedVaults()) {
+    for (ZORVault *vault : loadedVaults()) {
         if (volume.isEmpty() || !FileUtils::liesUnder(vault->GetFullPhysicalPath(), volume)) {
             reachable << vault;
             continue;
         }
+        if (!vault->owesSave())
+            continue;
         // A save cut by the pull whose change was taken back (an edit kept
         // in its copy) leaves the drive's index holding all the vault held:
         // the next login then finds that index there, and nothing was lost.
@@ -410,7 +509,11 @@ void MainWindow::settleOwedSavesForLostDrive(const QString &systemFolder)
         if (!held.isEmpty())
             g_heldWhenGone.insert(QDir::cleanPath(vault->getVaultIdxFileName()), held);
     }
+    // One whose index had gone is written again too, as it goes.
+    noteIndexesGone(reachable);
     payOwedSavesOf(reachable);
+    for (const QString &line : takeIndexesWrittenAgain())
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << ZORLogger::detail(line);
 }
 
 QString MainWindow::lostNotePath() const

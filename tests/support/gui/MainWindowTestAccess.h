@@ -112,6 +112,8 @@ public:
     // The step of the saves vaults owe, as its timer runs it.
     static void payOwedSaves(MainWindow *w) { w->payOwedSaves(); }
     static QTimer *owedSaveTimer(const MainWindow *w) { return w->owedSaveTimer; }
+    // The drive poll's look for loaded vaults whose index has gone.
+    static void lookForIndexesGone(MainWindow *w) { w->lookForIndexesGone(); }
     // The computer pane's refusal of a Delete: with one look for many paths,
     // and with a look of its own.
     static QString deleteRefusal(const MainWindow *w, const LocalGuard &guard, const QString &path)
