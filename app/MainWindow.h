@@ -759,6 +759,10 @@ private:
     // The words of localChangeRefusal for what the guard found.
     QString driveRefusalText(DriveGround ground, const QString &path, LocalChange change) const;
     QString vaultRefusalText(const LocalGuard::VaultVerdict &verdict, const QString &path, LocalChange change) const;
+    // Those words for a vault the session's list does not name, found on a
+    // drive (verdict.drive); `shown` and `name` as the words show them.
+    QString driveVaultRefusalText(const LocalGuard::VaultVerdict &verdict, const QString &shown, const QString &name,
+                                  LocalChange change) const;
     // The one question every command asks before it removes, moves or writes
     // over files of the computer, for all of them at once, through one look: the refusal of
     // each of `paths` that must stay as it is, by path; empty when all may go.
@@ -1284,6 +1288,29 @@ private:
     // over because it is the drive's own or a vault's (localChangeRefusals),
     // told once at its end (tellLeftInPlace).
     QStringList leftInPlace;
+    // While a copy or an extraction runs, the one look its replaceRefusal
+    // asks for every file it would write over: made at the first, taken
+    // again only when the drives or the vault list change, let go at the
+    // command's end.
+    class ReplaceLook
+    {
+    public:
+        explicit ReplaceLook(MainWindow *window);
+        ~ReplaceLook();
+        ReplaceLook(const ReplaceLook &) = delete;
+        ReplaceLook &operator=(const ReplaceLook &) = delete;
+
+    private:
+        MainWindow *m_window;
+        bool m_outer = false;
+    };
+    bool replaceLookOpen = false;
+    std::unique_ptr<LocalGuard> replaceGuard;
+    QByteArray replaceScene;
+    // Why the running copy or extraction may not write over `path`
+    // (localChangeRefusal, Replace): through the command's one look while a
+    // ReplaceLook lives, else through a look of its own.
+    QString replaceRefusal(const QString &path);
     // How long a cancel waits for the running file to complete.
     unsigned long cancelWaitMs = 1000;
     QString passwordHintText;

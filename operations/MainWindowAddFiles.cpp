@@ -995,6 +995,9 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, QStringList *onl
         const QString prefix = removal.pick.endsWith(QLatin1Char('/')) ? removal.pick : removal.pick + QLatin1Char('/');
         QStringList named;
         const auto keep = [&](const QString &entry) {
+            // The program's own record gone meanwhile did not stay: nothing to tell.
+            if (!DriveFile::isPresent(entry))
+                return;
             QString highest = entry;
             for (QString at = QFileInfo(entry).path(); at.startsWith(prefix); at = QFileInfo(at).path())
                 if (refused.contains(at))

@@ -159,8 +159,9 @@ private slots:
     // Add File(s) of the drive's own files, of a folder holding them and of
     // a listed vault's folder, with both removal questions answered " Yes ":
     // everything picked goes into the vault, the user's own files picked go
-    // as asked, and the drive's key, list and records and the vault's files
-    // stay byte for byte; one box at the end names what stayed and why.
+    // as asked, and the drive's key, list and records, the vault's files and
+    // the program's icons stay byte for byte; one box at the end names what
+    // stayed and why.
     void guardedOriginals_data()
     {
         QTest::addColumn<QString>("place"); // the folder listed, as the test names it
@@ -178,16 +179,16 @@ private slots:
         } rows[] = {
             {"keyFile", "system", "%serial.zok", "System Files/%serial.zok" + part, false, -1},
             {"systemFiles", "area", "System Files", "VennoxVeltrane Vault/System Files" + holds, false, -1},
-            {"area", "drive", "VennoxVeltrane Vault", "VennoxVeltrane Vault/System Files" + holds, false, -1},
+            // Its "System Files" and the program's icon stay in it: the folder is named.
+            {"area", "drive", "VennoxVeltrane Vault", "VennoxVeltrane Vault" + holds, false, -1},
             {"driveRoot", "drives", "%serial", "%serial/VennoxVeltrane Vault" + holds, false, -1},
-            {"linked", "link", "VennoxVeltrane Vault", "Stick/VennoxVeltrane Vault/System Files" + holds, false, -1},
+            {"linked", "link", "VennoxVeltrane Vault", "Stick/VennoxVeltrane Vault" + holds, false, -1},
             // Through a link that spells the drive's folder in another case.
             {"otherCaseFat", "lower", "System Files", "lower/System Files" + holds, false, FatImage::Fat},
             {"otherCaseExfat", "lower", "System Files", "lower/System Files" + holds, false, FatImage::ExFat},
-            {"secondDrive", "second", "VennoxVeltrane Vault", "SECOND02/VennoxVeltrane Vault/System Files" + holds,
-             false, -1},
-            {"vaultFolder", "projects", "Home", "Home/System Files] is part of the open vault \"Home\".", false, -1},
-            {"vaultFolderNotLoaded", "projects", "Home", "Home/System Files]", true, -1}};
+            {"secondDrive", "second", "VennoxVeltrane Vault", "SECOND02/VennoxVeltrane Vault" + holds, false, -1},
+            {"vaultFolder", "projects", "Home", "Home] holds the open vault \"Home\".", false, -1},
+            {"vaultFolderNotLoaded", "projects", "Home", "Home] holds the vault \"Home\" of your list.", true, -1}};
         for (const auto &row : rows)
             QTest::newRow(row.row) << row.place << row.pick << row.named << row.unload << row.disk;
     }
@@ -233,6 +234,14 @@ private slots:
             QVERIFY(QDir().mkpath(QFileInfo(file).path()));
             writeFixture(file, "the user's");
         }
+        // The program's icon, which the login put in the drive's own folder,
+        // as it puts it in every vault's folder it makes.
+        const QStringList icons{area + "/vnox_vault.icns", second + "/VennoxVeltrane Vault/vnox_vault.icns",
+                                projects + "/Home/vnox_vault.icns"};
+        const QByteArray icon = readAll(icons.first());
+        QVERIFY(!icon.isEmpty());
+        for (const QString &file : icons.mid(1))
+            QVERIFY(QFile::copy(icons.first(), file));
         const QMap<QString, QString> places{{"system", system},
                                             {"area", area},
                                             {"drive", s.mount},
@@ -287,6 +296,8 @@ private slots:
             QVERIFY2(driveNow.value(it.key()) == it.value(), qPrintable(it.key()));
         QCOMPARE(filesOf(second + "/VennoxVeltrane Vault/System Files"), secondFiles);
         QCOMPARE(filesOf(projects + "/Home/System Files"), homeFiles);
+        for (const QString &file : icons)
+            QVERIFY2(readAll(file) == icon, qPrintable(file));
         // The user's own files picked are gone, the others stay.
         for (const QString &file : mine) {
             const QString shown = QString(file).replace(s.disk.filePath("Stick"), s.mount);
