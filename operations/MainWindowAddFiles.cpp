@@ -1006,14 +1006,21 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, QStringList *onl
                 named << highest;
         };
         const auto finish = [&] {
-            // Several kept in one folder that is kept itself (the pick
-            // "System Files") are named by that folder, once.
+            // Several kept in one folder that is kept itself, all for one
+            // reason (the files of the pick "System Files"), are named by
+            // that folder, once.
             QHash<QString, int> perFolder;
-            for (const QString &entry : qAsConst(named))
-                ++perFolder[QFileInfo(entry).path()];
+            QHash<QString, QSet<QString>> reasons;
             for (const QString &entry : qAsConst(named)) {
                 const QString folder = QFileInfo(entry).path();
-                const bool byFolder = perFolder.value(folder) > 1 && refused.contains(folder) &&
+                ++perFolder[folder];
+                QString reason = refused.value(entry);
+                reasons[folder].insert(reason.remove(0, reason.indexOf(QLatin1Char(']'))));
+            }
+            for (const QString &entry : qAsConst(named)) {
+                const QString folder = QFileInfo(entry).path();
+                const bool byFolder = perFolder.value(folder) > 1 && reasons.value(folder).size() == 1 &&
+                                      refused.contains(folder) &&
                                       (folder == removal.pick || folder.startsWith(prefix));
                 const QString refusal = refused.value(byFolder ? folder : entry);
                 if (!kept->contains(refusal))

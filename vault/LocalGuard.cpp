@@ -131,8 +131,20 @@ struct LocalGuard::Look {
     // The root first.
     QVector<Node> nodes;
     QVector<Vault> vaults;
-    // The index file of each vault kept, as spelled.
-    QSet<QString> vaultIndexes;
+    // The index file of each vault kept, as spelled: its number.
+    QHash<QString, int> vaultIndexes;
+    // The drives whose list does not read: below their mount points any
+    // folder whose "System Files" holds index files is a vault's.
+    struct Unlisted {
+        QString mount;
+        bool working = false;
+    };
+    QVector<Unlisted> unlistedDrives;
+    // Such folders as found: the vaults whose index files lie there, none
+    // for a folder that is no vault's.
+    QHash<QString, QVector<int>> foundFolders;
+    // Such folders and those that hold one below: the first vault, INT_MAX for none.
+    QHash<QString, int> foundBelow;
     QHash<QString, Place> places;
     // Folders as spelled, resolved ("" for one that is not there).
     QHash<QString, QString> resolved;
@@ -219,14 +231,24 @@ struct LocalGuard::Look {
         inside.holdsDrive = inside.driveSystem = true;
     }
 
-    void addVault(const Vault &vault, const QString &folder)
+    // The vault's number; a vault already kept under that index file keeps its own.
+    int numberOf(const Vault &vault)
     {
         const QString index = QDir::cleanPath(vault.index);
-        if (vaultIndexes.contains(index))
-            return;
-        vaultIndexes.insert(index);
-        const int number = int(vaults.size());
+        const auto known = vaultIndexes.constFind(index);
+        if (known != vaultIndexes.constEnd())
+            return known.value();
         vaults.append(vault);
+        vaultIndexes.insert(index, int(vaults.size()) - 1);
+        return int(vaults.size()) - 1;
+    }
+
+    void addVault(const Vault &vault, const QString &folder)
+    {
+        const int known = int(vaults.size());
+        const int number = numberOf(vault);
+        if (number < known)
+            return;
         for (const QString &place : placesOf(folder)) {
             const int at = nodeAt(place);
             if (nodes.at(at).vaults.isEmpty() || nodes.at(at).vaults.last() != number)
@@ -274,6 +296,7 @@ struct LocalGuard::Look {
             }
             return;
         }
+        unlistedDrives.append({mount, working});
         for (const QString &entry : VaultIndexFiles::indexNames(system)) {
             kept.name = VaultIndexFiles::vaultName(entry);
             kept.index = system + QLatin1Char('/') + entry;
@@ -450,6 +473,97 @@ struct LocalGuard::Look {
         return judged;
     }
 
+    // The drive whose list does not read that holds `path` (null for none).
+    const Unlisted *unlistedDriveOf(const QString &path) const
+    {
+        for (const Unlisted &drive : unlistedDrives)
+            if (path.startsWith(drive.mount) && path.size() > drive.mount.size() &&
+                path.at(drive.mount.size()) == QLatin1Char('/'))
+                return &drive;
+        return nullptr;
+    }
+
+    // The vaults whose index files lie in the "System Files" of `folder`,
+    // a folder of a drive whose list does not read.
+    const QVector<int> &foundIn(const QString &folder, const Unlisted &drive)
+    {
+        auto found = foundFolders.find(folder);
+        if (found != foundFolders.end())
+            return found.value();
+        QVector<int> numbers;
+        const QString system = joined(folder, SystemFolderName);
+        if (DriveFile::isRealFolder(drive.mount, system)) {
+            Vault kept;
+            kept.drive = drive.mount;
+            kept.workingDrive = drive.working;
+            for (const QString &entry : VaultIndexFiles::indexNames(system)) {
+                kept.name = VaultIndexFiles::vaultName(entry);
+                kept.index = system + QLatin1Char('/') + entry;
+                numbers.append(numberOf(kept));
+            }
+        }
+        return foundFolders.insert(folder, numbers).value();
+    }
+
+    // The first vault found by its index file in `path` or below it.
+    int foundAtOrBelow(const QString &path, const Unlisted &drive, dev_t device)
+    {
+        const auto known = foundBelow.constFind(path);
+        if (known != foundBelow.constEnd())
+            return known.value();
+        int first = INT_MAX;
+        struct stat st;
+        // Never through a link, nor onto another disk mounted below.
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == device) {
+            for (int number : foundIn(path, drive))
+                first = qMin(first, number);
+            if (first == INT_MAX) {
+                const QStringList folders =
+                    QDir(path).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot);
+                for (const QString &folder : folders)
+                    first = qMin(first, foundAtOrBelow(joined(path, folder), drive, device));
+            }
+        }
+        foundBelow.insert(path, first);
+        return first;
+    }
+
+    // One spelling of an entry below a drive whose list does not read, as
+    // its vaults found by their index files make it: `holds` and `part`
+    // lowered where it holds one or is part of one.
+    void judgeFound(const QString &spelling, int &holds, int &part)
+    {
+        const Unlisted *drive = unlistedDriveOf(spelling);
+        if (!drive)
+            return;
+        struct stat root;
+        if (::stat(QFile::encodeName(drive->mount).constData(), &root) != 0)
+            return;
+        holds = qMin(holds, foundAtOrBelow(spelling, *drive, root.st_dev));
+        const int slash = spelling.lastIndexOf(QLatin1Char('/'));
+        const QString folder = spelling.left(slash);
+        const QString name = spelling.mid(slash + 1);
+        if (folder.size() <= drive->mount.size())
+            return;
+        // In a vault's "System Files".
+        if (lastPart(folder).compare(SystemFolderName, Qt::CaseInsensitive) == 0)
+            for (int number : foundIn(folder.left(folder.lastIndexOf(QLatin1Char('/'))), *drive))
+                part = qMin(part, number);
+        // In a vault's folder: its "System Files", the icon, its encrypted files.
+        const QVector<int> owners = foundIn(folder, *drive);
+        if (owners.isEmpty())
+            return;
+        if (name.compare(SystemFolderName, Qt::CaseInsensitive) == 0 || name.compare(IconName, Qt::CaseInsensitive) == 0)
+            part = qMin(part, owners.first());
+        const bool form = UnnamedPayloads::isPayloadName(name) || UnnamedPayloads::isPayloadName(name.toLower());
+        for (int number : owners) {
+            Vault &vault = vaults[number];
+            fillPayloads(vault);
+            if (vault.payloads.contains(name) || vault.folded.contains(name.toCaseFolded()) || (vault.unsettled && form))
+                part = qMin(part, number);
+        }
+    }
+
     DriveGround groundOf(const Spellings &spellings)
     {
         const DriveGround ground = judge(spellings.spelled, false).drive;
@@ -508,7 +622,7 @@ LocalGuard::DriveGround LocalGuard::driveGround(const QString &path) const
 LocalGuard::VaultVerdict LocalGuard::vaultGround(const QString &path) const
 {
     Look &look = *m_look;
-    if (look.vaults.isEmpty())
+    if (look.vaults.isEmpty() && look.unlistedDrives.isEmpty())
         return {};
     // The first vault in order that the entry holds, and the first it is part of.
     int holds = INT_MAX;
@@ -517,6 +631,7 @@ LocalGuard::VaultVerdict LocalGuard::vaultGround(const QString &path) const
         const Look::Judged judged = look.judge(spelling, true);
         holds = qMin(holds, judged.holds);
         part = qMin(part, judged.part);
+        look.judgeFound(spelling, holds, part);
     }
     const int first = qMin(holds, part);
     if (first == INT_MAX)

@@ -5,6 +5,7 @@
 #include "MenuChoice.h"
 #include "ModalDriver.h"
 #include "ZORFileDialog.h"
+#include "ZORFile.h"
 #include "ZORFileSystemModel.h"
 #include "ZORStickManager.h"
 #include "ZORVault.h"
@@ -179,14 +180,15 @@ private slots:
         } rows[] = {
             {"keyFile", "system", "%serial.zok", "System Files/%serial.zok" + part, false, -1},
             {"systemFiles", "area", "System Files", "VennoxVeltrane Vault/System Files" + holds, false, -1},
-            // Its "System Files" and the program's icon stay in it: the folder is named.
-            {"area", "drive", "VennoxVeltrane Vault", "VennoxVeltrane Vault" + holds, false, -1},
+            {"area", "drive", "VennoxVeltrane Vault", "VennoxVeltrane Vault/System Files" + holds, false, -1},
             {"driveRoot", "drives", "%serial", "%serial/VennoxVeltrane Vault" + holds, false, -1},
-            {"linked", "link", "VennoxVeltrane Vault", "Stick/VennoxVeltrane Vault" + holds, false, -1},
+            {"linked", "link", "VennoxVeltrane Vault", "Stick/VennoxVeltrane Vault/System Files" + holds, false, -1},
             // Through a link that spells the drive's folder in another case.
             {"otherCaseFat", "lower", "System Files", "lower/System Files" + holds, false, FatImage::Fat},
             {"otherCaseExfat", "lower", "System Files", "lower/System Files" + holds, false, FatImage::ExFat},
-            {"secondDrive", "second", "VennoxVeltrane Vault", "SECOND02/VennoxVeltrane Vault" + holds, false, -1},
+            {"secondDrive", "second", "VennoxVeltrane Vault", "SECOND02/VennoxVeltrane Vault/System Files" + holds,
+             false, -1},
+            // Its "System Files" and the program's icon stay in it, for one reason: the folder is named.
             {"vaultFolder", "projects", "Home", "Home] holds the open vault \"Home\".", false, -1},
             {"vaultFolderNotLoaded", "projects", "Home", "Home] holds the vault \"Home\" of your list.", true, -1}};
         for (const auto &row : rows)
@@ -304,6 +306,127 @@ private slots:
             const bool inPick = (file + "/").startsWith(QFileInfo(picked).canonicalFilePath() + "/") ||
                                 (file + "/").startsWith(picked + "/");
             QVERIFY2(QFileInfo::exists(file) != inPick, qPrintable(shown));
+        }
+    }
+
+    // A second drive of the program attached while the session runs: its
+    // vault "Old" in its own folder and its vault "Far" in "Projects", each
+    // with encrypted files and the program's icon, the user's files beside
+    // them. File > Add File(s) of its own folder, of its root or of Old's
+    // encrypted files, both removal questions answered " Yes ": every file of
+    // both vaults stays byte for byte, also when the drive's list does not
+    // read (its vaults then found by their index files); the user's files
+    // picked go; the end box says what stayed, with the drive. The next login
+    // into that drive opens both vaults with every file.
+    void secondDriveVaults_data()
+    {
+        QTest::addColumn<QString>("pick"); // "area", "root", "payloads"
+        QTest::addColumn<bool>("listDamaged");
+        QTest::addColumn<QStringList>("named"); // in the end box, "%2" the drive's mount path
+        const QString holds = " holds the drive's key, its vault list, its login records and its password store.";
+        const QString oldPart = " is part of the vault \"Old\" of the USB flash drive %2. Removing it would cut the "
+                                "vault off from its files. Its copy is in the vault; the original stays here.";
+        const QString farHolds = "[%2/Projects] holds the vault \"Far\" of the USB flash drive %2.";
+        QTest::newRow("area") << "area" << false
+                              << QStringList{"[%2/VennoxVeltrane Vault/System Files]" + holds, ".dat]" + oldPart,
+                                             "[%2/VennoxVeltrane Vault/vnox_vault.icns] is part of the drive's own "
+                                             "folder"};
+        QTest::newRow("root") << "root" << false << QStringList{"[%2/VennoxVeltrane Vault]" + holds, farHolds};
+        QTest::newRow("payloads") << "payloads" << false << QStringList{".dat]" + oldPart};
+        QTest::newRow("rootListDamaged") << "root" << true
+                                         << QStringList{"[%2/VennoxVeltrane Vault]" + holds, farHolds};
+        QTest::newRow("payloadsListDamaged") << "payloads" << true << QStringList{".dat]" + oldPart};
+    }
+    void secondDriveVaults()
+    {
+        QFETCH(QString, pick);
+        QFETCH(bool, listDamaged);
+        QFETCH(QStringList, named);
+        AddSession s;
+        QVERIFY(s.ready());
+        PreparedDrive::Options options;
+        options.vaults = {{"Old", {}, 2}, {"Far", {}, 2}};
+        options.vaultFolders = {{"Far", "Projects/VennoxVeltrane Vault"}};
+        QVERIFY(PreparedDrive::prepare(s.drives, "SECOND02", options));
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+        QVERIFY(ZORStickManager::getInstance()->hasStick("SECOND02"));
+        const QString second = s.drives.mountPath("SECOND02");
+        const QString area = second + "/VennoxVeltrane Vault";
+        const QString far = second + "/Projects/VennoxVeltrane Vault";
+        const QMap<QString, QByteArray> oldFiles{{"a.txt", "old a"}, {"b.txt", "old b"}};
+        const QMap<QString, QByteArray> farFiles{{"c.txt", "far c"}};
+        const QMap<QString, QString> oldPayloads =
+            PreparedDrive::fillVault("SECOND02", options.password, "Old", area, 2, oldFiles);
+        QCOMPARE(oldPayloads.size(), 2);
+        QCOMPARE(PreparedDrive::fillVault("SECOND02", options.password, "Far", far, 2, farFiles).size(), 1);
+        for (const QString &folder : {area, far})
+            QVERIFY(QFile::copy(s.mount + "/VennoxVeltrane Vault/vnox_vault.icns", folder + "/vnox_vault.icns"));
+        if (listDamaged)
+            writeFixture(area + "/System Files/filesys.zor", "no list");
+        const QMap<QString, QByteArray> drive = filesOf(second);
+        const QStringList mine{second + "/mine.txt", area + "/mine.txt", far + "/mine.txt"};
+        for (const QString &file : mine)
+            writeFixture(file, "the user's");
+
+        QString listed = area;
+        QStringList rows;
+        for (const QString &payload : oldPayloads)
+            rows << QFileInfo(payload).fileName();
+        rows << "mine.txt";
+        if (pick == "area") {
+            listed = second;
+            rows = QStringList{"VennoxVeltrane Vault"};
+        } else if (pick == "root") {
+            listed = QFileInfo(second).path();
+            rows = QStringList{"SECOND02"};
+        }
+        ModalDriver driver;
+        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            dialog->setDirectory(listed);
+            encryptRows(dialog, rows);
+        });
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(s.addFromMenu());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        const QString box = driver.texts().value(3);
+        QVERIFY2(box.startsWith("These were left as they are:\n\n["), qPrintable(box));
+        for (const QString &word : qAsConst(named))
+            QVERIFY2(box.contains(QString(word).replace("%2", second)), qPrintable(word + "\n\n" + box));
+        QVERIFY2(!box.contains("mine.txt"), qPrintable(box));
+        // Every file of the drive's folder and of its vaults, byte for byte;
+        // the user's files picked are gone.
+        QMap<QString, QByteArray> now = filesOf(second);
+        QVERIFY(!now.contains("VennoxVeltrane Vault/mine.txt"));
+        QCOMPARE(now.remove("mine.txt") + now.remove("Projects/VennoxVeltrane Vault/mine.txt"),
+                 pick == "root" ? 0 : 2);
+        QCOMPARE(now, drive);
+        if (listDamaged)
+            return;
+
+        // The next login into that drive, the session's drive gone.
+        s.w.reset();
+        QVERIFY(s.drives.removeDrive(s.serial));
+        s.w = std::make_unique<MainWindow>();
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.login(options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QTemporaryDir out;
+        for (const auto &[name, files] : {qMakePair(QString("Old"), oldFiles), qMakePair(QString("Far"), farFiles)}) {
+            ZORVault *vault = LoginSession::vault(name);
+            QVERIFY2(vault && vault->isLoaded(), qPrintable(name));
+            QCOMPARE(vault->getItemCount(), files.size());
+            for (int i = 0; i < vault->getItemCount(); ++i) {
+                const auto *file = dynamic_cast<const ZORFile *>(vault->getItemAt(i));
+                QVERIFY(file && files.contains(file->GetName()));
+                const QString plain = out.filePath(file->GetName());
+                file->decrypt(plain, ZOREncryptionTypes(vault->GetVaultType()));
+                QCOMPARE(readAll(plain), files.value(file->GetName()));
+            }
         }
     }
 
