@@ -1383,6 +1383,38 @@ private slots:
         QCOMPARE(box.contains("filesys.zor"), source == "driveFolder");
     }
 
+    // A drag copy in the computer pane of a folder of 2 000 files onto a
+    // folder that holds them all already, its question answered "Yes to
+    // All": every file is written over after one look of the guard, not one
+    // per file.
+    void copyLooksOnce()
+    {
+        QVERIFY(session());
+        const QString source = folder() + "/Many";
+        const QString into = folder();
+        QStringList names;
+        for (int i = 0; i < 2000; ++i) {
+            names << QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+            writeIn(source + "/" + names.last(), "new");
+            writeIn(into + "/Many/" + names.last(), "old");
+        }
+        list(QFileInfo(into).path(), {});
+        const QModelIndex onto = rowOf(QFileInfo(into).fileName());
+        QVERIFY(onto.isValid());
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("Yes to All");
+        driver.ignoreClass("ZORProgressDialog");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(source)});
+        const int looks = LocalGuard::looksTaken();
+        dropOn(ui()->fsTreeView, ui()->fsTreeView->visualRect(onto).center(), &mime, Qt::NoModifier);
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(LocalGuard::looksTaken() - looks, 1);
+        for (const QString &name : qAsConst(names))
+            QCOMPARE(readAll(into + "/Many/" + name), QByteArray("new"));
+    }
+
     // copyFile replaces in one rename; a failure keeps the old target.
     void copyFileReplaces()
     {
