@@ -1290,8 +1290,7 @@ private:
     QStringList leftInPlace;
     // While a copy or an extraction runs, the one look its replaceRefusal
     // asks for every file it would write over: made at the first, taken
-    // again only when the drives or the vault list change, let go at the
-    // command's end.
+    // again after a drive came or went, let go at the command's end.
     class ReplaceLook
     {
     public:
@@ -1306,7 +1305,6 @@ private:
     };
     bool replaceLookOpen = false;
     std::unique_ptr<LocalGuard> replaceGuard;
-    QByteArray replaceScene;
     // Why the running copy or extraction may not write over `path`
     // (localChangeRefusal, Replace): through the command's one look while a
     // ReplaceLook lives, else through a look of its own.

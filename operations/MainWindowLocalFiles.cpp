@@ -243,19 +243,16 @@ MainWindow::ReplaceLook::~ReplaceLook()
         return;
     m_window->replaceLookOpen = false;
     m_window->replaceGuard.reset();
-    m_window->replaceScene.clear();
 }
 
 QString MainWindow::replaceRefusal(const QString &path)
 {
     if (!replaceLookOpen)
         return localChangeRefusal(path, LocalChange::Replace);
-    // Taken again only when the drives or the vault list changed meanwhile.
-    const QByteArray scene = LocalGuard::scene();
-    if (!replaceGuard || scene != replaceScene) {
+    // Taken again after a drive came or went (MountUnmountUSB lets it go);
+    // the vault list stays while the transfer runs.
+    if (!replaceGuard)
         replaceGuard = std::make_unique<LocalGuard>();
-        replaceScene = scene;
-    }
     return localChangeRefusal(*replaceGuard, path, LocalChange::Replace);
 }
 
