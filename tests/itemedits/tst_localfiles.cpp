@@ -1,4 +1,6 @@
+#include "ArchiveCipher.h"
 #include "ChangePasswordDialog.h"
+#include "CipherKeys.h"
 #include "DragEvents.h"
 #include "FatImage.h"
 #include "FileFixtures.h"
@@ -847,39 +849,42 @@ private slots:
     // and a move by a drag with Shift of their files and of the folder
     // holding Far are refused with a word naming the vault and its drive,
     // also where the drive's list does not read (the vaults found by their
-    // index files); every file of both vaults stays byte for byte. The
-    // user's files there, one of the encrypted files' form that no index
-    // names among them, are deleted as asked.
+    // index files), and where its list was written while it was mounted
+    // where the session's drive is now (a drive of the same label): every
+    // file of both vaults stays byte for byte. The user's files there, one
+    // of the encrypted files' form that no index names among them, and the
+    // session's drive's own folder of that name, are deleted as asked.
     void secondDriveVaultKept_data()
     {
         QTest::addColumn<QString>("command"); // "delete", "move"
         QTest::addColumn<QString>("reach");   // "menu", "key", "drag"
         QTest::addColumn<QString>("target");  // the row acted on, as the test names it
-        QTest::addColumn<bool>("listDamaged");
+        QTest::addColumn<QString>("list"); // "", "damaged", "sameLabel"
         QTest::addColumn<QString>("word"); // the refusal's first sentence, "%1" the row's path ("" when done)
         const QString partOld = "[%1] is part of the vault \"Old\" of the USB flash drive %2.";
         const QString partFar = "[%1] is part of the vault \"Far\" of the USB flash drive %2.";
         const QString holdsFar = "[%1] holds the vault \"Far\" of the USB flash drive %2.";
         const struct {
-            const char *command, *reach, *target;
-            bool listDamaged;
+            const char *command, *reach, *target, *list;
             QString word;
-        } rows[] = {{"delete", "key", "oldPayload", false, partOld},
-                    {"move", "drag", "oldPayload", false, partOld},
-                    {"delete", "menu", "farPayload", false, partFar},
-                    {"move", "drag", "farIcon", false, partFar},
-                    {"delete", "key", "farSystemFiles", false, partFar},
-                    {"delete", "menu", "projects", false, holdsFar},
-                    {"delete", "key", "oldPayload", true, partOld},
-                    {"move", "drag", "farPayload", true, partFar},
-                    {"delete", "key", "projects", true, holdsFar},
-                    {"delete", "key", "mine", false, QString()},
-                    {"delete", "key", "lookalike", false, QString()},
-                    {"move", "drag", "lookalike", true, QString()}};
+        } rows[] = {{"delete", "key", "oldPayload", "", partOld},
+                    {"move", "drag", "oldPayload", "", partOld},
+                    {"delete", "menu", "farPayload", "", partFar},
+                    {"move", "drag", "farIcon", "", partFar},
+                    {"delete", "key", "farSystemFiles", "", partFar},
+                    {"delete", "menu", "projects", "", holdsFar},
+                    {"delete", "key", "oldPayload", "damaged", partOld},
+                    {"move", "drag", "farPayload", "damaged", partFar},
+                    {"delete", "key", "projects", "damaged", holdsFar},
+                    {"delete", "key", "farPayload", "sameLabel", partFar},
+                    {"delete", "key", "mine", "", QString()},
+                    {"delete", "key", "lookalike", "", QString()},
+                    {"move", "drag", "lookalike", "damaged", QString()},
+                    {"delete", "key", "ownProjects", "sameLabel", QString()}};
         for (const auto &row : rows) {
-            const QString name = QStringLiteral("%1:%2:%3%4")
-                                     .arg(row.command, row.reach, row.target, row.listDamaged ? ":listDamaged" : "");
-            QTest::newRow(qPrintable(name)) << row.command << row.reach << row.target << row.listDamaged << row.word;
+            const QString list = *row.list ? QStringLiteral(":") + QLatin1String(row.list) : QString();
+            const QString name = QStringLiteral("%1:%2:%3%4").arg(row.command, row.reach, row.target, list);
+            QTest::newRow(qPrintable(name)) << row.command << row.reach << row.target << row.list << row.word;
         }
     }
     void secondDriveVaultKept()
@@ -887,7 +892,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, reach);
         QFETCH(QString, target);
-        QFETCH(bool, listDamaged);
+        QFETCH(QString, list);
         QFETCH(QString, word);
         QVERIFY(session());
         PreparedDrive::Options options;
@@ -904,8 +909,25 @@ private slots:
             PreparedDrive::fillVault("SECOND02", options.password, "Far", far, 2, {{"c.txt", "far c"}}).value("c.txt");
         QVERIFY(!oldPayload.isEmpty() && !farPayload.isEmpty());
         QVERIFY(QFile::copy(m_session->mount + "/VennoxVeltrane Vault/vnox_vault.icns", far + "/vnox_vault.icns"));
-        if (listDamaged)
+        if (list == "damaged")
             writeIn(area + "/System Files/filesys.zor", "no list");
+        // Written while the drive was where the session's drive is now: Far's
+        // folder named below that mount path, flagged as on its own volume.
+        const QString ownProjects = writeIn(m_session->mount + "/Projects/VennoxVeltrane Vault/mine.txt", "mine");
+        if (list == "sameLabel") {
+            QByteArray plain;
+            QDataStream stream(&plain, QIODevice::WriteOnly);
+            stream.setVersion(QDataStream::Qt_4_5);
+            stream << QStringLiteral("V1.0.3.AES256");
+            for (const auto &[name, at] : {qMakePair(QString("Old"), area), qMakePair(QString("Far"), far)}) {
+                const ZORVault vault(nullptr, name, QString(at).replace(second, m_session->mount), "SECOND02");
+                vault.serialize(stream);
+                stream << true;
+            }
+            ArchiveCipher::writeFile(area + "/System Files/filesys.zor", plain, CipherKeys::archiveKey().constData());
+            QCOMPARE(ZORFileSystem::vaultsListedIn(area + "/System Files/filesys.zor").value(1).second,
+                     m_session->mount + "/Projects/VennoxVeltrane Vault");
+        }
         const QMap<QString, QByteArray> vaults = contentsOf(second);
         // The user's own, beside the vaults' files.
         const QString mine = writeIn(area + "/mine.txt", "the user's");
@@ -917,6 +939,7 @@ private slots:
                                           {"farIcon", far + "/vnox_vault.icns"},
                                           {"farSystemFiles", far + "/System Files"},
                                           {"projects", second + "/Projects"},
+                                          {"ownProjects", QFileInfo(ownProjects).path()},
                                           {"mine", mine},
                                           {"lookalike", lookalike}};
         const QString path = rows.value(target);
