@@ -1020,8 +1020,7 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, QStringList *onl
             for (const QString &entry : qAsConst(named)) {
                 const QString folder = QFileInfo(entry).path();
                 const bool byFolder = perFolder.value(folder) > 1 && reasons.value(folder).size() == 1 &&
-                                      refused.contains(folder) &&
-                                      (folder == removal.pick || folder.startsWith(prefix));
+                                      refused.contains(folder) && (folder == removal.pick || folder.startsWith(prefix));
                 const QString refusal = refused.value(byFolder ? folder : entry);
                 if (!kept->contains(refusal))
                     *kept << refusal;

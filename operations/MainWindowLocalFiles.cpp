@@ -141,9 +141,10 @@ QString MainWindow::driveVaultRefusalText(const LocalGuard::VaultVerdict &verdic
                                           const QString &name, LocalChange change) const
 {
     const QString drive = FormMirror::ownOrder(QDir::toNativeSeparators(verdict.drive));
-    const QString what = verdict.ground == LocalGuard::VaultGround::Holds
-                             ? tr("[%1] holds the vault \"%2\" of the USB flash drive %3.").arg(shown, name, drive)
-                             : tr("[%1] is part of the vault \"%2\" of the USB flash drive %3.").arg(shown, name, drive);
+    const QString what =
+        verdict.ground == LocalGuard::VaultGround::Holds
+            ? tr("[%1] holds the vault \"%2\" of the USB flash drive %3.").arg(shown, name, drive)
+            : tr("[%1] is part of the vault \"%2\" of the USB flash drive %3.").arg(shown, name, drive);
     QString why;
     switch (change) {
     case LocalChange::Rename:
@@ -156,8 +157,8 @@ QString MainWindow::driveVaultRefusalText(const LocalGuard::VaultVerdict &verdic
         why = tr("Deleting it here would cut the vault off from its files.");
         break;
     case LocalChange::RemoveOriginal:
-        return what + QLatin1Char(' ') + tr("Removing it would cut the vault off from its files.") +
-               QLatin1Char(' ') + tr("Its copy is in the vault; the original stays here.");
+        return what + QLatin1Char(' ') + tr("Removing it would cut the vault off from its files.") + QLatin1Char(' ') +
+               tr("Its copy is in the vault; the original stays here.");
     case LocalChange::Replace:
         why = tr("Writing over it would cut the vault off from its files.");
         break;

@@ -283,14 +283,14 @@ struct LocalGuard::Look {
         if (read) {
             for (const ZORFileSystem::ListedVault &vault : listed) {
                 // A vault of the drive kept on the computer is where its path says.
-                const QStringList folders =
-                    vault.onVolume ? ZORFileSystem::placesOnVolume(vault, mount)
-                    : QDir::isAbsolutePath(vault.folder) ? QStringList{QDir::cleanPath(vault.folder)}
-                                                         : QStringList();
+                const QStringList folders = vault.onVolume ? ZORFileSystem::placesOnVolume(vault, mount)
+                                            : QDir::isAbsolutePath(vault.folder)
+                                                ? QStringList{QDir::cleanPath(vault.folder)}
+                                                : QStringList();
                 for (const QString &folder : folders) {
                     kept.name = vault.name;
-                    kept.index = joined(folder, SystemFolderName) + QLatin1Char('/') + vault.name +
-                                 QLatin1Char('-') + vault.serial + QStringLiteral(".idx");
+                    kept.index = joined(folder, SystemFolderName) + QLatin1Char('/') + vault.name + QLatin1Char('-') +
+                                 vault.serial + QStringLiteral(".idx");
                     addVault(kept, folder);
                 }
             }
@@ -464,8 +464,8 @@ struct LocalGuard::Look {
                 const bool icon = reaches(place.node, name, IconName);
                 within = within || (icon && nodes.at(place.node).driveArea);
                 if (payloads && !nodes.at(place.node).vaults.isEmpty())
-                    judged.part = qMin(judged.part, icon ? nodes.at(place.node).vaults.first()
-                                                         : payloadOwner(place.node, name));
+                    judged.part =
+                        qMin(judged.part, icon ? nodes.at(place.node).vaults.first() : payloadOwner(place.node, name));
             }
         }
         if (within)
@@ -553,13 +553,15 @@ struct LocalGuard::Look {
         const QVector<int> owners = foundIn(folder, *drive);
         if (owners.isEmpty())
             return;
-        if (name.compare(SystemFolderName, Qt::CaseInsensitive) == 0 || name.compare(IconName, Qt::CaseInsensitive) == 0)
+        if (name.compare(SystemFolderName, Qt::CaseInsensitive) == 0 ||
+            name.compare(IconName, Qt::CaseInsensitive) == 0)
             part = qMin(part, owners.first());
         const bool form = UnnamedPayloads::isPayloadName(name) || UnnamedPayloads::isPayloadName(name.toLower());
         for (int number : owners) {
             Vault &vault = vaults[number];
             fillPayloads(vault);
-            if (vault.payloads.contains(name) || vault.folded.contains(name.toCaseFolded()) || (vault.unsettled && form))
+            if (vault.payloads.contains(name) || vault.folded.contains(name.toCaseFolded()) ||
+                (vault.unsettled && form))
                 part = qMin(part, number);
         }
     }

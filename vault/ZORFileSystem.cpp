@@ -798,8 +798,8 @@ QList<ZORFileSystem::ListedVault> ZORFileSystem::listedVaults(const QString &pat
 
 QStringList ZORFileSystem::placesOnVolume(const ListedVault &vault, const QString &root)
 {
-    const QString index = QStringLiteral("/System Files/") + vault.name + QLatin1Char('-') + vault.serial +
-                          QStringLiteral(".idx");
+    const QString index =
+        QStringLiteral("/System Files/") + vault.name + QLatin1Char('-') + vault.serial + QStringLiteral(".idx");
     // No folder at all: the drive's own vault area.
     if (!vault.folder.contains(QLatin1Char('/')))
         return {root + VaultArea};

@@ -273,8 +273,9 @@ int main(int argc, char **argv)
                 bool ask = false;
                 MainWindowTestAccess::asOneCommand(w, [&] {
                     for (int i = 0; i < folders; ++i) {
-                        const QString from = QFileInfo(all.at(i * 1000)).path().replace(
-                            QStringLiteral("/computer/"), QStringLiteral("/source/"));
+                        const QString from = QFileInfo(all.at(i * 1000))
+                                                 .path()
+                                                 .replace(QStringLiteral("/computer/"), QStringLiteral("/source/"));
                         written = w->copyDir(from, computer, ask, QFileInfo(from).fileName()) && written;
                     }
                 });
@@ -285,9 +286,9 @@ int main(int argc, char **argv)
                 bool ask = false;
                 MainWindowTestAccess::asOneCommand(w, [&] {
                     for (int i = 0; i < folders; ++i)
-                        written = w->decryptItem(benchFolders.at(i), computer, ask,
-                                                 benchFolders.at(i)->GetDisplayName()) &&
-                                  written;
+                        written =
+                            w->decryptItem(benchFolders.at(i), computer, ask, benchFolders.at(i)->GetDisplayName()) &&
+                            written;
                 });
             });
             MainWindowTestAccess::setTransferRunning(w, false);
@@ -310,8 +311,8 @@ int main(int argc, char **argv)
             commands.append({drives, count, lstatMs, realpathMs, copyMs, extractMs, guardMs, lookPerFile});
         }
     }
-    out << QString::asprintf("\n%-6s %6s | %8s %8s | %9s %9s | %8s %9s | %9s\n", "drives", "files", "lstat",
-                             "realpath", "copy", "extract", "guard", "x lookups", "look/file");
+    out << QString::asprintf("\n%-6s %6s | %8s %8s | %9s %9s | %8s %9s | %9s\n", "drives", "files", "lstat", "realpath",
+                             "copy", "extract", "guard", "x lookups", "look/file");
     for (const Command &c : qAsConst(commands)) {
         const double ratio = c.guardMs / (c.lstatMs + c.realpathMs);
         out << QString::asprintf("%-6d %6d | %8s %8s | %9s %9s | %8s %9.2f | %9s\n", c.drives, c.count,

@@ -4,8 +4,8 @@
 #include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
-#include "ZORFileDialog.h"
 #include "ZORFile.h"
+#include "ZORFileDialog.h"
 #include "ZORFileSystemModel.h"
 #include "ZORStickManager.h"
 #include "ZORVault.h"
@@ -309,6 +309,55 @@ private slots:
         }
     }
 
+    // Add File(s) into the vault "Home" of its own folder, both removal
+    // questions answered " Yes ": the record the add keeps in Home's
+    // "System Files" meanwhile, gone by its end, is neither removed nor told
+    // of as a file that could not be removed; the user's file there goes,
+    // the vault's index and icon stay.
+    void ownRecordsKept()
+    {
+        AddSession s;
+        const QString projects = QFileInfo(s.disk.path()).canonicalFilePath() + "/Projects";
+        s.options.vaults = {{"Work", {}, 2}, {"Home", {"Letters"}, 2}};
+        s.options.vaultFolders = {{"Home", projects + "/Home"}};
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *home = LoginSession::vault("Home");
+        QVERIFY(home && home->isLoaded());
+        s.w->updateView(home);
+        const QString folder = projects + "/Home";
+        QVERIFY(QFile::copy(s.mount + "/VennoxVeltrane Vault/vnox_vault.icns", folder + "/vnox_vault.icns"));
+        const QByteArray icon = readAll(folder + "/vnox_vault.icns");
+        writeFixture(folder + "/mine.txt", "the user's");
+        // The add's own record of the payloads it writes, there while it runs.
+        const QString record = folder + "/System Files/payloads.pending";
+        bool recordPicked = false;
+
+        ModalDriver driver;
+        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            dialog->setDirectory(projects);
+            encryptRows(dialog, {"Home"});
+        });
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("QMessageBox")
+            .run([&](QWidget *) { recordPicked = at("Home/Home/System Files/payloads.pending"); })
+            .click(" Yes ");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(s.addFromMenu());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QVERIFY2(recordPicked, "the add's record was not there when the folder was walked");
+        const QString box = driver.texts().value(3);
+        QVERIFY2(box.startsWith("These were left as they are:\n\n[" + folder + "] holds the open vault \"Home\"."),
+                 qPrintable(box));
+        QVERIFY2(!box.contains("payloads.pending") && !box.contains("can not remove"), qPrintable(box));
+        QVERIFY(!QFileInfo::exists(folder + "/mine.txt"));
+        QVERIFY(!QFileInfo::exists(record));
+        QCOMPARE(readAll(folder + "/vnox_vault.icns"), icon);
+        QVERIFY(QFileInfo::exists(home->getVaultIdxFileName()));
+    }
+
     // A second drive of the program attached while the session runs: its
     // vault "Old" in its own folder and its vault "Far" in "Projects", each
     // with encrypted files and the program's icon, the user's files beside
@@ -402,8 +451,7 @@ private slots:
         // the user's files picked are gone.
         QMap<QString, QByteArray> now = filesOf(second);
         QVERIFY(!now.contains("VennoxVeltrane Vault/mine.txt"));
-        QCOMPARE(now.remove("mine.txt") + now.remove("Projects/VennoxVeltrane Vault/mine.txt"),
-                 pick == "root" ? 0 : 2);
+        QCOMPARE(now.remove("mine.txt") + now.remove("Projects/VennoxVeltrane Vault/mine.txt"), pick == "root" ? 0 : 2);
         QCOMPARE(now, drive);
         if (listDamaged)
             return;

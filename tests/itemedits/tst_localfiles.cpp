@@ -859,8 +859,8 @@ private slots:
         QTest::addColumn<QString>("command"); // "delete", "move"
         QTest::addColumn<QString>("reach");   // "menu", "key", "drag"
         QTest::addColumn<QString>("target");  // the row acted on, as the test names it
-        QTest::addColumn<QString>("list"); // "", "damaged", "sameLabel"
-        QTest::addColumn<QString>("word"); // the refusal's first sentence, "%1" the row's path ("" when done)
+        QTest::addColumn<QString>("list");    // "", "damaged", "sameLabel"
+        QTest::addColumn<QString>("word");    // the refusal's first sentence, "%1" the row's path ("" when done)
         const QString partOld = "[%1] is part of the vault \"Old\" of the USB flash drive %2.";
         const QString partFar = "[%1] is part of the vault \"Far\" of the USB flash drive %2.";
         const QString holdsFar = "[%1] holds the vault \"Far\" of the USB flash drive %2.";
@@ -967,7 +967,8 @@ private slots:
         }
         QTRY_VERIFY(!QFileInfo::exists(path));
         if (command == "move")
-            QCOMPARE(readAll(QFileInfo(path).path() + "/Target/" + QFileInfo(path).fileName()), QByteArray("the user's"));
+            QCOMPARE(readAll(QFileInfo(path).path() + "/Target/" + QFileInfo(path).fileName()),
+                     QByteArray("the user's"));
         now = contentsOf(second);
         for (const QString &file : {mine, lookalike})
             now.remove(QDir(second).relativeFilePath(file));
@@ -1161,8 +1162,8 @@ private slots:
         }
         QTRY_VERIFY(!QFileInfo::exists(path));
         // That file alone went, the drive's own folder's in the namesake's row.
-        const QString gone = listed == "VennoxVeltrane Vault" ? drive + "/VennoxVeltrane Vault/mine.txt"
-                                                              : vaultFolder + "/mine.txt";
+        const QString gone =
+            listed == "VennoxVeltrane Vault" ? drive + "/VennoxVeltrane Vault/mine.txt" : vaultFolder + "/mine.txt";
         QMap<QString, QByteArray> expected = before;
         QCOMPARE(expected.remove(QDir(drive).relativeFilePath(gone)), 1);
         QCOMPARE(contentsOf(drive), expected);

@@ -161,8 +161,7 @@ bool PreparedDrive::prepare(SimulatedDrives &drives, const QString &serial, cons
 }
 
 QMap<QString, QString> PreparedDrive::fillVault(const QString &serial, const QString &password, const QString &name,
-                                                const QString &folder, int kind,
-                                                const QMap<QString, QByteArray> &files)
+                                                const QString &folder, int kind, const QMap<QString, QByteArray> &files)
 {
     ZORStick *drive = ZORStickManager::getInstance()->getStick(serial);
     if (!drive)
