@@ -138,6 +138,8 @@ struct LocalGuard::Look {
     struct Unlisted {
         QString mount;
         bool working = false;
+        // The drive's own device: nothing below it on another disk is walked.
+        dev_t device = 0;
     };
     QVector<Unlisted> unlistedDrives;
     // Such folders as found: the vaults whose index files lie there, none
@@ -296,7 +298,9 @@ struct LocalGuard::Look {
             }
             return;
         }
-        unlistedDrives.append({mount, working});
+        struct stat root;
+        if (::stat(QFile::encodeName(mount).constData(), &root) == 0)
+            unlistedDrives.append({mount, working, root.st_dev});
         for (const QString &entry : VaultIndexFiles::indexNames(system)) {
             kept.name = VaultIndexFiles::vaultName(entry);
             kept.index = system + QLatin1Char('/') + entry;
@@ -506,7 +510,7 @@ struct LocalGuard::Look {
     }
 
     // The first vault found by its index file in `path` or below it.
-    int foundAtOrBelow(const QString &path, const Unlisted &drive, dev_t device)
+    int foundAtOrBelow(const QString &path, const Unlisted &drive)
     {
         const auto known = foundBelow.constFind(path);
         if (known != foundBelow.constEnd())
@@ -514,14 +518,14 @@ struct LocalGuard::Look {
         int first = INT_MAX;
         struct stat st;
         // Never through a link, nor onto another disk mounted below.
-        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == device) {
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == drive.device) {
             for (int number : foundIn(path, drive))
                 first = qMin(first, number);
             if (first == INT_MAX) {
                 const QStringList folders =
                     QDir(path).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot);
                 for (const QString &folder : folders)
-                    first = qMin(first, foundAtOrBelow(joined(path, folder), drive, device));
+                    first = qMin(first, foundAtOrBelow(joined(path, folder), drive));
             }
         }
         foundBelow.insert(path, first);
@@ -536,10 +540,7 @@ struct LocalGuard::Look {
         const Unlisted *drive = unlistedDriveOf(spelling);
         if (!drive)
             return;
-        struct stat root;
-        if (::stat(QFile::encodeName(drive->mount).constData(), &root) != 0)
-            return;
-        holds = qMin(holds, foundAtOrBelow(spelling, *drive, root.st_dev));
+        holds = qMin(holds, foundAtOrBelow(spelling, *drive));
         const int slash = spelling.lastIndexOf(QLatin1Char('/'));
         const QString folder = spelling.left(slash);
         const QString name = spelling.mid(slash + 1);
