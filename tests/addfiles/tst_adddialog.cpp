@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // File > Add File(s) as a user works its dialog: a folder's name typed and
@@ -64,6 +65,32 @@ struct AddSession : LoginSession {
         return true;
     }
     bool addFromMenu() const { return MenuChoice::fromMenuBar(w.get(), ui()->menuFile, ui()->actionAdd_Files); }
+    // File > Add File(s) of the rows `picks` of `folder`, both removal
+    // questions answered " Yes " (`atQuestion` run at the first) and the end
+    // box closed: the texts of the boxes in order, the end box's fourth;
+    // none when a box was missing or another one came.
+    QStringList addRemovingOriginals(const QString &folder, const QStringList &picks,
+                                     const std::function<void()> &atQuestion = {}) const
+    {
+        ModalDriver driver;
+        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            dialog->setDirectory(folder);
+            encryptRows(dialog, picks);
+        });
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("QMessageBox")
+            .run([&](QWidget *) {
+                if (atQuestion)
+                    atQuestion();
+            })
+            .click(" Yes ");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click("OK");
+        if (!addFromMenu() || driver.pending() != 0 || driver.unexpectedCount() != 0)
+            return {};
+        return driver.texts();
+    }
 };
 } // namespace
 
@@ -263,21 +290,9 @@ private slots:
         QVERIFY(driveFiles.contains(s.serial + ".zok"));
         QVERIFY(homeFiles.size() >= 1);
 
-        ModalDriver driver;
-        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
-            auto *dialog = qobject_cast<QFileDialog *>(window);
-            dialog->setDirectory(listed);
-            encryptRows(dialog, {pick});
-        });
-        driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("QMessageBox").click(" Yes ");
-        driver.expectClass("QMessageBox").click(" Yes ");
-        driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(s.addFromMenu());
-        QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.unexpectedCount(), 0);
-        QCOMPARE(driver.texts().value(1), RemoveFirst);
-        const QString box = driver.texts().value(3);
+        const QStringList texts = s.addRemovingOriginals(listed, {pick});
+        QCOMPARE(texts.value(1), RemoveFirst);
+        const QString box = texts.value(3);
         QVERIFY2(box.startsWith("These were left as they are:\n\n["), qPrintable(box));
         QVERIFY2(box.contains(named), qPrintable(box));
         QVERIFY2(!box.contains("mine.txt"), qPrintable(box));
@@ -332,23 +347,11 @@ private slots:
         const QString record = folder + "/System Files/payloads.pending";
         bool recordPicked = false;
 
-        ModalDriver driver;
-        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
-            auto *dialog = qobject_cast<QFileDialog *>(window);
-            dialog->setDirectory(projects);
-            encryptRows(dialog, {"Home"});
-        });
-        driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("QMessageBox")
-            .run([&](QWidget *) { recordPicked = at("Home/Home/System Files/payloads.pending"); })
-            .click(" Yes ");
-        driver.expectClass("QMessageBox").click(" Yes ");
-        driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(s.addFromMenu());
-        QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.unexpectedCount(), 0);
+        const QStringList texts = s.addRemovingOriginals(
+            projects, {"Home"}, [&] { recordPicked = at("Home/Home/System Files/payloads.pending"); });
+        QCOMPARE(texts.size(), 4);
         QVERIFY2(recordPicked, "the add's record was not there when the folder was walked");
-        const QString box = driver.texts().value(3);
+        const QString box = texts.value(3);
         QVERIFY2(box.startsWith("These were left as they are:\n\n[" + folder + "] holds the open vault \"Home\"."),
                  qPrintable(box));
         QVERIFY2(!box.contains("payloads.pending") && !box.contains("can not remove"), qPrintable(box));
@@ -429,20 +432,7 @@ private slots:
             listed = QFileInfo(second).path();
             rows = QStringList{"SECOND02"};
         }
-        ModalDriver driver;
-        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
-            auto *dialog = qobject_cast<QFileDialog *>(window);
-            dialog->setDirectory(listed);
-            encryptRows(dialog, rows);
-        });
-        driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("QMessageBox").click(" Yes ");
-        driver.expectClass("QMessageBox").click(" Yes ");
-        driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(s.addFromMenu());
-        QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.unexpectedCount(), 0);
-        const QString box = driver.texts().value(3);
+        const QString box = s.addRemovingOriginals(listed, rows).value(3);
         QVERIFY2(box.startsWith("These were left as they are:\n\n["), qPrintable(box));
         for (const QString &word : qAsConst(named))
             QVERIFY2(box.contains(QString(word).replace("%2", second)), qPrintable(word + "\n\n" + box));
@@ -501,20 +491,7 @@ private slots:
         QVERIFY2(picks.size() >= 3, qPrintable(picks.join(',')));
         QMap<QString, QByteArray> before = filesOf(system);
 
-        ModalDriver driver;
-        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
-            auto *dialog = qobject_cast<QFileDialog *>(window);
-            dialog->setDirectory(system);
-            encryptRows(dialog, picks);
-        });
-        driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("QMessageBox").click(" Yes ");
-        driver.expectClass("QMessageBox").click(" Yes ");
-        driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(s.addFromMenu());
-        QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.unexpectedCount(), 0);
-        const QString box = driver.texts().value(3);
+        const QString box = s.addRemovingOriginals(system, picks).value(3);
         QCOMPARE(box.count("They stay where they are while the program runs"), 1);
         for (const QString &name : qAsConst(picks)) {
             QVERIFY2(box.contains(name + "]"), qPrintable(name));
