@@ -732,10 +732,12 @@ private:
     // over it (Replace), an add removing the original it took (RemoveOriginal).
     enum class LocalChange { Rename, Move, Delete, Replace, RemoveOriginal };
     // Why the computer pane may not make `change` to `path`: it holds a
-    // listed vault, loaded or not (the vault's folder or one above it), or is
-    // part of one (its "System Files", its index or ".bak", an encrypted file
-    // of its folder), which would lose its files. The word names the vault
-    // and the command that does it; "" when the change may be made.
+    // kept vault, loaded or not, of the session's list or of an attached
+    // drive (the vault's folder or one above it), or is part of one (its
+    // "System Files" and what is in it, an encrypted file its index names,
+    // the program's icon in its folder), which would lose its files. The word
+    // names the vault, its drive where the list does not name it, and the
+    // command that does it; "" when the change may be made.
     QString openVaultRefusal(const QString &path, LocalChange change) const;
     // How an entry of the computer pane (not followed, however it is reached:
     // through a link above it, or in another case where the drive's file
@@ -743,7 +745,7 @@ private:
     // knows, "VennoxVeltrane Vault" at its root with the key, vault list,
     // login records and password store in its "System Files": that folder,
     // its "System Files" or a folder above them (Holds), or something in
-    // "System Files" (Within).
+    // "System Files" or the program's icon in that folder (Within).
     using DriveGround = LocalGuard::DriveGround;
     static DriveGround driveGroundOf(const QString &path);
     // Why the computer pane may not make `change` to `path` because it is a
@@ -751,17 +753,20 @@ private:
     // "" when it is neither.
     QString driveFolderRefusal(const QString &path, LocalChange change) const;
     // The refusal of every road of the computer pane that renames, moves or
-    // deletes: a drive's own folder first, then a listed vault's. Each call
+    // deletes: a drive's own folder first, then a kept vault's. Each call
     // takes a look of its own at the drives; for many paths, take one look
     // (localGuard()) and ask the overload below for each.
     QString localChangeRefusal(const QString &path, LocalChange change) const;
     QString localChangeRefusal(const LocalGuard &guard, const QString &path, LocalChange change) const;
-    // One look at the attached drives' own folders and the listed vaults.
-    // It holds the drives' folders open: let it go before any box or wait.
+    // One look at the attached drives' own folders and the kept vaults.
     LocalGuard localGuard() const;
     // The words of localChangeRefusal for what the guard found.
     QString driveRefusalText(DriveGround ground, const QString &path, LocalChange change) const;
     QString vaultRefusalText(const LocalGuard::VaultVerdict &verdict, const QString &path, LocalChange change) const;
+    // Those words for a vault the session's list does not name, found on a
+    // drive (verdict.drive); `shown` and `name` as the words show them.
+    QString driveVaultRefusalText(const LocalGuard::VaultVerdict &verdict, const QString &shown, const QString &name,
+                                  LocalChange change) const;
     // The one question every command asks before it removes, moves or writes
     // over files of the computer, for all of them at once, through one look: the refusal of
     // each of `paths` that must stay as it is, by path; empty when all may go.
@@ -1306,6 +1311,27 @@ private:
     // over because it is the drive's own or a vault's (localChangeRefusals),
     // told once at its end (tellLeftInPlace).
     QStringList leftInPlace;
+    // While a copy or an extraction runs, the one look its replaceRefusal
+    // asks for every file it would write over: made at the first, taken
+    // again after a drive came or went, let go at the command's end.
+    class ReplaceLook
+    {
+    public:
+        explicit ReplaceLook(MainWindow *window);
+        ~ReplaceLook();
+        ReplaceLook(const ReplaceLook &) = delete;
+        ReplaceLook &operator=(const ReplaceLook &) = delete;
+
+    private:
+        MainWindow *m_window;
+        bool m_outer = false;
+    };
+    bool replaceLookOpen = false;
+    std::unique_ptr<LocalGuard> replaceGuard;
+    // Why the running copy or extraction may not write over `path`
+    // (localChangeRefusal, Replace): through the command's one look while a
+    // ReplaceLook lives, else through a look of its own.
+    QString replaceRefusal(const QString &path);
     // How long a cancel waits for the running file to complete.
     unsigned long cancelWaitMs = 1000;
     QString passwordHintText;

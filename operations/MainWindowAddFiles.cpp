@@ -1002,6 +1002,9 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, OriginalWipes &w
         const QString prefix = removal.pick.endsWith(QLatin1Char('/')) ? removal.pick : removal.pick + QLatin1Char('/');
         QStringList named;
         const auto keep = [&](const QString &entry) {
+            // The program's own record gone meanwhile did not stay: nothing to tell.
+            if (!DriveFile::isPresent(entry))
+                return;
             QString highest = entry;
             for (QString at = QFileInfo(entry).path(); at.startsWith(prefix); at = QFileInfo(at).path())
                 if (refused.contains(at))
@@ -1010,15 +1013,21 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, OriginalWipes &w
                 named << highest;
         };
         const auto finish = [&] {
-            // Several kept in one folder that is kept itself (the pick
-            // "System Files") are named by that folder, once.
+            // Several kept in one folder that is kept itself, all for one
+            // reason (the files of the pick "System Files"), are named by
+            // that folder, once.
             QHash<QString, int> perFolder;
-            for (const QString &entry : qAsConst(named))
-                ++perFolder[QFileInfo(entry).path()];
+            QHash<QString, QSet<QString>> reasons;
             for (const QString &entry : qAsConst(named)) {
                 const QString folder = QFileInfo(entry).path();
-                const bool byFolder = perFolder.value(folder) > 1 && refused.contains(folder) &&
-                                      (folder == removal.pick || folder.startsWith(prefix));
+                ++perFolder[folder];
+                QString reason = refused.value(entry);
+                reasons[folder].insert(reason.remove(0, reason.indexOf(QLatin1Char(']'))));
+            }
+            for (const QString &entry : qAsConst(named)) {
+                const QString folder = QFileInfo(entry).path();
+                const bool byFolder = perFolder.value(folder) > 1 && reasons.value(folder).size() == 1 &&
+                                      refused.contains(folder) && (folder == removal.pick || folder.startsWith(prefix));
                 const QString refusal = refused.value(byFolder ? folder : entry);
                 if (!kept->contains(refusal))
                     *kept << refusal;

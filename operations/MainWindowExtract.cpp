@@ -80,7 +80,7 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
         if (QFile::exists(output) || QFileInfo(output).isSymLink()) {
             // The drive's own files and a vault's are never written over, not
             // even after "Yes to All": the end of the command names them.
-            const QString refusal = localChangeRefusals({output}, LocalChange::Replace).value(output);
+            const QString refusal = replaceRefusal(output);
             if (!refusal.isEmpty()) {
                 leftInPlace << refusal;
                 notExtracted.append(relativePath);
@@ -269,6 +269,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     for (ZORItem *item : selection)
         items.append(QPointer<ZORItem>(item));
     const LongWork work;
+    const ReplaceLook look(this);
     bool ask = true;
     transferRunning = true;
     cryptoThread->cancelFlag = false;

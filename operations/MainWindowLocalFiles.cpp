@@ -100,6 +100,8 @@ QString MainWindow::vaultRefusalText(const LocalGuard::VaultVerdict &verdict, co
     const QString shown = FormMirror::ownOrder(QDir::toNativeSeparators(path));
     const QString name = FormMirror::ownOrder(verdict.vaultName);
     const bool holds = verdict.ground == LocalGuard::VaultGround::Holds;
+    if (!verdict.drive.isEmpty())
+        return driveVaultRefusalText(verdict, shown, name, change);
     QString what;
     if (verdict.loaded)
         what = holds ? tr("[%1] holds the open vault \"%2\".").arg(shown, name)
@@ -133,6 +135,41 @@ QString MainWindow::vaultRefusalText(const LocalGuard::VaultVerdict &verdict, co
         break;
     }
     return what + QLatin1Char(' ') + why;
+}
+
+QString MainWindow::driveVaultRefusalText(const LocalGuard::VaultVerdict &verdict, const QString &shown,
+                                          const QString &name, LocalChange change) const
+{
+    const QString drive = FormMirror::ownOrder(QDir::toNativeSeparators(verdict.drive));
+    const QString what =
+        verdict.ground == LocalGuard::VaultGround::Holds
+            ? tr("[%1] holds the vault \"%2\" of the USB flash drive %3.").arg(shown, name, drive)
+            : tr("[%1] is part of the vault \"%2\" of the USB flash drive %3.").arg(shown, name, drive);
+    QString why;
+    switch (change) {
+    case LocalChange::Rename:
+        why = tr("Renaming it here would cut the vault off from its files.");
+        break;
+    case LocalChange::Move:
+        why = tr("Moving it here would cut the vault off from its files.");
+        break;
+    case LocalChange::Delete:
+        why = tr("Deleting it here would cut the vault off from its files.");
+        break;
+    case LocalChange::RemoveOriginal:
+        return what + QLatin1Char(' ') + tr("Removing it would cut the vault off from its files.") + QLatin1Char(' ') +
+               tr("Its copy is in the vault; the original stays here.");
+    case LocalChange::Replace:
+        why = tr("Writing over it would cut the vault off from its files.");
+        break;
+    }
+    // The session's list does not name it: a vault of another drive is that
+    // drive's to change, one of this drive's joins the list first.
+    const QString step = verdict.workingDrive
+                             ? tr("To change that vault's files, first add it to your list with File > Locate "
+                                  "Existing Vault(s).")
+                             : tr("To change that vault's files, start the program from that drive and log in there.");
+    return what + QLatin1Char(' ') + why + QLatin1Char(' ') + step;
 }
 
 QString MainWindow::driveRefusalText(DriveGround ground, const QString &path, LocalChange change) const
@@ -193,6 +230,31 @@ QString MainWindow::localChangeRefusal(const LocalGuard &guard, const QString &p
 {
     const QString refusal = driveRefusalText(guard.driveGround(path), path, change);
     return refusal.isEmpty() ? vaultRefusalText(guard.vaultGround(path), path, change) : refusal;
+}
+
+MainWindow::ReplaceLook::ReplaceLook(MainWindow *window) : m_window(window)
+{
+    m_outer = !m_window->replaceLookOpen;
+    m_window->replaceLookOpen = true;
+}
+
+MainWindow::ReplaceLook::~ReplaceLook()
+{
+    if (!m_outer)
+        return;
+    m_window->replaceLookOpen = false;
+    m_window->replaceGuard.reset();
+}
+
+QString MainWindow::replaceRefusal(const QString &path)
+{
+    if (!replaceLookOpen)
+        return localChangeRefusal(path, LocalChange::Replace);
+    // Taken again after a drive came or went (MountUnmountUSB lets it go);
+    // the vault list stays while the transfer runs.
+    if (!replaceGuard)
+        replaceGuard = std::make_unique<LocalGuard>();
+    return localChangeRefusal(*replaceGuard, path, LocalChange::Replace);
 }
 
 QHash<QString, QString> MainWindow::localChangeRefusals(const QStringList &paths, LocalChange change) const
@@ -379,7 +441,7 @@ bool MainWindow::copyDir(QString source, QString destination, bool &ask, QString
         // The drive's own files and a vault's are never written over, "Yes
         // to All" or not: the rest of the copy goes on, and its end says so.
         if (existing.exists() || existing.isSymLink()) {
-            const QString refusal = localChangeRefusals({target}, LocalChange::Replace).value(target);
+            const QString refusal = replaceRefusal(target);
             if (!refusal.isEmpty()) {
                 leftInPlace << refusal;
                 return false;

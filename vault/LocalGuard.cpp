@@ -1,8 +1,9 @@
 #include "LocalGuard.h"
 
 #include "DriveFile.h"
-#include "FileUtils.h"
+#include "MainWindowState.h"
 #include "UnnamedPayloads.h"
+#include "VaultIndexFiles.h"
 #include "ZORFileSystem.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
@@ -18,153 +19,144 @@
 #include <QVector>
 
 #include <climits>
-#include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-// A folder of a drive, held open while entries are judged against it: FAT and
-// exFAT make a file's number up when they read it into memory, and an open
-// folder stays there, so every name that reaches it meanwhile (another case,
-// a short name) shows the same number.
-class HeldFolder
-{
-public:
-    HeldFolder(const QString &root, const QString &folder) : m_fd(DriveFile::openFolder(root, folder))
-    {
-        if (m_fd >= 0 && ::fstat(m_fd, &m_stat) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    ~HeldFolder()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    HeldFolder(const HeldFolder &) = delete;
-    HeldFolder &operator=(const HeldFolder &) = delete;
-    bool isOpen() const { return m_fd >= 0; }
-    // Whether the entry at `path`, not followed, is this folder.
-    bool is(const QString &path) const
-    {
-        struct stat st;
-        return m_fd >= 0 && ::lstat(QFile::encodeName(path).constData(), &st) == 0 && st.st_dev == m_stat.st_dev &&
-               st.st_ino == m_stat.st_ino;
-    }
+const QLatin1String SystemFolderName("System Files");
+// The icon the program puts in the drive's own folder and in each vault's.
+const QLatin1String IconName("vnox_vault.icns");
 
-private:
-    int m_fd = -1;
-    struct stat m_stat = {};
-};
+int g_looks = 0;
 
-// Whether `name` in the drive's folder `parent` reaches its entry `own`: by
-// that very name, as the entry held open (a short name on FAT), or in another
-// case that the folder does not list as an entry of its own (a file system
-// that ignores case, FUSE drivers too, which number each spelling apart).
-bool reaches(const QString &parent, const QString &name, const QString &own, const HeldFolder &held)
+QString joined(const QString &folder, const QString &name)
 {
-    const QString path = parent + QLatin1Char('/') + name;
-    if (name == own || held.is(path))
-        return true;
-    if (name.compare(own, Qt::CaseInsensitive) != 0 || !DriveFile::isPresent(path))
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString lastPart(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Whether the entry at `asked`, not followed, is the entry at `own`: `own`
+// is held open while `asked` is looked at, since FAT and exFAT make a
+// number up when they read an entry into memory and keep it only while the
+// entry stays there.
+bool sameEntry(const QString &own, const QString &asked)
+{
+    const int fd = ::open(QFile::encodeName(own).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    return !QDir(parent)
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-                .contains(name);
-}
-
-// The folder above a clean absolute path, "" above the root.
-QString folderAbove(const QString &path)
-{
-    if (path == QLatin1String("/") || path.isEmpty())
-        return QString();
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return QString();
-    return slash == 0 ? QStringLiteral("/") : path.left(slash);
-}
-
-// `path` and every folder above it, the root included.
-QStringList withFoldersAbove(const QString &path)
-{
-    QStringList all;
-    for (QString at = path; !at.isEmpty(); at = folderAbove(at))
-        all.append(at);
-    return all;
-}
-
-// Whether `found` holds for `path` or a folder above it, the root last: one
-// copy of the path, cut shorter, and no other.
-template <typename Found> bool anyAt(const QString &path, Found &&found)
-{
-    QString at = path;
-    for (;;) {
-        if (found(at))
-            return true;
-        const int slash = at.lastIndexOf(QLatin1Char('/'));
-        if (at.size() <= 1 || slash < 0)
-            return false;
-        at.truncate(slash == 0 ? 1 : slash);
-    }
-}
-
-// Keeps the first (smallest) vault number for a place.
-void note(QHash<QString, int> &places, const QString &place, int vault)
-{
-    if (!places.contains(place))
-        places.insert(place, vault);
+    struct stat held;
+    struct stat seen;
+    const bool same = ::fstat(fd, &held) == 0 && ::lstat(QFile::encodeName(asked).constData(), &seen) == 0 &&
+                      held.st_dev == seen.st_dev && held.st_ino == seen.st_ino;
+    ::close(fd);
+    return same;
 }
 } // namespace
 
 struct LocalGuard::Look {
-    struct Drive {
-        Drive(const QString &mountPoint, const QString &area, const QString &system)
-            : mount(mountPoint), areaName(QFileInfo(area).fileName()), systemName(QFileInfo(system).fileName()),
-              areaHeld(mountPoint, area), systemHeld(mountPoint, system)
-        {
-        }
-        QString mount;
-        QString areaName;
-        QString systemName;
-        HeldFolder areaHeld;
-        HeldFolder systemHeld;
-        // What reaches() said, by the names below the mount point.
-        QHash<QString, bool> reachesArea;
-        QHash<QString, bool> reachesSystem;
+    // A kept place, or a folder on the way down to one.
+    struct Node {
+        QString name;
+        // The whole path as the place spells it.
+        QString path;
+        int parent = -1;
+        // Its kept entries below, by their own names.
+        QHash<QString, int> children;
+        // Other names asked here: the child each reaches, -1 for none.
+        QHash<QString, int> reached;
+        // The folder's own entries, listed once when a name in another case is asked.
+        bool listed = false;
+        QSet<QString> entries;
+        // A drive's own folder, its "System Files", or a folder above them.
+        bool holdsDrive = false;
+        bool driveArea = false;
+        // A drive's "System Files": everything in it is the drive's.
+        bool driveSystem = false;
+        // A drive's own folder or a vault's folder: nothing in it may be added.
+        bool area = false;
+        // The first vault whose folder is this or lies below it.
+        int holdsVault = INT_MAX;
+        // The first vault whose "System Files" this is.
+        int vaultSystem = INT_MAX;
+        // The vaults whose folder this is, in order.
+        QVector<int> vaults;
     };
     struct Vault {
+        // Set for a vault of the session's list.
         QPointer<const ZORVault> item;
         QString name;
         bool loaded = false;
-        // The names of the encrypted files its items name, read on first need.
+        QString index;
+        QString drive;
+        bool workingDrive = false;
+        // The names of the encrypted files its index names, read on first need.
         bool named = false;
+        // Neither its index nor its ".bak" read: it may name any file of the
+        // encrypted files' form.
+        bool unsettled = false;
         QSet<QString> payloads;
+        // The same, case folded, for a drive that ignores case.
+        QHash<QString, QString> folded;
+    };
+    // Where a folder lies among the kept places.
+    struct Place {
+        // The deepest kept place or folder on the way to one it is or lies in.
+        int node = 0;
+        // The folder is that very node.
+        bool exact = true;
+        // It is or lies in a drive's "System Files".
+        bool driveWithin = false;
+        // It is or lies in a vault's "System Files": the first such vault.
+        int vaultPart = INT_MAX;
+        // It is or lies in a drive's own folder or a vault's folder.
+        bool inArea = false;
+    };
+    // What one spelling of an entry is to the kept places.
+    struct Judged {
+        DriveGround drive = DriveGround::None;
+        int holds = INT_MAX;
+        int part = INT_MAX;
+        // The entry is a kept place or a folder above one.
+        bool isNode = false;
+        bool inArea = false;
     };
 
-    std::vector<std::unique_ptr<Drive>> drives;
-    // Each mount point, and each folder above one.
-    QSet<QString> aboveMounts;
-
+    // The root first.
+    QVector<Node> nodes;
     QVector<Vault> vaults;
-    // Every place of a vault's folder, and each folder above one: the first vault there.
-    QHash<QString, int> vaultHolds;
-    // Every place of a vault's index and each folder above it ("System Files").
+    // The index file of each vault kept, as spelled: its number.
     QHash<QString, int> vaultIndexes;
-    // Every place of a vault's ".bak".
-    QHash<QString, int> vaultBackups;
-    // Every place of a vault's folder: the vaults there, in the list's order.
-    QHash<QString, QVector<int>> vaultFolders;
-
-    // The drives' own folders and the vaults' folders, resolved; and each of
-    // them with every folder above it.
-    QSet<QString> areas;
-    QSet<QString> aboveAreas;
-
+    // The drives whose list does not read: below their mount points any
+    // folder whose "System Files" holds index files is a vault's.
+    struct Unlisted {
+        QString mount;
+        bool working = false;
+        // The drive's own device: nothing below it on another disk is walked.
+        dev_t device = 0;
+    };
+    QVector<Unlisted> unlistedDrives;
+    // Such folders as found: the vaults whose index files lie there, none
+    // for a folder that is no vault's.
+    QHash<QString, QVector<int>> foundFolders;
+    // Such folders and those that hold one below: the first vault, INT_MAX for none.
+    QHash<QString, int> foundBelow;
+    QHash<QString, Place> places;
     // Folders as spelled, resolved ("" for one that is not there).
     QHash<QString, QString> resolved;
+
+    Look()
+    {
+        Node root;
+        root.path = QStringLiteral("/");
+        nodes.append(root);
+    }
 
     QString resolvedFolder(const QString &folder)
     {
@@ -197,112 +189,412 @@ struct LocalGuard::Look {
         return spellings;
     }
 
-    // A vault's path by every name it may be reached under: as spelled, its
-    // folders resolved, and resolved whole (a vault folder that is a link).
+    // A place's path by every name it may be reached under: as spelled, its
+    // folders resolved, and resolved whole (a folder that is a link).
     QStringList placesOf(const QString &path)
     {
-        QStringList places = spellingsOf(path).all();
+        QStringList all = spellingsOf(path).all();
         const QString whole = QFileInfo(path).canonicalFilePath();
-        if (!whole.isEmpty() && !places.contains(whole))
-            places << whole;
-        return places;
+        if (!whole.isEmpty() && !all.contains(whole))
+            all << whole;
+        return all;
     }
 
-    void addArea(const QString &path)
+    // The node of a clean absolute path, made with the folders above it.
+    int nodeAt(const QString &path)
     {
-        const QString canonical = QFileInfo(path).canonicalFilePath();
-        if (canonical.isEmpty() || areas.contains(canonical))
-            return;
-        areas.insert(canonical);
-        for (const QString &at : withFoldersAbove(canonical))
-            aboveAreas.insert(at);
-    }
-
-    DriveGround groundOfSpelling(const QString &spelling)
-    {
-        // The drive itself, or a folder of the computer above it.
-        if (aboveMounts.contains(spelling))
-            return DriveGround::Holds;
-        for (const auto &held : drives) {
-            Drive &drive = *held;
-            const QString &mount = drive.mount;
-            const bool root = mount.endsWith(QLatin1Char('/'));
-            if (spelling.size() <= mount.size() + (root ? 0 : 1) || !spelling.startsWith(mount) ||
-                (!root && spelling.at(mount.size()) != QLatin1Char('/')))
+        int at = 0;
+        const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        for (const QString &part : parts) {
+            const int child = nodes.at(at).children.value(part, -1);
+            if (child >= 0) {
+                at = child;
                 continue;
-            // Below the mount point the drive's own file system says which
-            // names are one: only entries of the drive are looked at.
-            const QStringList parts = spelling.mid(mount.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-            if (parts.isEmpty())
-                continue;
-            auto area = drive.reachesArea.constFind(parts.at(0));
-            if (area == drive.reachesArea.constEnd())
-                area =
-                    drive.reachesArea.insert(parts.at(0), reaches(mount, parts.at(0), drive.areaName, drive.areaHeld));
-            if (!area.value())
-                continue;
-            if (parts.size() == 1)
-                return DriveGround::Holds;
-            const QString key = parts.at(0) + QLatin1Char('/') + parts.at(1);
-            auto system = drive.reachesSystem.constFind(key);
-            if (system == drive.reachesSystem.constEnd())
-                system = drive.reachesSystem.insert(key, reaches(mount + QLatin1Char('/') + parts.at(0), parts.at(1),
-                                                                 drive.systemName, drive.systemHeld));
-            if (!system.value())
-                continue;
-            return parts.size() == 2 ? DriveGround::Holds : DriveGround::Within;
+            }
+            Node node;
+            node.name = part;
+            node.path = joined(nodes.at(at).path, part);
+            node.parent = at;
+            nodes.append(node);
+            nodes[at].children.insert(part, int(nodes.size()) - 1);
+            at = int(nodes.size()) - 1;
         }
-        return DriveGround::None;
+        return at;
+    }
+
+    void addDrive(const QString &mount, const QString &area, const QString &system)
+    {
+        // The drive and every folder above it hold its own folder.
+        for (int at = nodeAt(mount); at >= 0; at = nodes.at(at).parent)
+            nodes[at].holdsDrive = true;
+        Node &own = nodes[nodeAt(area)];
+        own.holdsDrive = own.driveArea = own.area = true;
+        Node &inside = nodes[nodeAt(system)];
+        inside.holdsDrive = inside.driveSystem = true;
+    }
+
+    // The vault's number; a vault already kept under that index file keeps its own.
+    int numberOf(const Vault &vault)
+    {
+        const QString index = QDir::cleanPath(vault.index);
+        const auto known = vaultIndexes.constFind(index);
+        if (known != vaultIndexes.constEnd())
+            return known.value();
+        vaults.append(vault);
+        vaultIndexes.insert(index, int(vaults.size()) - 1);
+        return int(vaults.size()) - 1;
+    }
+
+    void addVault(const Vault &vault, const QString &folder)
+    {
+        const int known = int(vaults.size());
+        const int number = numberOf(vault);
+        if (number < known)
+            return;
+        for (const QString &place : placesOf(folder)) {
+            const int at = nodeAt(place);
+            if (nodes.at(at).vaults.isEmpty() || nodes.at(at).vaults.last() != number)
+                nodes[at].vaults.append(number);
+            nodes[at].area = true;
+            for (int above = at; above >= 0; above = nodes.at(above).parent)
+                nodes[above].holdsVault = qMin(nodes.at(above).holdsVault, number);
+        }
+        for (const QString &place : placesOf(joined(folder, SystemFolderName))) {
+            Node &node = nodes[nodeAt(place)];
+            node.vaultSystem = qMin(node.vaultSystem, number);
+        }
+    }
+
+    // The vaults a drive holds as the drive itself tells: those of its list,
+    // or, when its list does not read, those whose index files lie in its
+    // own folder. The working drive's list, once the session has read it, is
+    // what the session holds.
+    void addDriveVaults(const ZORStick &drive)
+    {
+        const QString mount = QDir::cleanPath(drive.getVolumeName());
+        const QString system = drive.getPhysicalSystemPath();
+        const bool working = drive.getSerialNo() == MainWindowState::workingDeviceID;
+        const QString list = system + QStringLiteral("/filesys.zor");
+        if (working && ZORFileSystem::getInstance()->holdsList(list))
+            return;
+        Vault kept;
+        kept.drive = mount;
+        kept.workingDrive = working;
+        bool read = false;
+        const QList<ZORFileSystem::ListedVault> listed = ZORFileSystem::listedVaults(list, &read);
+        if (read) {
+            for (const ZORFileSystem::ListedVault &vault : listed) {
+                // A vault of the drive kept on the computer is where its path says.
+                const QStringList folders = vault.onVolume ? ZORFileSystem::placesOnVolume(vault, mount)
+                                            : QDir::isAbsolutePath(vault.folder)
+                                                ? QStringList{QDir::cleanPath(vault.folder)}
+                                                : QStringList();
+                for (const QString &folder : folders) {
+                    kept.name = vault.name;
+                    kept.index = joined(folder, SystemFolderName) + QLatin1Char('/') + vault.name + QLatin1Char('-') +
+                                 vault.serial + QStringLiteral(".idx");
+                    addVault(kept, folder);
+                }
+            }
+            return;
+        }
+        struct stat root;
+        if (::stat(QFile::encodeName(mount).constData(), &root) == 0)
+            unlistedDrives.append({mount, working, root.st_dev});
+        for (const QString &entry : VaultIndexFiles::indexNames(system)) {
+            kept.name = VaultIndexFiles::vaultName(entry);
+            kept.index = system + QLatin1Char('/') + entry;
+            addVault(kept, drive.getPhysicalDrive());
+        }
+    }
+
+    const QSet<QString> &entriesOf(int at)
+    {
+        Node &node = nodes[at];
+        if (!node.listed) {
+            const QStringList entries =
+                QDir(node.path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            node.entries = QSet<QString>(entries.cbegin(), entries.cend());
+            node.listed = true;
+        }
+        return node.entries;
+    }
+
+    // Whether `asked` in the folder of the node `at` reaches its entry `own`:
+    // by that very name, as its short name on FAT (BASIS~N, the only other
+    // name FAT gives an entry), or in another case that the folder does not
+    // list as an entry of its own (a file system that ignores case).
+    bool reaches(int at, const QString &asked, const QString &own)
+    {
+        if (asked == own)
+            return true;
+        const QString ownPath = joined(nodes.at(at).path, own);
+        const QString askedPath = joined(nodes.at(at).path, asked);
+        if (asked.contains(QLatin1Char('~')) && sameEntry(ownPath, askedPath))
+            return true;
+        if (asked.compare(own, Qt::CaseInsensitive) != 0 || !DriveFile::isPresent(askedPath) ||
+            !DriveFile::isPresent(ownPath))
+            return false;
+        const QSet<QString> &entries = entriesOf(at);
+        return !entries.contains(asked) || !entries.contains(own);
+    }
+
+    int childOf(int at, const QString &asked)
+    {
+        const Node &node = nodes.at(at);
+        const auto exact = node.children.constFind(asked);
+        if (exact != node.children.constEnd())
+            return exact.value();
+        if (node.children.isEmpty())
+            return -1;
+        const auto known = node.reached.constFind(asked);
+        if (known != node.reached.constEnd())
+            return known.value();
+        int found = -1;
+        const QList<QString> names = node.children.keys();
+        for (const QString &name : names) {
+            if (reaches(at, asked, name)) {
+                found = nodes.at(at).children.value(name);
+                break;
+            }
+        }
+        nodes[at].reached.insert(asked, found);
+        return found;
+    }
+
+    static void enter(Place &place, const Node &node)
+    {
+        place.driveWithin = place.driveWithin || node.driveSystem;
+        place.vaultPart = qMin(place.vaultPart, node.vaultSystem);
+        place.inArea = place.inArea || node.area;
+    }
+
+    Place placeOf(const QString &folder)
+    {
+        const auto found = places.constFind(folder);
+        if (found != places.constEnd())
+            return found.value();
+        Place place;
+        enter(place, nodes.at(0));
+        const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        for (const QString &part : parts) {
+            const int child = childOf(place.node, part);
+            if (child < 0) {
+                place.exact = false;
+                break;
+            }
+            place.node = child;
+            enter(place, nodes.at(child));
+        }
+        places.insert(folder, place);
+        return place;
+    }
+
+    void fillPayloads(Vault &vault)
+    {
+        if (vault.named)
+            return;
+        vault.named = true;
+        QStringList names;
+        if (vault.loaded && vault.item) {
+            ZORVault::listPayloadNames(vault.item, names);
+        } else {
+            // Read as a load reads it, its ".bak" too: a name either holds
+            // may be the vault's.
+            bool read = false;
+            for (const QString &file : {vault.index, vault.index + QStringLiteral(".bak")}) {
+                if (!DriveFile::isPresent(file))
+                    continue;
+                try {
+                    names += UnnamedPayloads::payloadsOfIndexFile(file);
+                    read = true;
+                } catch (...) {
+                }
+            }
+            vault.unsettled = !read;
+        }
+        for (const QString &name : qAsConst(names)) {
+            const QString payload = lastPart(name);
+            vault.payloads.insert(payload);
+            vault.folded.insert(payload.toCaseFolded(), payload);
+        }
+    }
+
+    // The first vault of the folder of node `at` whose index names `name`.
+    int payloadOwner(int at, const QString &name)
+    {
+        const bool form = UnnamedPayloads::isPayloadName(name) || UnnamedPayloads::isPayloadName(name.toLower());
+        const QVector<int> owners = nodes.at(at).vaults;
+        for (int number : owners) {
+            Vault &vault = vaults[number];
+            fillPayloads(vault);
+            if (vault.payloads.contains(name) || (vault.unsettled && form))
+                return number;
+            const auto real = vault.folded.constFind(name.toCaseFolded());
+            if (real != vault.folded.constEnd() && reaches(at, name, real.value()))
+                return number;
+        }
+        return INT_MAX;
+    }
+
+    // One spelling of an entry; `payloads` when the encrypted files of a
+    // vault's folder are to be told apart from the user's files there.
+    Judged judge(const QString &spelling, bool payloads)
+    {
+        Judged judged;
+        if (spelling == QLatin1String("/")) {
+            judged.isNode = true;
+            judged.drive = nodes.at(0).holdsDrive ? DriveGround::Holds : DriveGround::None;
+            judged.holds = nodes.at(0).holdsVault;
+            return judged;
+        }
+        const int slash = spelling.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash <= 0 ? QStringLiteral("/") : spelling.left(slash);
+        const QString name = spelling.mid(slash + 1);
+        const Place place = placeOf(folder);
+        judged.inArea = place.inArea;
+        judged.part = place.vaultPart;
+        bool within = place.driveWithin;
+        if (place.exact) {
+            const int child = childOf(place.node, name);
+            if (child >= 0) {
+                const Node &node = nodes.at(child);
+                judged.isNode = true;
+                if (!within && node.holdsDrive)
+                    judged.drive = DriveGround::Holds;
+                judged.holds = node.holdsVault;
+                judged.part = qMin(judged.part, node.vaultSystem);
+            } else if (nodes.at(place.node).area) {
+                const bool icon = reaches(place.node, name, IconName);
+                within = within || (icon && nodes.at(place.node).driveArea);
+                if (payloads && !nodes.at(place.node).vaults.isEmpty())
+                    judged.part =
+                        qMin(judged.part, icon ? nodes.at(place.node).vaults.first() : payloadOwner(place.node, name));
+            }
+        }
+        if (within)
+            judged.drive = DriveGround::Within;
+        return judged;
+    }
+
+    // The drive whose list does not read that holds `path` (null for none).
+    const Unlisted *unlistedDriveOf(const QString &path) const
+    {
+        for (const Unlisted &drive : unlistedDrives)
+            if (path.startsWith(drive.mount) && path.size() > drive.mount.size() &&
+                path.at(drive.mount.size()) == QLatin1Char('/'))
+                return &drive;
+        return nullptr;
+    }
+
+    // The vaults whose index files lie in the "System Files" of `folder`,
+    // a folder of a drive whose list does not read.
+    const QVector<int> &foundIn(const QString &folder, const Unlisted &drive)
+    {
+        auto found = foundFolders.find(folder);
+        if (found != foundFolders.end())
+            return found.value();
+        QVector<int> numbers;
+        const QString system = joined(folder, SystemFolderName);
+        if (DriveFile::isRealFolder(drive.mount, system)) {
+            Vault kept;
+            kept.drive = drive.mount;
+            kept.workingDrive = drive.working;
+            for (const QString &entry : VaultIndexFiles::indexNames(system)) {
+                kept.name = VaultIndexFiles::vaultName(entry);
+                kept.index = system + QLatin1Char('/') + entry;
+                numbers.append(numberOf(kept));
+            }
+        }
+        return foundFolders.insert(folder, numbers).value();
+    }
+
+    // The first vault found by its index file in `path` or below it.
+    int foundAtOrBelow(const QString &path, const Unlisted &drive)
+    {
+        const auto known = foundBelow.constFind(path);
+        if (known != foundBelow.constEnd())
+            return known.value();
+        int first = INT_MAX;
+        struct stat st;
+        // Never through a link, nor onto another disk mounted below.
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == drive.device) {
+            for (int number : foundIn(path, drive))
+                first = qMin(first, number);
+            if (first == INT_MAX) {
+                const QStringList folders =
+                    QDir(path).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot);
+                for (const QString &folder : folders)
+                    first = qMin(first, foundAtOrBelow(joined(path, folder), drive));
+            }
+        }
+        foundBelow.insert(path, first);
+        return first;
+    }
+
+    // One spelling of an entry below a drive whose list does not read, as
+    // its vaults found by their index files make it: `holds` and `part`
+    // lowered where it holds one or is part of one.
+    void judgeFound(const QString &spelling, int &holds, int &part)
+    {
+        const Unlisted *drive = unlistedDriveOf(spelling);
+        if (!drive)
+            return;
+        holds = qMin(holds, foundAtOrBelow(spelling, *drive));
+        const int slash = spelling.lastIndexOf(QLatin1Char('/'));
+        const QString folder = spelling.left(slash);
+        const QString name = spelling.mid(slash + 1);
+        if (folder.size() <= drive->mount.size())
+            return;
+        // In a vault's "System Files".
+        if (lastPart(folder).compare(SystemFolderName, Qt::CaseInsensitive) == 0)
+            for (int number : foundIn(folder.left(folder.lastIndexOf(QLatin1Char('/'))), *drive))
+                part = qMin(part, number);
+        // In a vault's folder: its "System Files", the icon, its encrypted files.
+        const QVector<int> owners = foundIn(folder, *drive);
+        if (owners.isEmpty())
+            return;
+        if (name.compare(SystemFolderName, Qt::CaseInsensitive) == 0 ||
+            name.compare(IconName, Qt::CaseInsensitive) == 0)
+            part = qMin(part, owners.first());
+        const bool form = UnnamedPayloads::isPayloadName(name) || UnnamedPayloads::isPayloadName(name.toLower());
+        for (int number : owners) {
+            Vault &vault = vaults[number];
+            fillPayloads(vault);
+            if (vault.payloads.contains(name) || vault.folded.contains(name.toCaseFolded()) ||
+                (vault.unsettled && form))
+                part = qMin(part, number);
+        }
     }
 
     DriveGround groundOf(const Spellings &spellings)
     {
-        if (drives.empty())
-            return DriveGround::None;
-        const DriveGround ground = groundOfSpelling(spellings.spelled);
+        const DriveGround ground = judge(spellings.spelled, false).drive;
         if (ground != DriveGround::None || spellings.resolved.isEmpty() || spellings.resolved == spellings.spelled)
             return ground;
-        return groundOfSpelling(spellings.resolved);
-    }
-
-    bool namesPayload(Vault &vault, const QString &name)
-    {
-        // Without its items in memory the vault's index is not read for each
-        // look: a file of the encrypted files' form in its folder may be one
-        // it names, and a leftover of it is settled only by the vault's own
-        // sweep on proof; no user names a file so.
-        if (!vault.loaded || !vault.item)
-            return UnnamedPayloads::isPayloadName(name);
-        if (!vault.named) {
-            QStringList names;
-            ZORVault::listPayloadNames(vault.item, names);
-            vault.payloads = QSet<QString>(names.cbegin(), names.cend());
-            vault.named = true;
-        }
-        return vault.payloads.contains(name);
+        return judge(spellings.resolved, false).drive;
     }
 };
 
 LocalGuard::LocalGuard() : m_look(std::make_unique<Look>())
 {
+    ++g_looks;
     Look &look = *m_look;
     const ZORStickManager *manager = ZORStickManager::getInstance();
+    QList<const ZORStick *> drives;
     const QStringList serials = manager->getAllStickSerialNumbers();
     for (const QString &serial : serials) {
         const ZORStick *drive = manager->getStick(serial);
-        if (!drive)
-            continue;
-        look.addArea(drive->getPhysicalDrive());
-        if (drive->getVolumeName().isEmpty())
+        if (!drive || drive->getVolumeName().isEmpty())
             continue;
         const QString mount = QDir::cleanPath(drive->getVolumeName());
-        auto held = std::make_unique<Look::Drive>(mount, drive->getPhysicalDrive(), drive->getPhysicalSystemPath());
         // A drive without a folder of its own has nothing of the program's to keep.
-        if (!held->areaHeld.isOpen())
+        const int own = DriveFile::openFolder(mount, drive->getPhysicalDrive());
+        if (own < 0)
             continue;
-        for (const QString &at : withFoldersAbove(mount))
-            look.aboveMounts.insert(at);
-        look.drives.push_back(std::move(held));
+        ::close(own);
+        look.addDrive(mount, drive->getPhysicalDrive(), drive->getPhysicalSystemPath());
+        drives.append(drive);
     }
 
     const ZORFileSystem *root = ZORFileSystem::getInstance();
@@ -310,26 +602,15 @@ LocalGuard::LocalGuard() : m_look(std::make_unique<Look>())
         const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i));
         if (!vault || vault->GetClassName() != QLatin1String("ZORVault"))
             continue;
-        const int number = look.vaults.size();
         Look::Vault listed;
         listed.item = vault;
         listed.name = vault->GetDisplayName();
         listed.loaded = vault->isLoaded();
-        look.vaults.append(listed);
-        const QString folder = vault->GetFullPhysicalPath();
-        look.addArea(folder);
-        for (const QString &place : look.placesOf(folder)) {
-            look.vaultFolders[place].append(number);
-            for (const QString &at : withFoldersAbove(place))
-                note(look.vaultHolds, at, number);
-        }
-        const QString index = vault->getVaultIdxFileName();
-        for (const QString &place : look.placesOf(index))
-            for (const QString &at : withFoldersAbove(place))
-                note(look.vaultIndexes, at, number);
-        for (const QString &place : look.placesOf(index + QStringLiteral(".bak")))
-            note(look.vaultBackups, place, number);
+        listed.index = vault->getVaultIdxFileName();
+        look.addVault(listed, vault->GetFullPhysicalPath());
     }
+    for (const ZORStick *drive : qAsConst(drives))
+        look.addDriveVaults(*drive);
 }
 
 LocalGuard::~LocalGuard() = default;
@@ -338,45 +619,29 @@ LocalGuard &LocalGuard::operator=(LocalGuard &&other) noexcept = default;
 
 LocalGuard::DriveGround LocalGuard::driveGround(const QString &path) const
 {
-    if (m_look->drives.empty())
-        return DriveGround::None;
     return m_look->groundOf(m_look->spellingsOf(path));
 }
 
 LocalGuard::VaultVerdict LocalGuard::vaultGround(const QString &path) const
 {
     Look &look = *m_look;
-    if (look.vaults.isEmpty())
+    if (look.vaults.isEmpty() && look.unlistedDrives.isEmpty())
         return {};
-    // The first vault in the list's order that the entry holds, and the first it is part of.
+    // The first vault in order that the entry holds, and the first it is part of.
     int holds = INT_MAX;
     int part = INT_MAX;
     for (const QString &spelling : look.spellingsOf(path).all()) {
-        holds = qMin(holds, look.vaultHolds.value(spelling, INT_MAX));
-        part = qMin(part, look.vaultIndexes.value(spelling, INT_MAX));
-        // The ".bak" or something below it.
-        anyAt(spelling, [&look, &part](const QString &at) {
-            part = qMin(part, look.vaultBackups.value(at, INT_MAX));
-            return false;
-        });
-        // An encrypted file of the vault's folder.
-        const QString folder = folderAbove(spelling);
-        const auto there = look.vaultFolders.constFind(folder);
-        if (there == look.vaultFolders.constEnd())
-            continue;
-        const QString name = spelling.mid(folder.size() + (folder.endsWith(QLatin1Char('/')) ? 0 : 1));
-        for (int number : there.value()) {
-            if (number >= part)
-                break;
-            if (look.namesPayload(look.vaults[number], name))
-                part = number;
-        }
+        const Look::Judged judged = look.judge(spelling, true);
+        holds = qMin(holds, judged.holds);
+        part = qMin(part, judged.part);
+        look.judgeFound(spelling, holds, part);
     }
     const int first = qMin(holds, part);
     if (first == INT_MAX)
         return {};
     const Look::Vault &vault = look.vaults.at(first);
-    return {holds == first ? VaultGround::Holds : VaultGround::Part, vault.name, vault.loaded};
+    return {holds == first ? VaultGround::Holds : VaultGround::Part, vault.name, vault.loaded, vault.drive,
+            vault.workingDrive};
 }
 
 bool LocalGuard::mayEncrypt(const QString &path) const
@@ -398,9 +663,8 @@ bool LocalGuard::mayEncrypt(const QString &path) const
     if (canonical != spellings.resolved && look.groundOf(look.spellingsOf(canonical)) != DriveGround::None)
         return false;
     // It is, holds or lies in a drive's own folder or a vault's folder.
-    if (look.aboveAreas.contains(canonical))
-        return false;
-    return !anyAt(canonical, [&look](const QString &at) { return look.areas.contains(at); });
+    const Look::Judged judged = look.judge(canonical, false);
+    return !judged.isNode && !judged.inArea;
 }
 
 QByteArray LocalGuard::scene()
@@ -422,4 +686,9 @@ QByteArray LocalGuard::scene()
                  QLatin1Char('\n');
     }
     return scene.toUtf8();
+}
+
+int LocalGuard::looksTaken()
+{
+    return g_looks;
 }

@@ -741,9 +741,19 @@ void ZORFileSystem::appendFromFile(const QString &path)
 
 QList<QPair<QString, QString>> ZORFileSystem::vaultsListedIn(const QString &path)
 {
+    QList<QPair<QString, QString>> vaults;
+    for (const ListedVault &vault : listedVaults(path))
+        vaults.append({vault.name, vault.folder});
+    return vaults;
+}
+
+QList<ZORFileSystem::ListedVault> ZORFileSystem::listedVaults(const QString &path, bool *read)
+{
+    if (read)
+        *read = false;
     QByteArray plain;
     WipedBytes wiped(plain);
-    QList<QPair<QString, QString>> vaults;
+    QList<ListedVault> vaults;
     if (!DriveFile::isRegularFile(path) || QFileInfo(path).size() > MaxListSize)
         return vaults;
     const ArchiveCipher::FileRead found =
@@ -779,9 +789,30 @@ QList<QPair<QString, QString>> ZORFileSystem::vaultsListedIn(const QString &path
         if (in.status() != QDataStream::Ok)
             return {};
         if (className == QLatin1String("ZORVault"))
-            vaults.append({name, physicalName});
+            vaults.append({name, physicalName, serial, sameVolume});
     }
+    if (read)
+        *read = true;
     return vaults;
+}
+
+QStringList ZORFileSystem::placesOnVolume(const ListedVault &vault, const QString &root)
+{
+    const QString index =
+        QStringLiteral("/System Files/") + vault.name + QLatin1Char('-') + vault.serial + QStringLiteral(".idx");
+    // No folder at all: the drive's own vault area.
+    if (!vault.folder.contains(QLatin1Char('/')))
+        return {root + VaultArea};
+    // Its place below the root at every mount path it may have been written
+    // under, the whole stored path first.
+    QStringList places;
+    const QStringList parts = vault.folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int dropped = 0; dropped < parts.size(); ++dropped) {
+        const QString folder = tailBelow(root, parts, dropped);
+        if (!folder.isEmpty() && !places.contains(folder) && holdsIndex(root, folder + index))
+            places.append(folder);
+    }
+    return places;
 }
 
 bool ZORFileSystem::holdsList(const QString &path) const

@@ -129,6 +129,23 @@ public:
     // as written there (no folder moved), without touching the root; none
     // when the list does not read whole.
     static QList<QPair<QString, QString>> vaultsListedIn(const QString &path);
+    // A vault as a list names it: its name, its folder as written there, its
+    // drive's serial and whether its folder lay on the list's own volume.
+    struct ListedVault {
+        QString name;
+        QString folder;
+        QString serial;
+        bool onVolume = false;
+    };
+    // The same with each vault's serial and place; false in *read (and none)
+    // when the list does not read whole, true for a list that reads.
+    static QList<ListedVault> listedVaults(const QString &path, bool *read = nullptr);
+    // The folders of the drive mounted at `root` where a vault of its list
+    // flagged as on its volume lies now: its folder below `root` at whatever
+    // mount path the list was written under, found by its index file (or
+    // that file's ".bak"); the drive's own vault area for a vault written
+    // with no folder. None when no such folder holds its index.
+    static QStringList placesOnVolume(const ListedVault &vault, const QString &root);
     // Whether the root holds the vaults of the list at `path`: it was read
     // whole since the start (a save alone proves nothing: the list it
     // replaced may not have been read).

@@ -650,6 +650,7 @@ void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QLis
         return;
 
     ZORProgressDialog *progress = window->progressDialog;
+    const MainWindow::ReplaceLook look(window);
     window->invalidItems.clear();
     window->leftInPlace.clear();
     window->beginTransfer();
@@ -774,6 +775,7 @@ void ZORDrop::localToLocal(MainWindow *window, const QString &folder, const QStr
     progress->show();
     progress->setTotalSize(total);
     window->leftInPlace.clear();
+    const MainWindow::ReplaceLook look(window);
 
     bool ask = true;
     quint64 remaining = total;

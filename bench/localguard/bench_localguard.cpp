@@ -15,7 +15,20 @@
 //   delete 1 look     the computer pane's Delete of all the rows (one look);
 //   look/path         the same with a look per path (each one opening every
 //                     drive's folders), for the smaller counts only.
-// Figures are the median of five runs, in milliseconds.
+// Then a copy and an extraction that write over files that are there:
+//   copy              the computer pane's copy of folders holding the same
+//                     names, every question answered (Yes to All), one run,
+//                     for the smaller counts only (each file replaced is
+//                     synced: the disk's figure more than the program's);
+//   extract           the extraction of vault folders holding the same
+//                     names, the same way;
+//   guard             what either asks of the guard for those files: one look
+//                     for the command, then each file;
+//   x lookups         guard / (lstat + realpath), to stay at 1.1 or below;
+//   look/file         the guard as both commands asked it before, a look per
+//                     file, for the smaller counts only.
+// The other drives' lists each name two vaults. Figures are the median of
+// five runs, in milliseconds.
 //
 //   bench_localguard [folder] [counts]   (defaults: the current folder, 2000,20000)
 
@@ -26,6 +39,10 @@
 #include "MainWindowTestAccess.h"
 #include "PreparedDrive.h"
 #include "ZORDrop.h"
+#include "ZORException.h"
+#include "ZORFile.h"
+#include "ZORFolder.h"
+#include "ZORProgressDialog.h"
 #include "ZORStickManager.h"
 #include "platform/LocalTimeZone.h"
 #include "ui_MainWindow.h"
@@ -116,9 +133,17 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    const int most = *std::max_element(counts.begin(), counts.end());
+    // The same names, to be copied over them.
+    if (makeFiles(dir.filePath(QStringLiteral("source")), most).isEmpty()) {
+        out << "cannot write the files to copy\n";
+        return 1;
+    }
+
     LoginSession s;
     s.options.vaults = {{QStringLiteral("USB Flash Drive"), {QStringLiteral("Documents")}},
-                        {QStringLiteral("Work"), {QStringLiteral("Docs")}, 2}};
+                        {QStringLiteral("Work"), {QStringLiteral("Docs")}, 2},
+                        {QStringLiteral("Bench"), {}, 1}};
     s.options.vaultFolders = {{QStringLiteral("Work"), QStringLiteral("Projects/VennoxVeltrane Vault")}};
     s.options.timeoutMinutes = 0;
     if (!startShownSession(s, out))
@@ -128,16 +153,41 @@ int main(int argc, char **argv)
     s.w->updateView(vault);
     s.ui()->zorViewStackedWidget->setCurrentIndex(0);
     s.ui()->treeView->clearSelection();
+    // The vault folders to extract: the computer's names, their files empty.
+    ZORVault *bench = LoginSession::vault(QStringLiteral("Bench"));
+    QList<ZORItem *> benchFolders;
+    try {
+        for (int i = 0; i < most; ++i) {
+            const QFileInfo file(all.at(i));
+            if (i % 1000 == 0)
+                benchFolders.append(bench->addFolder(file.dir().dirName()));
+            static_cast<ZORItemContainer *>(benchFolders.last())
+                ->addFile(file.filePath())
+                ->encrypt(file.filePath(), ZOREncryptionAES128);
+        }
+    } catch (const ZORException &e) {
+        out << "cannot fill the vault: " << e.message() << "\n";
+        return 1;
+    }
+    const QString computer = dir.filePath(QStringLiteral("computer"));
+    struct Command {
+        int drives;
+        int count;
+        double lstatMs, realpathMs, copyMs, extractMs, guardMs, lookPerFileMs;
+    };
+    QList<Command> commands;
 
     out << QString::asprintf("\n%-6s %6s | %8s %8s %8s | %10s %9s | %10s %8s | %9s %9s\n", "drives", "paths", "lstat",
                              "realpath", "data", "drag first", "drag move", "clip first", "click", "delete 1",
                              "look/path");
     out.flush();
     bool allOk = true;
+    PreparedDrive::Options other = s.options;
+    other.vaults = s.options.vaults.mid(0, 2);
     for (int drives : {1, 3}) {
         for (int extra = 2; extra <= drives; ++extra) {
             const QString serial = QStringLiteral("BENCH%1").arg(extra, 4, 10, QLatin1Char('0'));
-            if (!PreparedDrive::prepare(s.drives, serial)) {
+            if (!PreparedDrive::prepare(s.drives, serial, other)) {
                 out << "cannot prepare the drive " << serial << "\n";
                 return 1;
             }
@@ -204,8 +254,75 @@ int main(int argc, char **argv)
                                      qPrintable(ms(dragFirst)), qPrintable(ms(dragMove)), qPrintable(ms(clipFirst)),
                                      qPrintable(ms(click)), qPrintable(ms(deleteOne)), qPrintable(ms(lookPerPath)));
             out.flush();
+
+            // A copy and an extraction over files that are there.
+            const int folders = (count + 999) / 1000;
+            MainWindow *w = s.w.get();
+            ZORProgressDialog *progress = MainWindowTestAccess::progressDialog(w);
+            bool written = true;
+            const auto once = [&](const std::function<void()> &step) {
+                if (count > LookPerPathLimit)
+                    return -1.0;
+                QElapsedTimer timer;
+                timer.start();
+                step();
+                return timer.nsecsElapsed() / 1e6;
+            };
+            const double copyMs = once([&] {
+                progress->reset();
+                bool ask = false;
+                MainWindowTestAccess::asOneCommand(w, [&] {
+                    for (int i = 0; i < folders; ++i) {
+                        const QString from = QFileInfo(all.at(i * 1000))
+                                                 .path()
+                                                 .replace(QStringLiteral("/computer/"), QStringLiteral("/source/"));
+                        written = w->copyDir(from, computer, ask, QFileInfo(from).fileName()) && written;
+                    }
+                });
+            });
+            const double extractMs = once([&] {
+                MainWindowTestAccess::beginTransfer(w);
+                progress->reset();
+                bool ask = false;
+                MainWindowTestAccess::asOneCommand(w, [&] {
+                    for (int i = 0; i < folders; ++i)
+                        written =
+                            w->decryptItem(benchFolders.at(i), computer, ask, benchFolders.at(i)->GetDisplayName()) &&
+                            written;
+                });
+            });
+            MainWindowTestAccess::setTransferRunning(w, false);
+            const double guardMs = median([&] {
+                MainWindowTestAccess::asOneCommand(w, [&] {
+                    for (const QString &path : paths)
+                        kept = !MainWindowTestAccess::replaceRefusal(w, path).isEmpty() || kept;
+                });
+            });
+            double lookPerFile = -1;
+            if (count <= LookPerPathLimit)
+                lookPerFile = median([&] {
+                    for (const QString &path : paths)
+                        kept = !MainWindowTestAccess::replaceRefusal(w, path).isEmpty() || kept;
+                });
+            if (!written || kept) {
+                out << "the copy or the extraction did not write over the user's files\n";
+                allOk = false;
+            }
+            commands.append({drives, count, lstatMs, realpathMs, copyMs, extractMs, guardMs, lookPerFile});
         }
     }
+    out << QString::asprintf("\n%-6s %6s | %8s %8s | %9s %9s | %8s %9s | %9s\n", "drives", "files", "lstat", "realpath",
+                             "copy", "extract", "guard", "x lookups", "look/file");
+    for (const Command &c : qAsConst(commands)) {
+        const double ratio = c.guardMs / (c.lstatMs + c.realpathMs);
+        out << QString::asprintf("%-6d %6d | %8s %8s | %9s %9s | %8s %9.2f | %9s\n", c.drives, c.count,
+                                 qPrintable(ms(c.lstatMs)), qPrintable(ms(c.realpathMs)), qPrintable(ms(c.copyMs)),
+                                 qPrintable(ms(c.extractMs)), qPrintable(ms(c.guardMs)), ratio,
+                                 qPrintable(ms(c.lookPerFileMs)));
+        if (ratio > 1.1)
+            allOk = false;
+    }
+    out.flush();
     s.w.reset();
     return allOk ? 0 : 1;
 }

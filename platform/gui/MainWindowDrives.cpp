@@ -180,8 +180,10 @@ void MainWindow::MountUnmountUSB()
             }
         }
         // A drive came or went: what was judged of its folders is not kept.
-        if (isMount || isUnmount)
+        if (isMount || isUnmount) {
             ZORDrop::forgetKeptVerdicts();
+            replaceGuard.reset();
+        }
         if (isMount) {
             manager->updateSticks(true);
             onSticksInserted();

@@ -4,6 +4,7 @@
 #include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "ZORFile.h"
 #include "ZORFileDialog.h"
 #include "ZORFileSystemModel.h"
 #include "ZORStickManager.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // File > Add File(s) as a user works its dialog: a folder's name typed and
@@ -63,6 +65,32 @@ struct AddSession : LoginSession {
         return true;
     }
     bool addFromMenu() const { return MenuChoice::fromMenuBar(w.get(), ui()->menuFile, ui()->actionAdd_Files); }
+    // File > Add File(s) of the rows `picks` of `folder`, both removal
+    // questions answered " Yes " (`atQuestion` run at the first) and the end
+    // box closed: the texts of the boxes in order, the end box's fourth;
+    // none when a box was missing or another one came.
+    QStringList addRemovingOriginals(const QString &folder, const QStringList &picks,
+                                     const std::function<void()> &atQuestion = {}) const
+    {
+        ModalDriver driver;
+        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            dialog->setDirectory(folder);
+            encryptRows(dialog, picks);
+        });
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("QMessageBox")
+            .run([&](QWidget *) {
+                if (atQuestion)
+                    atQuestion();
+            })
+            .click(" Yes ");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click("OK");
+        if (!addFromMenu() || driver.pending() != 0 || driver.unexpectedCount() != 0)
+            return {};
+        return driver.texts();
+    }
 };
 } // namespace
 
@@ -159,8 +187,9 @@ private slots:
     // Add File(s) of the drive's own files, of a folder holding them and of
     // a listed vault's folder, with both removal questions answered " Yes ":
     // everything picked goes into the vault, the user's own files picked go
-    // as asked, and the drive's key, list and records and the vault's files
-    // stay byte for byte; one box at the end names what stayed and why.
+    // as asked, and the drive's key, list and records, the vault's files and
+    // the program's icons stay byte for byte; one box at the end names what
+    // stayed and why.
     void guardedOriginals_data()
     {
         QTest::addColumn<QString>("place"); // the folder listed, as the test names it
@@ -186,8 +215,9 @@ private slots:
             {"otherCaseExfat", "lower", "System Files", "lower/System Files" + holds, false, FatImage::ExFat},
             {"secondDrive", "second", "VennoxVeltrane Vault", "SECOND02/VennoxVeltrane Vault/System Files" + holds,
              false, -1},
-            {"vaultFolder", "projects", "Home", "Home/System Files] is part of the open vault \"Home\".", false, -1},
-            {"vaultFolderNotLoaded", "projects", "Home", "Home/System Files]", true, -1}};
+            // Its "System Files" and the program's icon stay in it, for one reason: the folder is named.
+            {"vaultFolder", "projects", "Home", "Home] holds the open vault \"Home\".", false, -1},
+            {"vaultFolderNotLoaded", "projects", "Home", "Home] holds the vault \"Home\" of your list.", true, -1}};
         for (const auto &row : rows)
             QTest::newRow(row.row) << row.place << row.pick << row.named << row.unload << row.disk;
     }
@@ -233,6 +263,14 @@ private slots:
             QVERIFY(QDir().mkpath(QFileInfo(file).path()));
             writeFixture(file, "the user's");
         }
+        // The program's icon, which the login put in the drive's own folder,
+        // as it puts it in every vault's folder it makes.
+        const QStringList icons{area + "/vnox_vault.icns", second + "/VennoxVeltrane Vault/vnox_vault.icns",
+                                projects + "/Home/vnox_vault.icns"};
+        const QByteArray icon = readAll(icons.first());
+        QVERIFY(!icon.isEmpty());
+        for (const QString &file : icons.mid(1))
+            QVERIFY(QFile::copy(icons.first(), file));
         const QMap<QString, QString> places{{"system", system},
                                             {"area", area},
                                             {"drive", s.mount},
@@ -252,21 +290,9 @@ private slots:
         QVERIFY(driveFiles.contains(s.serial + ".zok"));
         QVERIFY(homeFiles.size() >= 1);
 
-        ModalDriver driver;
-        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
-            auto *dialog = qobject_cast<QFileDialog *>(window);
-            dialog->setDirectory(listed);
-            encryptRows(dialog, {pick});
-        });
-        driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("QMessageBox").click(" Yes ");
-        driver.expectClass("QMessageBox").click(" Yes ");
-        driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(s.addFromMenu());
-        QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.unexpectedCount(), 0);
-        QCOMPARE(driver.texts().value(1), RemoveFirst);
-        const QString box = driver.texts().value(3);
+        const QStringList texts = s.addRemovingOriginals(listed, {pick});
+        QCOMPARE(texts.value(1), RemoveFirst);
+        const QString box = texts.value(3);
         QVERIFY2(box.startsWith("These were left as they are:\n\n["), qPrintable(box));
         QVERIFY2(box.contains(named), qPrintable(box));
         QVERIFY2(!box.contains("mine.txt"), qPrintable(box));
@@ -287,12 +313,158 @@ private slots:
             QVERIFY2(driveNow.value(it.key()) == it.value(), qPrintable(it.key()));
         QCOMPARE(filesOf(second + "/VennoxVeltrane Vault/System Files"), secondFiles);
         QCOMPARE(filesOf(projects + "/Home/System Files"), homeFiles);
+        for (const QString &file : icons)
+            QVERIFY2(readAll(file) == icon, qPrintable(file));
         // The user's own files picked are gone, the others stay.
         for (const QString &file : mine) {
             const QString shown = QString(file).replace(s.disk.filePath("Stick"), s.mount);
             const bool inPick = (file + "/").startsWith(QFileInfo(picked).canonicalFilePath() + "/") ||
                                 (file + "/").startsWith(picked + "/");
             QVERIFY2(QFileInfo::exists(file) != inPick, qPrintable(shown));
+        }
+    }
+
+    // Add File(s) into the vault "Home" of its own folder, both removal
+    // questions answered " Yes ": the record the add keeps in Home's
+    // "System Files" meanwhile, gone by its end, is neither removed nor told
+    // of as a file that could not be removed; the user's file there goes,
+    // the vault's index and icon stay.
+    void ownRecordsKept()
+    {
+        AddSession s;
+        const QString projects = QFileInfo(s.disk.path()).canonicalFilePath() + "/Projects";
+        s.options.vaults = {{"Work", {}, 2}, {"Home", {"Letters"}, 2}};
+        s.options.vaultFolders = {{"Home", projects + "/Home"}};
+        QVERIFY(s.shownLoggedIn());
+        ZORVault *home = LoginSession::vault("Home");
+        QVERIFY(home && home->isLoaded());
+        s.w->updateView(home);
+        const QString folder = projects + "/Home";
+        QVERIFY(QFile::copy(s.mount + "/VennoxVeltrane Vault/vnox_vault.icns", folder + "/vnox_vault.icns"));
+        const QByteArray icon = readAll(folder + "/vnox_vault.icns");
+        writeFixture(folder + "/mine.txt", "the user's");
+        // The add's own record of the payloads it writes, there while it runs.
+        const QString record = folder + "/System Files/payloads.pending";
+        bool recordPicked = false;
+
+        const QStringList texts = s.addRemovingOriginals(
+            projects, {"Home"}, [&] { recordPicked = at("Home/Home/System Files/payloads.pending"); });
+        QCOMPARE(texts.size(), 4);
+        QVERIFY2(recordPicked, "the add's record was not there when the folder was walked");
+        const QString box = texts.value(3);
+        QVERIFY2(box.startsWith("These were left as they are:\n\n[" + folder + "] holds the open vault \"Home\"."),
+                 qPrintable(box));
+        QVERIFY2(!box.contains("payloads.pending") && !box.contains("can not remove"), qPrintable(box));
+        QVERIFY(!QFileInfo::exists(folder + "/mine.txt"));
+        QVERIFY(!QFileInfo::exists(record));
+        QCOMPARE(readAll(folder + "/vnox_vault.icns"), icon);
+        QVERIFY(QFileInfo::exists(home->getVaultIdxFileName()));
+    }
+
+    // A second drive of the program attached while the session runs: its
+    // vault "Old" in its own folder and its vault "Far" in "Projects", each
+    // with encrypted files and the program's icon, the user's files beside
+    // them. File > Add File(s) of its own folder, of its root or of Old's
+    // encrypted files, both removal questions answered " Yes ": every file of
+    // both vaults stays byte for byte, also when the drive's list does not
+    // read (its vaults then found by their index files); the user's files
+    // picked go; the end box says what stayed, with the drive. The next login
+    // into that drive opens both vaults with every file.
+    void secondDriveVaults_data()
+    {
+        QTest::addColumn<QString>("pick"); // "area", "root", "payloads"
+        QTest::addColumn<bool>("listDamaged");
+        QTest::addColumn<QStringList>("named"); // in the end box, "%2" the drive's mount path
+        const QString holds = " holds the drive's key, its vault list, its login records and its password store.";
+        const QString oldPart = " is part of the vault \"Old\" of the USB flash drive %2. Removing it would cut the "
+                                "vault off from its files. Its copy is in the vault; the original stays here.";
+        const QString farHolds = "[%2/Projects] holds the vault \"Far\" of the USB flash drive %2.";
+        QTest::newRow("area") << "area" << false
+                              << QStringList{"[%2/VennoxVeltrane Vault/System Files]" + holds, ".dat]" + oldPart,
+                                             "[%2/VennoxVeltrane Vault/vnox_vault.icns] is part of the drive's own "
+                                             "folder"};
+        QTest::newRow("root") << "root" << false << QStringList{"[%2/VennoxVeltrane Vault]" + holds, farHolds};
+        QTest::newRow("payloads") << "payloads" << false << QStringList{".dat]" + oldPart};
+        QTest::newRow("rootListDamaged") << "root" << true
+                                         << QStringList{"[%2/VennoxVeltrane Vault]" + holds, farHolds};
+        QTest::newRow("payloadsListDamaged") << "payloads" << true << QStringList{".dat]" + oldPart};
+    }
+    void secondDriveVaults()
+    {
+        QFETCH(QString, pick);
+        QFETCH(bool, listDamaged);
+        QFETCH(QStringList, named);
+        AddSession s;
+        QVERIFY(s.ready());
+        PreparedDrive::Options options;
+        options.vaults = {{"Old", {}, 2}, {"Far", {}, 2}};
+        options.vaultFolders = {{"Far", "Projects/VennoxVeltrane Vault"}};
+        QVERIFY(PreparedDrive::prepare(s.drives, "SECOND02", options));
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+        QVERIFY(ZORStickManager::getInstance()->hasStick("SECOND02"));
+        const QString second = s.drives.mountPath("SECOND02");
+        const QString area = second + "/VennoxVeltrane Vault";
+        const QString far = second + "/Projects/VennoxVeltrane Vault";
+        const QMap<QString, QByteArray> oldFiles{{"a.txt", "old a"}, {"b.txt", "old b"}};
+        const QMap<QString, QByteArray> farFiles{{"c.txt", "far c"}};
+        const QMap<QString, QString> oldPayloads =
+            PreparedDrive::fillVault("SECOND02", options.password, "Old", area, 2, oldFiles);
+        QCOMPARE(oldPayloads.size(), 2);
+        QCOMPARE(PreparedDrive::fillVault("SECOND02", options.password, "Far", far, 2, farFiles).size(), 1);
+        for (const QString &folder : {area, far})
+            QVERIFY(QFile::copy(s.mount + "/VennoxVeltrane Vault/vnox_vault.icns", folder + "/vnox_vault.icns"));
+        if (listDamaged)
+            writeFixture(area + "/System Files/filesys.zor", "no list");
+        const QMap<QString, QByteArray> drive = filesOf(second);
+        const QStringList mine{second + "/mine.txt", area + "/mine.txt", far + "/mine.txt"};
+        for (const QString &file : mine)
+            writeFixture(file, "the user's");
+
+        QString listed = area;
+        QStringList rows;
+        for (const QString &payload : oldPayloads)
+            rows << QFileInfo(payload).fileName();
+        rows << "mine.txt";
+        if (pick == "area") {
+            listed = second;
+            rows = QStringList{"VennoxVeltrane Vault"};
+        } else if (pick == "root") {
+            listed = QFileInfo(second).path();
+            rows = QStringList{"SECOND02"};
+        }
+        const QString box = s.addRemovingOriginals(listed, rows).value(3);
+        QVERIFY2(box.startsWith("These were left as they are:\n\n["), qPrintable(box));
+        for (const QString &word : qAsConst(named))
+            QVERIFY2(box.contains(QString(word).replace("%2", second)), qPrintable(word + "\n\n" + box));
+        QVERIFY2(!box.contains("mine.txt"), qPrintable(box));
+        // Every file of the drive's folder and of its vaults, byte for byte;
+        // the user's files picked are gone.
+        QMap<QString, QByteArray> now = filesOf(second);
+        QVERIFY(!now.contains("VennoxVeltrane Vault/mine.txt"));
+        QCOMPARE(now.remove("mine.txt") + now.remove("Projects/VennoxVeltrane Vault/mine.txt"), pick == "root" ? 0 : 2);
+        QCOMPARE(now, drive);
+        if (listDamaged)
+            return;
+
+        // The next login into that drive, the session's drive gone.
+        s.w.reset();
+        QVERIFY(s.drives.removeDrive(s.serial));
+        s.w = std::make_unique<MainWindow>();
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.login(options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QTemporaryDir out;
+        for (const auto &[name, files] : {qMakePair(QString("Old"), oldFiles), qMakePair(QString("Far"), farFiles)}) {
+            ZORVault *vault = LoginSession::vault(name);
+            QVERIFY2(vault && vault->isLoaded(), qPrintable(name));
+            QCOMPARE(vault->getItemCount(), files.size());
+            for (int i = 0; i < vault->getItemCount(); ++i) {
+                const auto *file = dynamic_cast<const ZORFile *>(vault->getItemAt(i));
+                QVERIFY(file && files.contains(file->GetName()));
+                const QString plain = out.filePath(file->GetName());
+                file->decrypt(plain, ZOREncryptionTypes(vault->GetVaultType()));
+                QCOMPARE(readAll(plain), files.value(file->GetName()));
+            }
         }
     }
 
@@ -319,20 +491,7 @@ private slots:
         QVERIFY2(picks.size() >= 3, qPrintable(picks.join(',')));
         QMap<QString, QByteArray> before = filesOf(system);
 
-        ModalDriver driver;
-        driver.expectClass("ZORFileDialog").run([&](QWidget *window) {
-            auto *dialog = qobject_cast<QFileDialog *>(window);
-            dialog->setDirectory(system);
-            encryptRows(dialog, picks);
-        });
-        driver.ignoreClass("ZORProgressDialog");
-        driver.expectClass("QMessageBox").click(" Yes ");
-        driver.expectClass("QMessageBox").click(" Yes ");
-        driver.expectClass("QMessageBox").click("OK");
-        QVERIFY(s.addFromMenu());
-        QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.unexpectedCount(), 0);
-        const QString box = driver.texts().value(3);
+        const QString box = s.addRemovingOriginals(system, picks).value(3);
         QCOMPARE(box.count("They stay where they are while the program runs"), 1);
         for (const QString &name : qAsConst(picks)) {
             QVERIFY2(box.contains(name + "]"), qPrintable(name));

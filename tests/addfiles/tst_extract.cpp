@@ -1,6 +1,7 @@
 #include "DamagedArchive.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
+#include "LocalGuard.h"
 #include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
@@ -504,6 +505,41 @@ private slots:
         }
         QVERIFY2(box.endsWith("To put the drive's own files back from a backup, use Tools > Restore Data."),
                  qPrintable(box));
+    }
+
+    // File > Save File(s) to... of a folder of 2 000 files into a folder
+    // that holds them all already, its first question answered "Yes to
+    // All": every file is written over after one look of the guard, not one
+    // per file.
+    void extractLooksOnce()
+    {
+        QVERIFY(vault());
+        ZORFolder *many = vault()->addFolder(QStringLiteral("Many"));
+        const QString sources = m_dir.filePath(QStringLiteral("many"));
+        QDir().mkpath(sources);
+        const QString out = target();
+        QStringList names;
+        for (int i = 0; i < 2000; ++i) {
+            names << QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+            const QString source = writeIn(sources + "/" + names.last(), "new");
+            many->addFile(source)->encrypt(source, ZOREncryptionAES256);
+            writeIn(out + "/Many/" + names.last(), "old");
+        }
+        w()->onFileSystemChanged(vault());
+        select(vault(), {QStringLiteral("Many")});
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        driver.expectClass("QMessageBox").click("Yes to All");
+        driver.expectClass("QMessageBox").click("OK");
+        const int looks = LocalGuard::looksTaken();
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionDecrypt_File));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(driver.texts().value(2), QStringLiteral("Selected files are extracted to: [%1]").arg(out));
+        QCOMPARE(LocalGuard::looksTaken() - looks, 1);
+        for (const QString &name : qAsConst(names))
+            QCOMPARE(readAll(out + "/Many/" + name), QByteArray("new"));
     }
 
     // File > Save File(s) to... into a folder that refuses one file (a folder

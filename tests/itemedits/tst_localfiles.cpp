@@ -1,4 +1,6 @@
+#include "ArchiveCipher.h"
 #include "ChangePasswordDialog.h"
+#include "CipherKeys.h"
 #include "DragEvents.h"
 #include "FatImage.h"
 #include "FileFixtures.h"
@@ -841,6 +843,142 @@ private slots:
         QVERIFY(!work->isLoaded());
     }
 
+    // A second drive of the program attached while the session runs: its
+    // vault "Old" in its own folder and its vault "Far" in "Projects", each
+    // with an encrypted file and the program's icon. Delete (Ctrl+D, menu)
+    // and a move by a drag with Shift of their files and of the folder
+    // holding Far are refused with a word naming the vault and its drive,
+    // also where the drive's list does not read (the vaults found by their
+    // index files), and where its list was written while it was mounted
+    // where the session's drive is now (a drive of the same label): every
+    // file of both vaults stays byte for byte. The user's files there, one
+    // of the encrypted files' form that no index names among them, and the
+    // session's drive's own folder of that name, are deleted as asked.
+    void secondDriveVaultKept_data()
+    {
+        QTest::addColumn<QString>("command"); // "delete", "move"
+        QTest::addColumn<QString>("reach");   // "menu", "key", "drag"
+        QTest::addColumn<QString>("target");  // the row acted on, as the test names it
+        QTest::addColumn<QString>("list");    // "", "damaged", "sameLabel"
+        QTest::addColumn<QString>("word");    // the refusal's first sentence, "%1" the row's path ("" when done)
+        const QString partOld = "[%1] is part of the vault \"Old\" of the USB flash drive %2.";
+        const QString partFar = "[%1] is part of the vault \"Far\" of the USB flash drive %2.";
+        const QString holdsFar = "[%1] holds the vault \"Far\" of the USB flash drive %2.";
+        const struct {
+            const char *command, *reach, *target, *list;
+            QString word;
+        } rows[] = {{"delete", "key", "oldPayload", "", partOld},
+                    {"move", "drag", "oldPayload", "", partOld},
+                    {"delete", "menu", "farPayload", "", partFar},
+                    {"move", "drag", "farIcon", "", partFar},
+                    {"delete", "key", "farSystemFiles", "", partFar},
+                    {"delete", "menu", "projects", "", holdsFar},
+                    {"delete", "key", "oldPayload", "damaged", partOld},
+                    {"move", "drag", "farPayload", "damaged", partFar},
+                    {"delete", "key", "projects", "damaged", holdsFar},
+                    {"delete", "key", "farPayload", "sameLabel", partFar},
+                    {"delete", "key", "mine", "", QString()},
+                    {"delete", "key", "lookalike", "", QString()},
+                    {"move", "drag", "lookalike", "damaged", QString()},
+                    {"delete", "key", "ownProjects", "sameLabel", QString()}};
+        for (const auto &row : rows) {
+            const QString list = *row.list ? QStringLiteral(":") + QLatin1String(row.list) : QString();
+            const QString name = QStringLiteral("%1:%2:%3%4").arg(row.command, row.reach, row.target, list);
+            QTest::newRow(qPrintable(name)) << row.command << row.reach << row.target << row.list << row.word;
+        }
+    }
+    void secondDriveVaultKept()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, reach);
+        QFETCH(QString, target);
+        QFETCH(QString, list);
+        QFETCH(QString, word);
+        QVERIFY(session());
+        PreparedDrive::Options options;
+        options.vaults = {{"Old", {}, 2}, {"Far", {}, 2}};
+        options.vaultFolders = {{"Far", "Projects/VennoxVeltrane Vault"}};
+        QVERIFY(PreparedDrive::prepare(m_session->drives, "SECOND02", options));
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+        const QString second = m_session->drives.mountPath("SECOND02");
+        const QString area = second + "/VennoxVeltrane Vault";
+        const QString far = second + "/Projects/VennoxVeltrane Vault";
+        const QString oldPayload =
+            PreparedDrive::fillVault("SECOND02", options.password, "Old", area, 2, {{"a.txt", "old a"}}).value("a.txt");
+        const QString farPayload =
+            PreparedDrive::fillVault("SECOND02", options.password, "Far", far, 2, {{"c.txt", "far c"}}).value("c.txt");
+        QVERIFY(!oldPayload.isEmpty() && !farPayload.isEmpty());
+        QVERIFY(QFile::copy(m_session->mount + "/VennoxVeltrane Vault/vnox_vault.icns", far + "/vnox_vault.icns"));
+        if (list == "damaged")
+            writeIn(area + "/System Files/filesys.zor", "no list");
+        // Written while the drive was where the session's drive is now: Far's
+        // folder named below that mount path, flagged as on its own volume.
+        const QString ownProjects = writeIn(m_session->mount + "/Projects/VennoxVeltrane Vault/mine.txt", "mine");
+        if (list == "sameLabel") {
+            QByteArray plain;
+            QDataStream stream(&plain, QIODevice::WriteOnly);
+            stream.setVersion(QDataStream::Qt_4_5);
+            stream << QStringLiteral("V1.0.3.AES256");
+            for (const auto &[name, at] : {qMakePair(QString("Old"), area), qMakePair(QString("Far"), far)}) {
+                const ZORVault vault(nullptr, name, QString(at).replace(second, m_session->mount), "SECOND02");
+                vault.serialize(stream);
+                stream << true;
+            }
+            ArchiveCipher::writeFile(area + "/System Files/filesys.zor", plain, CipherKeys::archiveKey().constData());
+            QCOMPARE(ZORFileSystem::vaultsListedIn(area + "/System Files/filesys.zor").value(1).second,
+                     m_session->mount + "/Projects/VennoxVeltrane Vault");
+        }
+        const QMap<QString, QByteArray> vaults = contentsOf(second);
+        // The user's own, beside the vaults' files.
+        const QString mine = writeIn(area + "/mine.txt", "the user's");
+        const QString lookalike = writeIn(far + "/{00000000-0000-4000-8000-000000000000}.dat", "the user's");
+        for (const QString &folder : {area, far, second + "/Projects"})
+            QVERIFY(QDir().mkpath(folder + "/Target"));
+        const QMap<QString, QString> rows{{"oldPayload", oldPayload},
+                                          {"farPayload", farPayload},
+                                          {"farIcon", far + "/vnox_vault.icns"},
+                                          {"farSystemFiles", far + "/System Files"},
+                                          {"projects", second + "/Projects"},
+                                          {"ownProjects", QFileInfo(ownProjects).path()},
+                                          {"mine", mine},
+                                          {"lookalike", lookalike}};
+        const QString path = rows.value(target);
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+
+        QString refusal;
+        actOnRow(QFileInfo(path).path(), QFileInfo(path).fileName(), command, reach, !word.isEmpty(), &refusal);
+        if (QTest::currentTestFailed())
+            return;
+        QMap<QString, QByteArray> now = contentsOf(second);
+        for (const QString &folder : {area, far, second + "/Projects"})
+            now.remove(QDir(second).relativeFilePath(folder + "/Target"));
+        if (!word.isEmpty()) {
+            QVERIFY2(refusal.startsWith(QString(word).arg(path, second) + " "), qPrintable(refusal));
+            const QString why = command == "move" ? "Moving it here would cut the vault off from its files."
+                                                  : "Deleting it here would cut the vault off from its files.";
+            QVERIFY2(refusal.contains(why), qPrintable(refusal));
+            QVERIFY2(refusal.endsWith("To change that vault's files, start the program from that drive and log in "
+                                      "there."),
+                     qPrintable(refusal));
+            QCOMPARE(now.take(QDir(second).relativeFilePath(mine)), QByteArray("the user's"));
+            QCOMPARE(now.take(QDir(second).relativeFilePath(lookalike)), QByteArray("the user's"));
+            QCOMPARE(now, vaults);
+            return;
+        }
+        QTRY_VERIFY(!QFileInfo::exists(path));
+        if (command == "move")
+            QCOMPARE(readAll(QFileInfo(path).path() + "/Target/" + QFileInfo(path).fileName()),
+                     QByteArray("the user's"));
+        now = contentsOf(second);
+        for (const QString &file : {mine, lookalike})
+            now.remove(QDir(second).relativeFilePath(file));
+        for (const QString &folder : {area, far, second + "/Projects"}) {
+            now.remove(QDir(second).relativeFilePath(folder + "/Target/" + QFileInfo(path).fileName()));
+            now.remove(QDir(second).relativeFilePath(folder + "/Target"));
+        }
+        QCOMPARE(now, vaults);
+    }
+
     // On FAT and exFAT a name in another case reaches the same folder: the
     // drive's "System Files" and its key file, listed through links of the
     // computer that spell the drive's folder in other cases, are still
@@ -901,6 +1039,134 @@ private slots:
         dropOn(ui()->treeView, free, &mime, Qt::ShiftModifier);
         QCOMPARE(vault->getItemCount(), before);
         QCOMPARE(readAll(keyFile), key);
+    }
+
+    // A listed vault's folder reached as it is not spelled: in another case
+    // on real FAT and exFAT disks, as its short name on FAT where the driver
+    // knows short names, through a link of the computer. Delete (Ctrl+D,
+    // menu) and a move by a drag with Shift of its folder, encrypted file,
+    // "System Files", index and icon are refused with the words of its own
+    // spelling, and all stays byte for byte. A vault whose folder is named
+    // like the drive's own folder in another case, on a drive that keeps
+    // case, is told apart from it. The user's files beside them are deleted
+    // as asked.
+    void listedVaultOtherCase_data()
+    {
+        QTest::addColumn<int>("kind");        // FatImage::Kind, -1 for the plain simulated drive
+        QTest::addColumn<QString>("vaultAt"); // Home's folder below the drive
+        QTest::addColumn<QString>("listed");  // below the drive, or "@" and the computer's link to Home's folder
+        QTest::addColumn<QString>("row");     // "%payload" and "%index" for Home's own
+        QTest::addColumn<QString>("command"); // "delete" (Ctrl+D), "menu" (its Delete), "move"
+        QTest::addColumn<QString>("word");    // the refusal's start, "%1" the row's path; "" when done
+        const QString part = "[%1] is part of the open vault \"Home\".";
+        const QString holds = "[%1] holds the open vault \"Home\".";
+        const QString home = "Home/VennoxVeltrane Vault";
+        const int fat = FatImage::Fat;
+        const int exfat = FatImage::ExFat;
+        QTest::newRow("fat:payload") << fat << home << "home/VennoxVeltrane Vault"
+                                     << "%payload"
+                                     << "delete" << part;
+        QTest::newRow("fat:index") << fat << home << "HOME/vennoxveltrane vault/SYSTEM FILES"
+                                   << "%index"
+                                   << "menu" << part;
+        QTest::newRow("fat:folder") << fat << home << "home"
+                                    << "VennoxVeltrane Vault"
+                                    << "move" << holds;
+        QTest::newRow("fat:icon") << fat << home << "home/VENNOXVELTRANE VAULT"
+                                  << "vnox_vault.icns"
+                                  << "delete" << part;
+        QTest::newRow("fat:shortName") << fat << home << "Home/VENNOX~1"
+                                       << "%payload"
+                                       << "delete" << part;
+        QTest::newRow("fat:mine") << fat << home << "home/VennoxVeltrane Vault"
+                                  << "mine.txt"
+                                  << "delete" << QString();
+        QTest::newRow("exfat:payload") << exfat << home << "HOME/VennoxVeltrane Vault"
+                                       << "%payload"
+                                       << "move" << part;
+        QTest::newRow("exfat:systemFiles") << exfat << home << "home/vennoxveltrane vault"
+                                           << "System Files"
+                                           << "delete" << part;
+        QTest::newRow("exfat:folder") << exfat << home << "home"
+                                      << "VennoxVeltrane Vault"
+                                      << "menu" << holds;
+        QTest::newRow("link:payload") << -1 << home << "@"
+                                      << "%payload"
+                                      << "delete" << part;
+        QTest::newRow("link:systemFiles") << -1 << home << "@"
+                                          << "System Files"
+                                          << "move" << part;
+        QTest::newRow("namesake:payload") << -1 << "vennoxveltrane vault"
+                                          << "vennoxveltrane vault"
+                                          << "%payload"
+                                          << "delete" << part;
+        QTest::newRow("namesake:mine") << -1 << "vennoxveltrane vault"
+                                       << "VennoxVeltrane Vault"
+                                       << "mine.txt"
+                                       << "delete" << QString();
+    }
+    void listedVaultOtherCase()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, vaultAt);
+        QFETCH(QString, listed);
+        QFETCH(QString, row);
+        QFETCH(QString, command);
+        QFETCH(QString, word);
+        std::unique_ptr<FatImage> image;
+        PreparedDrive::Options options;
+        options.vaults = {{"USB Flash Drive", {"Documents"}}, {"Home", {}, 2}};
+        options.vaultFolders = {{"Home", vaultAt}};
+        const bool started = session(options, [&image, kind](LoginSession &s) {
+            if (kind >= 0)
+                image = std::make_unique<FatImage>(FatImage::Kind(kind), s.drives.mountPath("LOGIN0001"));
+        });
+        if (image && !image->isMounted())
+            QSKIP(qPrintable(image->why()));
+        const auto closeFirst = qScopeGuard([this] { m_session->w.reset(); });
+        QVERIFY(started);
+        const QString drive = m_session->mount;
+        ZORVault *home = LoginSession::vault("Home");
+        QVERIFY(home && home->isLoaded());
+        const QString plain = writeIn(folder() + "/plan.txt", "a plan");
+        ZORFile *plan = home->addFile(plain);
+        plan->encrypt(plain, ZOREncryptionTypes(plan->vaultKind()));
+        w()->onFileSystemChanged(home);
+        const QString vaultFolder = drive + "/" + vaultAt;
+        QVERIFY(QFile::copy(drive + "/VennoxVeltrane Vault/vnox_vault.icns", vaultFolder + "/vnox_vault.icns"));
+        writeIn(vaultFolder + "/mine.txt", "the user's");
+        writeIn(drive + "/VennoxVeltrane Vault/mine.txt", "the user's");
+        const QString computer = QFileInfo(folder()).canonicalFilePath();
+        QVERIFY(QFile::link(vaultFolder, computer + "/Linked"));
+        const QString at = listed == "@" ? computer + "/Linked" : drive + "/" + listed;
+        row.replace("%payload", plan->GetPhysicalName())
+            .replace("%index", QFileInfo(home->getVaultIdxFileName()).fileName());
+        const QString path = at + "/" + row;
+        if (listed.contains('~') && !QFileInfo::exists(path))
+            QSKIP("the disk's driver does not know short names");
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        if (command == "move")
+            QVERIFY(QDir().mkpath(at + "/Target"));
+        const QMap<QString, QByteArray> before = contentsOf(drive);
+
+        QString refusal;
+        const QString reach = command == "move" ? "drag" : command == "menu" ? "menu" : "key";
+        actOnRow(at, row, command == "move" ? "move" : "delete", reach, !word.isEmpty(), &refusal);
+        if (QTest::currentTestFailed())
+            return;
+        if (!word.isEmpty()) {
+            QVERIFY2(refusal.startsWith(QString(word).arg(path) + " "), qPrintable(refusal));
+            QCOMPARE(contentsOf(drive), before);
+            QVERIFY(home->isLoaded());
+            return;
+        }
+        QTRY_VERIFY(!QFileInfo::exists(path));
+        // That file alone went, the drive's own folder's in the namesake's row.
+        const QString gone =
+            listed == "VennoxVeltrane Vault" ? drive + "/VennoxVeltrane Vault/mine.txt" : vaultFolder + "/mine.txt";
+        QMap<QString, QByteArray> expected = before;
+        QCOMPARE(expected.remove(QDir(drive).relativeFilePath(gone)), 1);
+        QCOMPARE(contentsOf(drive), expected);
     }
 
     // The drive's folder renamed behind the program's back (another file
@@ -1139,6 +1405,38 @@ private slots:
         QVERIFY2(box.endsWith("To put the drive's own files back from a backup, use Tools > Restore Data."),
                  qPrintable(box));
         QCOMPARE(box.contains("filesys.zor"), source == "driveFolder");
+    }
+
+    // A drag copy in the computer pane of a folder of 2 000 files onto a
+    // folder that holds them all already, its question answered "Yes to
+    // All": every file is written over after one look of the guard, not one
+    // per file.
+    void copyLooksOnce()
+    {
+        QVERIFY(session());
+        const QString source = folder() + "/Many";
+        const QString into = folder();
+        QStringList names;
+        for (int i = 0; i < 2000; ++i) {
+            names << QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+            writeIn(source + "/" + names.last(), "new");
+            writeIn(into + "/Many/" + names.last(), "old");
+        }
+        list(QFileInfo(into).path(), {});
+        const QModelIndex onto = rowOf(QFileInfo(into).fileName());
+        QVERIFY(onto.isValid());
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("Yes to All");
+        driver.ignoreClass("ZORProgressDialog");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(source)});
+        const int looks = LocalGuard::looksTaken();
+        dropOn(ui()->fsTreeView, ui()->fsTreeView->visualRect(onto).center(), &mime, Qt::NoModifier);
+        QTRY_COMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        QCOMPARE(LocalGuard::looksTaken() - looks, 1);
+        for (const QString &name : qAsConst(names))
+            QCOMPARE(readAll(into + "/Many/" + name), QByteArray("new"));
     }
 
     // copyFile replaces in one rename; a failure keeps the old target.

@@ -124,4 +124,12 @@ public:
     {
         return w->localChangeRefusal(path, MainWindow::LocalChange::Delete);
     }
+    // Runs `step` as a copy or an extraction runs: its replaceRefusal
+    // through one look for every file it would write over.
+    static void asOneCommand(MainWindow *w, const std::function<void()> &step)
+    {
+        const MainWindow::ReplaceLook look(w);
+        step();
+    }
+    static QString replaceRefusal(MainWindow *w, const QString &path) { return w->replaceRefusal(path); }
 };

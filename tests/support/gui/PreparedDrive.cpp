@@ -6,9 +6,12 @@
 #include "KeyFactory.h"
 #include "SimulatedDrives.h"
 #include "ZORException.h"
+#include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFolder.h"
+#include "ZORStick.h"
 #include "ZORStickAuthManager.h"
+#include "ZORStickManager.h"
 #include "ZORVault.h"
 
 #include <QDataStream>
@@ -155,6 +158,39 @@ bool PreparedDrive::prepare(SimulatedDrives &drives, const QString &serial, cons
     for (const auto &vault : vaults)
         vault->removeAll();
     return true;
+}
+
+QMap<QString, QString> PreparedDrive::fillVault(const QString &serial, const QString &password, const QString &name,
+                                                const QString &folder, int kind, const QMap<QString, QByteArray> &files)
+{
+    ZORStick *drive = ZORStickManager::getInstance()->getStick(serial);
+    if (!drive)
+        return {};
+    QMap<QString, QString> payloads;
+    try {
+        if (!drive->loadKeyFromFile(password))
+            return {};
+        ZORVault vault(nullptr, name, folder, serial);
+        vault.setVaultType(ZOREncryptionTypes(kind));
+        QTemporaryDir plain;
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            const QString source = plain.filePath(it.key());
+            QFile out(source);
+            if (!out.open(QIODevice::WriteOnly) || out.write(it.value()) != it.value().size())
+                throw ZORException(QStringLiteral("cannot write ") + source);
+            out.close();
+            ZORFile *file = vault.addFile(source);
+            file->encrypt(source, ZOREncryptionTypes(kind));
+            payloads.insert(it.key(), file->GetFullPhysicalPath());
+        }
+        vault.save();
+        vault.removeAll();
+    } catch (const ZORException &e) {
+        qWarning("PreparedDrive: %s", qPrintable(e.message()));
+        payloads.clear();
+    }
+    drive->setKey(nullptr);
+    return payloads;
 }
 
 bool PreparedDrive::appendVaultList(const QString &mountPath, const QString &serial)

@@ -52,6 +52,13 @@ public:
     // Adds the drive to `drives` and writes its files; false on any failure.
     static bool prepare(SimulatedDrives &drives, const QString &serial, const Options &options);
     static bool prepare(SimulatedDrives &drives, const QString &serial) { return prepare(drives, serial, Options()); }
+    // Encrypts `files` (by name, their bytes) as items at the top of the
+    // vault `name` in `folder` of the registered drive `serial`, under the
+    // drive's key unlocked from its key file with `password` for that time,
+    // and writes the vault's index naming them and nothing else. The payload
+    // of each file, by its name; none on a failure.
+    static QMap<QString, QString> fillVault(const QString &serial, const QString &password, const QString &name,
+                                            const QString &folder, int kind, const QMap<QString, QByteArray> &files);
     // What start-up does with the drive's "filesys.zor": its vaults join the
     // tree root, not loaded. Nothing happens when the root holds a vault of
     // that drive already.
