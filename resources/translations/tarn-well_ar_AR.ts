@@ -1691,6 +1691,46 @@ Make room on its disk, or put its disk or folder back in place; its save is trie
         <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
         <translation>عندما انتهى البرنامج آخر مرة، كانت عناصر تُنقل بين خزائن، وتعذّرت قراءة سجل المحرك لذلك النقل؛ وقد احتُفظ به جانباً على المحرك. قد تكون العناصر التي نُقلت حينها في الخزانتين كلتيهما: احتفظ بالنسخة التي تريدها واحذف الأخرى.</translation>
     </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>يحتوي [%1] على الخزانة &quot;%2&quot; من محرك أقراص فلاش USB %3.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] جزء من الخزانة &quot;%2&quot; من محرك أقراص فلاش USB %3.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files.</source>
+        <translation>إعادة تسميته هنا ستفصل الخزانة عن ملفاتها.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files.</source>
+        <translation>نقله هنا سيفصل الخزانة عن ملفاتها.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files.</source>
+        <translation>حذفه هنا سيفصل الخزانة عن ملفاتها.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files.</source>
+        <translation>الكتابة فوقه ستفصل الخزانة عن ملفاتها.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, first add it to your list with File &gt; Locate Existing Vault(s).</source>
+        <translation>لتغيير ملفات تلك الخزانة، أضفها أولاً إلى قائمتك من ملف &gt; البحث عن خزائن موجودة.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, start the program from that drive and log in there.</source>
+        <translation>لتغيير ملفات تلك الخزانة، شغّل البرنامج من محرك الأقراص ذلك وسجّل الدخول هناك.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder. It was written again from the vault as the program held it.</source>
+        <translation>اختفى فهرس الخزانة &quot;%1&quot; من مجلدها. أُعيدت كتابته من الخزانة كما كانت مفتوحة في البرنامج.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
+        <translation>اختفى فهرس الخزانة &quot;%1&quot; من مجلدها وتعذّرت إعادة كتابته.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1675,6 +1675,46 @@ Schaffen Sie Platz auf seinem Datenträger oder bringen Sie seinen Datenträger 
         <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
         <translation>Als das Programm zuletzt beendet wurde, wurden Elemente zwischen Tresoren verschoben, und die Aufzeichnung des Laufwerks über dieses Verschieben konnte nicht gelesen werden; sie wurde auf dem Laufwerk beiseitegelegt. Damals verschobene Elemente sind möglicherweise in beiden Tresoren: Behalten Sie die gewünschte Kopie und löschen Sie die andere.</translation>
     </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] enthält den Tresor &quot;%2&quot; des USB-Sticks %3.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] gehört zum Tresor &quot;%2&quot; des USB-Sticks %3.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files.</source>
+        <translation>Eine Umbenennung hier würde den Tresor von seinen Dateien trennen.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files.</source>
+        <translation>Ein Verschieben hier würde den Tresor von seinen Dateien trennen.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files.</source>
+        <translation>Ein Löschen hier würde den Tresor von seinen Dateien trennen.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files.</source>
+        <translation>Ein Überschreiben würde den Tresor von seinen Dateien trennen.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, first add it to your list with File &gt; Locate Existing Vault(s).</source>
+        <translation>Um die Dateien dieses Tresors zu ändern, fügen Sie ihn zuerst mit Datei &gt; Vorhandene Tresore suchen zu Ihrer Liste hinzu.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, start the program from that drive and log in there.</source>
+        <translation>Um die Dateien dieses Tresors zu ändern, starten Sie das Programm von diesem Laufwerk aus und melden Sie sich dort an.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder. It was written again from the vault as the program held it.</source>
+        <translation>Der Index des Tresors &quot;%1&quot; war aus seinem Ordner verschwunden. Er wurde aus dem Tresor so neu geschrieben, wie das Programm ihn geöffnet hatte.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
+        <translation>Der Index des Tresors &quot;%1&quot; war aus seinem Ordner verschwunden und konnte nicht neu geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

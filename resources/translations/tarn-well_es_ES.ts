@@ -1675,6 +1675,46 @@ Libere espacio en su disco, o vuelva a poner su disco o carpeta en su sitio; el 
         <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
         <translation>Cuando el programa terminó la última vez, se estaban trasladando elementos entre cajas fuertes, y el registro de la unidad de ese traslado no se pudo leer; se ha apartado en la unidad. Los elementos trasladados entonces pueden estar en ambas cajas fuertes: conserve la copia que quiera y elimine la otra.</translation>
     </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] contiene la caja fuerte &quot;%2&quot; de la unidad flash USB %3.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] forma parte de la caja fuerte &quot;%2&quot; de la unidad flash USB %3.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files.</source>
+        <translation>Cambiarle el nombre aquí separaría la caja fuerte de sus archivos.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files.</source>
+        <translation>Moverlo aquí separaría la caja fuerte de sus archivos.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files.</source>
+        <translation>Eliminarlo aquí separaría la caja fuerte de sus archivos.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files.</source>
+        <translation>Sobrescribirlo separaría la caja fuerte de sus archivos.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, first add it to your list with File &gt; Locate Existing Vault(s).</source>
+        <translation>Para cambiar los archivos de esa caja fuerte, añádala primero a su lista con Archivo &gt; Buscar cajas fuertes existentes.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, start the program from that drive and log in there.</source>
+        <translation>Para cambiar los archivos de esa caja fuerte, inicie el programa desde esa unidad e inicie sesión allí.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder. It was written again from the vault as the program held it.</source>
+        <translation>El índice de la caja fuerte &quot;%1&quot; había desaparecido de su carpeta. Se ha vuelto a escribir a partir de la caja fuerte tal como la tenía abierta el programa.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
+        <translation>El índice de la caja fuerte &quot;%1&quot; había desaparecido de su carpeta y no se ha podido volver a escribir.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

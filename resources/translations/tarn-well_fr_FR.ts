@@ -1675,6 +1675,46 @@ Libérez de la place sur son disque, ou remettez son disque ou son dossier en pl
         <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
         <translation>Lors du dernier arrêt du programme, des éléments étaient déplacés entre des coffres, et l&apos;enregistrement de ce déplacement sur le lecteur n&apos;a pas pu être lu ; il a été mis de côté sur le lecteur. Les éléments déplacés alors sont peut-être dans les deux coffres : gardez la copie que vous voulez et supprimez l&apos;autre.</translation>
     </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] contient le coffre &quot;%2&quot; de la clé USB %3.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] fait partie du coffre &quot;%2&quot; de la clé USB %3.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files.</source>
+        <translation>Le renommer ici couperait le coffre de ses fichiers.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files.</source>
+        <translation>Le déplacer ici couperait le coffre de ses fichiers.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files.</source>
+        <translation>Le supprimer ici couperait le coffre de ses fichiers.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files.</source>
+        <translation>L&apos;écraser couperait le coffre de ses fichiers.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, first add it to your list with File &gt; Locate Existing Vault(s).</source>
+        <translation>Pour modifier les fichiers de ce coffre, ajoutez-le d&apos;abord à votre liste avec Fichier &gt; Rechercher des coffres existants.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, start the program from that drive and log in there.</source>
+        <translation>Pour modifier les fichiers de ce coffre, démarrez le programme depuis cette clé USB et connectez-vous depuis celle-ci.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder. It was written again from the vault as the program held it.</source>
+        <translation>L&apos;index du coffre &quot;%1&quot; avait disparu de son dossier. Il a été réécrit à partir du coffre tel que le programme l&apos;avait ouvert.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
+        <translation>L&apos;index du coffre &quot;%1&quot; avait disparu de son dossier et n&apos;a pas pu être réécrit.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

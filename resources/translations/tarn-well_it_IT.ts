@@ -1675,6 +1675,46 @@ Libera spazio sul suo disco, oppure rimetti al suo posto il disco o la cartella;
         <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
         <translation>Quando il programma si è chiuso l&apos;ultima volta, alcuni elementi venivano spostati tra casseforti e la registrazione di quello spostamento sull&apos;unità non è stata letta; è stata messa da parte sull&apos;unità. Gli elementi spostati allora potrebbero trovarsi in entrambe le casseforti: tieni la copia che vuoi ed elimina l&apos;altra.</translation>
     </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] contiene la cassaforte &quot;%2&quot; dell&apos;unità flash USB %3.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] fa parte della cassaforte &quot;%2&quot; dell&apos;unità flash USB %3.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files.</source>
+        <translation>Rinominarlo qui separerebbe la cassaforte dai suoi file.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files.</source>
+        <translation>Spostarlo qui separerebbe la cassaforte dai suoi file.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files.</source>
+        <translation>Eliminarlo qui separerebbe la cassaforte dai suoi file.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files.</source>
+        <translation>Sovrascriverlo separerebbe la cassaforte dai suoi file.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, first add it to your list with File &gt; Locate Existing Vault(s).</source>
+        <translation>Per modificare i file di quella cassaforte, aggiungila prima al tuo elenco con Archivio &gt; Trova casseforti esistenti.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, start the program from that drive and log in there.</source>
+        <translation>Per modificare i file di quella cassaforte, avvia il programma da quell&apos;unità ed esegui lì l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder. It was written again from the vault as the program held it.</source>
+        <translation>L&apos;indice della cassaforte &quot;%1&quot; era scomparso dalla sua cartella. È stato riscritto a partire dalla cassaforte così come il programma la teneva aperta.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
+        <translation>L&apos;indice della cassaforte &quot;%1&quot; era scomparso dalla sua cartella e non è stato possibile riscriverlo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

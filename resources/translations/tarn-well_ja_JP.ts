@@ -1671,6 +1671,46 @@ Make room on its disk, or put its disk or folder back in place; its save is trie
         <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
         <translation>前回プログラムが終了したとき、保管庫の間で項目を移動している最中で、その移動についてのドライブ上の記録を読み取れませんでした。記録はドライブ上に別に保管されています。そのとき移動された項目は両方の保管庫にある可能性があります。必要なコピーを残して、もう一方を削除してください。</translation>
     </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] には USB フラッシュドライブ %3 の保管庫 &quot;%2&quot; が含まれています。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] は USB フラッシュドライブ %3 の保管庫 &quot;%2&quot; の一部です。</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files.</source>
+        <translation>ここで名前を変更すると、保管庫がそのファイルから切り離されます。</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files.</source>
+        <translation>ここで移動すると、保管庫がそのファイルから切り離されます。</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files.</source>
+        <translation>ここで削除すると、保管庫がそのファイルから切り離されます。</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files.</source>
+        <translation>これを上書きすると、保管庫がそのファイルから切り離されます。</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, first add it to your list with File &gt; Locate Existing Vault(s).</source>
+        <translation>その保管庫のファイルを変更するには、まず [ファイル] &gt; [既存の保管庫を探す] で一覧に追加してください。</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, start the program from that drive and log in there.</source>
+        <translation>その保管庫のファイルを変更するには、そのドライブからプログラムを起動し、そこでログインしてください。</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder. It was written again from the vault as the program held it.</source>
+        <translation>保管庫「%1」のインデックスがフォルダーから消えていました。プログラムが開いていた保管庫の状態からインデックスを書き直しました。</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
+        <translation>保管庫「%1」のインデックスがフォルダーから消えており、書き直すこともできませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1671,6 +1671,46 @@ Make room on its disk, or put its disk or folder back in place; its save is trie
         <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
         <translation>프로그램이 마지막으로 끝났을 때 보관함 사이에서 항목을 옮기는 중이었으며, 그 이동에 대한 드라이브의 기록을 읽을 수 없었습니다. 기록은 드라이브에 따로 보관했습니다. 그때 옮긴 항목은 두 보관함 모두에 있을 수 있습니다. 원하는 사본을 남기고 다른 것은 삭제하십시오.</translation>
     </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1]에는 USB 플래시 드라이브 %3의 보관함 &quot;%2&quot;이(가) 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1]은(는) USB 플래시 드라이브 %3의 보관함 &quot;%2&quot;의 일부입니다.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files.</source>
+        <translation>여기에서 이름을 바꾸면 보관함이 파일과 분리됩니다.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files.</source>
+        <translation>여기에서 옮기면 보관함이 파일과 분리됩니다.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files.</source>
+        <translation>여기에서 삭제하면 보관함이 파일과 분리됩니다.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files.</source>
+        <translation>이것을 덮어쓰면 보관함이 파일과 분리됩니다.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, first add it to your list with File &gt; Locate Existing Vault(s).</source>
+        <translation>그 보관함의 파일을 바꾸려면 먼저 파일 &gt; 기존 보관함 찾기로 목록에 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, start the program from that drive and log in there.</source>
+        <translation>그 보관함의 파일을 바꾸려면 그 드라이브에서 프로그램을 시작한 다음 그곳에서 로그인하십시오.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder. It was written again from the vault as the program held it.</source>
+        <translation>보관함 &quot;%1&quot;의 인덱스가 폴더에서 사라졌습니다. 프로그램이 열어 두고 있던 보관함 상태 그대로 인덱스를 다시 썼습니다.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
+        <translation>보관함 &quot;%1&quot;의 인덱스가 폴더에서 사라졌으며 다시 쓸 수 없었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1675,6 +1675,46 @@ Maak ruimte op de schijf, of zet de schijf of map terug op haar plaats; het opsl
         <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
         <translation>Toen het programma de laatste keer stopte, werden onderdelen tussen kluizen verplaatst, en de vastlegging van die verplaatsing op het station kon niet worden gelezen; die is op het station apart gezet. Onderdelen die toen werden verplaatst, staan mogelijk in beide kluizen: houd de kopie die u wilt en verwijder de andere.</translation>
     </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] bevat de kluis &quot;%2&quot; van de USB-stick %3.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] hoort bij de kluis &quot;%2&quot; van de USB-stick %3.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files.</source>
+        <translation>Door het hier te hernoemen raakt de kluis haar bestanden kwijt.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files.</source>
+        <translation>Door het hier te verplaatsen raakt de kluis haar bestanden kwijt.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files.</source>
+        <translation>Door het hier te verwijderen raakt de kluis haar bestanden kwijt.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files.</source>
+        <translation>Door het te overschrijven raakt de kluis haar bestanden kwijt.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, first add it to your list with File &gt; Locate Existing Vault(s).</source>
+        <translation>Om de bestanden van die kluis te wijzigen, voegt u haar eerst aan uw lijst toe met Bestand &gt; Bestaande kluizen zoeken.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, start the program from that drive and log in there.</source>
+        <translation>Om de bestanden van die kluis te wijzigen, start u het programma vanaf die stick en meldt u zich daar aan.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder. It was written again from the vault as the program held it.</source>
+        <translation>De index van de kluis &quot;%1&quot; was uit haar map verdwenen. Hij is opnieuw geschreven vanuit de kluis zoals het programma haar geopend had.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
+        <translation>De index van de kluis &quot;%1&quot; was uit haar map verdwenen en kon niet opnieuw worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

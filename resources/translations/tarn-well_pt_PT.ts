@@ -1675,6 +1675,46 @@ Liberte espaço no disco, ou volte a colocar o disco ou a pasta no sítio; a gra
         <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
         <translation>Quando o programa terminou da última vez, estavam a ser deslocados itens entre cofres, e o registo dessa deslocação na unidade não pôde ser lido; foi posto de parte na unidade. Os itens deslocados nessa altura podem estar em ambos os cofres: mantenha a cópia que quiser e elimine a outra.</translation>
     </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] contém o cofre &quot;%2&quot; da unidade flash USB %3.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] faz parte do cofre &quot;%2&quot; da unidade flash USB %3.</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files.</source>
+        <translation>Mudar-lhe o nome aqui separaria o cofre dos seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files.</source>
+        <translation>Movê-lo aqui separaria o cofre dos seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files.</source>
+        <translation>Eliminá-lo aqui separaria o cofre dos seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files.</source>
+        <translation>Substituí-lo separaria o cofre dos seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, first add it to your list with File &gt; Locate Existing Vault(s).</source>
+        <translation>Para alterar os ficheiros desse cofre, adicione-o primeiro à sua lista com Ficheiro &gt; Localizar cofres existentes.</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, start the program from that drive and log in there.</source>
+        <translation>Para alterar os ficheiros desse cofre, inicie o programa a partir dessa unidade e inicie sessão aí.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder. It was written again from the vault as the program held it.</source>
+        <translation>O índice do cofre &quot;%1&quot; tinha desaparecido da sua pasta. Foi escrito novamente a partir do cofre tal como o programa o tinha aberto.</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
+        <translation>O índice do cofre &quot;%1&quot; tinha desaparecido da sua pasta e não pôde ser escrito novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1671,6 +1671,46 @@ Make room on its disk, or put its disk or folder back in place; its save is trie
         <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
         <translation>程序上次结束时，正在保险库之间移动项目，而驱动器上关于该移动的记录无法读取；该记录已在驱动器上另行保留。当时移动的项目可能同时在两个保险库中：请保留您需要的副本，删除另一份。</translation>
     </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] 包含 USB 闪存盘 %3 的保险库“%2”。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] 是 USB 闪存盘 %3 的保险库“%2”的一部分。</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files.</source>
+        <translation>在此处重命名会使保险库与其文件断开。</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files.</source>
+        <translation>在此处移动会使保险库与其文件断开。</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files.</source>
+        <translation>在此处删除会使保险库与其文件断开。</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files.</source>
+        <translation>覆盖它会使保险库与其文件断开。</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, first add it to your list with File &gt; Locate Existing Vault(s).</source>
+        <translation>要更改该保险库的文件，请先通过“文件 &gt; 查找现有保险库”将其添加到您的列表中。</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, start the program from that drive and log in there.</source>
+        <translation>要更改该保险库的文件，请从该驱动器启动程序，并在那里登录。</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder. It was written again from the vault as the program held it.</source>
+        <translation>保险库“%1”的索引已从其文件夹中消失。已根据程序中打开的保险库重新写入索引。</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
+        <translation>保险库“%1”的索引已从其文件夹中消失，且无法重新写入。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

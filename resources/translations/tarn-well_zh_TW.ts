@@ -1671,6 +1671,46 @@ Make room on its disk, or put its disk or folder back in place; its save is trie
         <source>When the program last ended, items were being moved between vaults, and the drive&apos;s record of that move could not be read; it was kept aside on the drive. Items moved then may be in both vaults: keep the copy you want and delete the other.</source>
         <translation>程式上次結束時，正在保險庫之間移動項目，而磁碟機上關於該移動的記錄無法讀取；該記錄已在磁碟機上另行保留。當時移動的項目可能同時在兩個保險庫中：請保留您需要的副本，刪除另一份。</translation>
     </message>
+    <message>
+        <source>[%1] holds the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] 包含 USB 隨身碟 %3 的保險庫「%2」。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the vault &quot;%2&quot; of the USB flash drive %3.</source>
+        <translation>[%1] 是 USB 隨身碟 %3 的保險庫「%2」的一部分。</translation>
+    </message>
+    <message>
+        <source>Renaming it here would cut the vault off from its files.</source>
+        <translation>在此重新命名會使保險庫與其檔案分離。</translation>
+    </message>
+    <message>
+        <source>Moving it here would cut the vault off from its files.</source>
+        <translation>在此移動會使保險庫與其檔案分離。</translation>
+    </message>
+    <message>
+        <source>Deleting it here would cut the vault off from its files.</source>
+        <translation>在此刪除會使保險庫與其檔案分離。</translation>
+    </message>
+    <message>
+        <source>Writing over it would cut the vault off from its files.</source>
+        <translation>覆寫它會使保險庫與其檔案分離。</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, first add it to your list with File &gt; Locate Existing Vault(s).</source>
+        <translation>若要變更該保險庫的檔案，請先透過「檔案 &gt; 尋找現有保險庫」將其加入您的清單。</translation>
+    </message>
+    <message>
+        <source>To change that vault&apos;s files, start the program from that drive and log in there.</source>
+        <translation>若要變更該保險庫的檔案，請從該磁碟機啟動程式，並在該處登入。</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder. It was written again from the vault as the program held it.</source>
+        <translation>保險庫「%1」的索引已從其資料夾中消失。已根據程式中開啟的保險庫重新寫入索引。</translation>
+    </message>
+    <message>
+        <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
+        <translation>保險庫「%1」的索引已從其資料夾中消失，且無法重新寫入。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
