@@ -418,10 +418,10 @@ private slots:
         QCOMPARE(copy(source, destination, ask), result);
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts().value(0), "The folder '" + destination +
-                                              "/Docs' is exisitng. Would you like to replace the existing folder?");
+                                              "/Docs' already exists. Would you like to replace the existing folder?");
         if (answers.size() > 1)
             QCOMPARE(driver.texts().value(1), "The file '" + destination +
-                                                  "/Docs/same.txt' already exist. Would you like to replace the "
+                                                  "/Docs/same.txt' already exists. Would you like to replace the "
                                                   "existing file?");
         QCOMPARE(ask, answers.first() != "Yes to All");
         QCOMPARE(readAll(destination + "/Docs/same.txt"), file);
