@@ -114,6 +114,9 @@ public:
     // it is renamed, moved or removed: the words the user reads; empty while
     // the folder stands with the drive's key file in it.
     static QString driveFolderGoneText();
+    // Drives whose record the start found without their key file: their
+    // folder lost it before the run, not while it ran.
+    static QSet<QString> keysMissingAtStart;
 
     // The tips page, its "Do not show again" box bound to the how-to flag; a
     // flag changed there is written to the settings file at once.
