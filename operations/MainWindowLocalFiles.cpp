@@ -327,6 +327,8 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
         paths.append(row.absoluteFilePath());
         folder = row.isDir();
     }
+    if (paths.isEmpty())
+        return;
     // Nothing is asked, and nothing deleted, while a row belongs to the
     // drive's own folder or an open vault.
     const QHash<QString, QString> refused = localChangeRefusals(paths, LocalChange::Delete);
