@@ -162,6 +162,24 @@ private:
             QVERIFY(login());
         QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
     }
+    // "Private" with Docs/letter.txt open in its editor: the copy's path,
+    // empty where a step failed.
+    QString openLetter()
+    {
+        if (!session() || !addItem(QStringLiteral("Private/Docs"), Name, "first words"))
+            return QString();
+        open(item(Name));
+        return copyPathOf(item(Name));
+    }
+    // Saves "last words" into `copy` while its disk refuses: the box that
+    // tells the refused write-back comes once.
+    void saveRefused(const QString &copy)
+    {
+        ModalDriver driver;
+        driver.expectTitle("FileWatcher error").click("OK");
+        save(copy, "last words");
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+    }
     // The drive refuses every write, as a full one does (none with `off`).
     void driveFull(bool on)
     {
@@ -770,17 +788,10 @@ private slots:
     void keptOverTwoLocks()
     {
         QFETCH(bool, idle);
-        QVERIFY(session());
-        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
-        open(item(Name));
-        const QString copy = copyPathOf(item(Name));
-        {
-            ModalDriver driver;
-            driver.expectTitle("FileWatcher error").click("OK");
-            driveFull(true);
-            save(copy, "last words");
-            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
-        }
+        const QString copy = openLetter();
+        QVERIFY(!copy.isEmpty());
+        driveFull(true);
+        saveRefused(copy);
         const auto lock = [&] { idle ? lockByIdle() : lockByMenu(); };
         lock();
         {
@@ -811,19 +822,12 @@ private slots:
     // saved while its vault was away, and goes in once the drive takes it.
     void disconnectOnFullDrive()
     {
-        QVERIFY(session());
-        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
-        open(item(Name));
-        const QString copy = copyPathOf(item(Name));
+        const QString copy = openLetter();
+        QVERIFY(!copy.isEmpty());
         const QString list = PreparedDrive::systemFolder(m_session->mount) + QStringLiteral("/filesys.zor");
         const QByteArray listed = readAll(list);
-        {
-            ModalDriver driver;
-            driver.expectTitle("FileWatcher error").click("OK");
-            driveFull(true);
-            save(copy, "last words");
-            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
-        }
+        driveFull(true);
+        saveRefused(copy);
         clickRow(QString(), QStringLiteral("Private"));
         ModalDriver driver;
         driver.expectClass("QMessageBox").click(" Yes ");
@@ -850,20 +854,13 @@ private slots:
     // the vault, and goes in once the vault is located again.
     void refusedThenDisconnected()
     {
-        QVERIFY(session());
-        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
-        open(item(Name));
-        const QString copy = copyPathOf(item(Name));
+        const QString copy = openLetter();
+        QVERIFY(!copy.isEmpty());
         const QString payloads = LoginSession::vault(QStringLiteral("Private"))->GetFullPhysicalPath();
         DriveFile::setWriteSeam([payloads](const QString &target) {
             return QDir::cleanPath(QFileInfo(target).path()) == QDir::cleanPath(payloads) ? ENOSPC : 0;
         });
-        {
-            ModalDriver driver;
-            driver.expectTitle("FileWatcher error").click("OK");
-            save(copy, "last words");
-            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
-        }
+        saveRefused(copy);
         disconnectByMenu();
         {
             ModalDriver driver;
