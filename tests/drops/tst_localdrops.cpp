@@ -480,10 +480,12 @@ private slots:
         driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" No "));
         QVERIFY(dropOn(ui()->fsTreeView, listedPoint(to, QString()), mime.get()).accepted);
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.texts(),
-                 QStringList({"The folder '" + to + "/Box' already exists. Would you like to replace the existing folder?",
-                              "The file '" + to + "/Box/two.txt' already exists. Would you like to replace the existing "
-                                                  "file?"}));
+        QCOMPARE(
+            driver.texts(),
+            QStringList({"The folder '" + to + "/Box' already exists. Would you like to replace the existing folder?",
+                         "The file '" + to +
+                             "/Box/two.txt' already exists. Would you like to replace the existing "
+                             "file?"}));
         QCOMPARE(readAll(to + QStringLiteral("/Box/two.txt")), QByteArray("old"));
     }
 

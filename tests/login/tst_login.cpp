@@ -230,9 +230,9 @@ private slots:
         QTest::addColumn<bool>("runsFromDrive");
         QTest::newRow("alone") << QString() << QString() << false;
         QTest::newRow("secondWithoutRecord") << "LOGIN0002"
-                                               << "stickauth.zor" << false;
+                                             << "stickauth.zor" << false;
         QTest::newRow("secondWithoutKey") << "LOGIN0002"
-                                            << "LOGIN0002.zok" << false;
+                                          << "LOGIN0002.zok" << false;
         QTest::newRow("secondSetUpRunsFromFirst") << "AAAA0002" << QString() << true;
     }
     void keyGoneBeforeStart()
@@ -265,10 +265,11 @@ private slots:
         driver.expectClass("QMessageBox").click("OK");
         s.login(s.options.password);
         QCOMPARE(driver.pending(), 0);
-        QCOMPARE(driver.texts(), QStringList{QStringLiteral("The drive's own folder %1 does not hold the drive's key: it "
-                                                            "was already missing when the program started. Put the "
-                                                            "drive's key file back in it, then try again.")
-                                                 .arg(s.systemFolder())});
+        QCOMPARE(driver.texts(),
+                 QStringList{QStringLiteral("The drive's own folder %1 does not hold the drive's key: it "
+                                            "was already missing when the program started. Put the "
+                                            "drive's key file back in it, then try again.")
+                                 .arg(s.systemFolder())});
         QVERIFY(s.w->isScreenLocked());
         QCOMPARE(MainWindowTestAccess::failedLoginCount(s.w.get()), 0);
 

@@ -890,8 +890,8 @@ private slots:
         QTest::addColumn<QString>("told");
         const QString head = "Your edit of [Private/Docs/letter.txt] could not be written back into its vault.\n";
         QTest::newRow("driveFull") << false << ENOSPC
-                                    << head + "The drive is full.\nThe edit is kept in its copy and goes back once "
-                                              "the drive takes it.";
+                                   << head + "The drive is full.\nThe edit is kept in its copy and goes back once "
+                                             "the drive takes it.";
         QTest::newRow("driveProtected")
             << false << EROFS
             << head + "The drive is write-protected.\nThe edit is kept in its copy and goes back once the drive "
@@ -918,9 +918,8 @@ private slots:
         open(item(Name));
         const QString copy = copyPathOf(item(Name));
         const QString base = computer ? computerFolder : m_session->mount;
-        DriveFile::setWriteSeam([base, error](const QString &target) {
-            return FileUtils::liesUnder(target, base) ? error : 0;
-        });
+        DriveFile::setWriteSeam(
+            [base, error](const QString &target) { return FileUtils::liesUnder(target, base) ? error : 0; });
         {
             ModalDriver driver;
             driver.expectTitle("FileWatcher error").click("OK");
@@ -1348,14 +1347,14 @@ private slots:
         // A vault kept on the computer is refused by its folder's disk, not the drive.
         const bool owingOnComputer =
             (direction == "toComputer" && owes == "target") || (direction == "fromComputer" && owes == "source");
-        const QString told = owes == "none"
-                                 ? QStringLiteral("The items stayed where they were: the vault \"Other\", into which "
-                                                  "they were to move, could not be saved.")
-                                 : QStringLiteral("The vault \"%1\" must be saved first: its disk has not taken its "
-                                                  "last changes.\n%2")
-                                       .arg(owes == "source" ? "Private" : "Other",
-                                            owingOnComputer ? "The disk that holds the vault's folder is full."
-                                                            : "The drive is full.");
+        const QString told =
+            owes == "none"
+                ? QStringLiteral("The items stayed where they were: the vault \"Other\", into which "
+                                 "they were to move, could not be saved.")
+                : QStringLiteral("The vault \"%1\" must be saved first: its disk has not taken its "
+                                 "last changes.\n%2")
+                      .arg(owes == "source" ? "Private" : "Other",
+                           owingOnComputer ? "The disk that holds the vault's folder is full." : "The drive is full.");
         for (int attempt = 0; attempt < 2; ++attempt) {
             ModalDriver driver;
             driver.ignoreClass("QProgressDialog");

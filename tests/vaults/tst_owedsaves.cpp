@@ -322,8 +322,8 @@ private slots:
         if (freed)
             disk.free();
 
-        const QString lost = "Can not save Vault to file " + extIndex +
-                             "\n" + ExtFull + "\nThe changes to the vault \"Ext\" since it was last saved could not be kept.";
+        const QString lost = "Can not save Vault to file " + extIndex + "\n" + ExtFull +
+                             "\nThe changes to the vault \"Ext\" since it was last saved could not be kept.";
         {
             ModalDriver driver;
             if (!freed && how != "signal")
@@ -392,8 +392,8 @@ private slots:
         const QByteArray extLine = s.serial.toUtf8() + '\t' + extIndex.toUtf8() + "\t28\n";
         QVERIFY(bytes(lostNote(s)).contains(extLine));
 
-        const QString lost = "Can not save Vault to file " + extIndex +
-                             "\n" + ExtFull + "\nThe changes to the vault \"Ext\" since it was last saved could not be kept.";
+        const QString lost = "Can not save Vault to file " + extIndex + "\n" + ExtFull +
+                             "\nThe changes to the vault \"Ext\" since it was last saved could not be kept.";
         QByteArray whileShown;
         {
             ModalDriver driver;
@@ -594,8 +594,8 @@ private slots:
         if (freed)
             disk.free();
 
-        const QString lost = "Can not save Vault to file " + extIndex +
-                             "\n" + ExtFull + "\nThe changes to the vault \"Ext\" since it was last saved could not be kept.";
+        const QString lost = "Can not save Vault to file " + extIndex + "\n" + ExtFull +
+                             "\nThe changes to the vault \"Ext\" since it was last saved could not be kept.";
         {
             ModalDriver driver;
             driver.ignoreClass("QProgressDialog");
@@ -883,7 +883,8 @@ private slots:
         QCOMPARE(LoginSession::vault("USB Flash Drive")->getVaultIdxFileName(), index);
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
-        QCOMPARE(driver.texts(), told ? QStringList{lostAtLastEnding("USB Flash Drive", "The drive is full.")} : QStringList());
+        QCOMPARE(driver.texts(),
+                 told ? QStringList{lostAtLastEnding("USB Flash Drive", "The drive is full.")} : QStringList());
         QCOMPARE(QFileInfo::exists(lostNote(s)), !left.isEmpty());
         if (!left.isEmpty())
             QCOMPARE(bytes(lostNote(s)),

@@ -584,7 +584,8 @@ private slots:
             QCOMPARE(driver.unexpectedCount(), 0);
             if (indexGone) {
                 QCOMPARE(fromBackup, name);
-                QCOMPARE(driver.texts().value(1), "Can not save Vault to file " + index + "\n" + fullText(onDrive) + "\n" +
+                QCOMPARE(driver.texts().value(1), "Can not save Vault to file " + index + "\n" + fullText(onDrive) +
+                                                      "\n" +
                                                       QString("The vault \"%1\" stays open as it is. Its save is "
                                                               "tried again every few seconds and when the session "
                                                               "ends; you are told if its changes cannot be kept.")

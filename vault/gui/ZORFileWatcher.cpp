@@ -135,18 +135,18 @@ Refusal refusalOf(int error, const QString &message, bool onComputer)
         return {QStringLiteral("other"), message};
     case ENOSPC:
     case EDQUOT:
-        return {QStringLiteral("full"), onComputer ? ZORFileWatcher::tr("The disk that holds the vault's folder is full.")
-                                                   : ZORFileWatcher::tr("The drive is full.")};
+        return {QStringLiteral("full"), onComputer
+                                            ? ZORFileWatcher::tr("The disk that holds the vault's folder is full.")
+                                            : ZORFileWatcher::tr("The drive is full.")};
     case EROFS:
     case EACCES:
     case EPERM:
         return {QStringLiteral("protected"), onComputer ? ZORFileWatcher::tr("The vault's folder is write-protected.")
                                                         : ZORFileWatcher::tr("The drive is write-protected.")};
     default:
-        return {QString::number(error),
-                (onComputer ? ZORFileWatcher::tr("The vault's folder refused the write: %1")
-                            : ZORFileWatcher::tr("The drive refused the write: %1"))
-                    .arg(qt_error_string(error))};
+        return {QString::number(error), (onComputer ? ZORFileWatcher::tr("The vault's folder refused the write: %1")
+                                                    : ZORFileWatcher::tr("The drive refused the write: %1"))
+                                            .arg(qt_error_string(error))};
     }
 }
 } // namespace
