@@ -10,6 +10,7 @@
 #include "ZORException.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFolder.h"
+#include "ZORSearchIndex.h"
 #include "ZORStick.h"
 #include "ZORVault.h"
 
@@ -840,6 +841,13 @@ private slots:
         ZORVault *vault = LoginSession::vault(QStringLiteral("Private"));
         QVERIFY(vault && vault->isLoaded());
         QCOMPARE(readAll(list), listed);
+        // Shown and found as before: in the folder tree and by the search.
+        QAbstractItemModel *tree = ui()->dirView->model();
+        QVERIFY(!tree->match(tree->index(0, 0), Qt::DisplayRole, QStringLiteral("Private"), 1,
+                             Qt::MatchExactly | Qt::MatchRecursive)
+                     .isEmpty());
+        QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("letter")),
+                 QList<ZORItem *>{item(Name)});
         // The edit's next try is refused again, and told no more.
         QTest::qWait(ZORFileWatcher::RetryMs + 2000);
         QCOMPARE(driver.unexpectedCount(), 0);

@@ -677,6 +677,11 @@ void MainWindow::on_actionRemove_Vault_triggered()
             // would show it: it stays in the session too, and so does a save
             // it owes, tried again by its own step.
             root->attachVaultAgain(item, place);
+            // The search and the folder tree were built without it.
+            clearSearchIndex();
+            buildSearchIndex(root);
+            resetDirView();
+            syncDirView();
             updateView(root);
             showMessage(QMessageBox::Warning, windowTitle(),
                         tr("The vault \"%1\" was not disconnected.").arg(FormMirror::ownOrder(item->GetDisplayName())) +
