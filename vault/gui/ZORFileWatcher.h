@@ -151,9 +151,6 @@ public:
     // vault's folder that was written) lying on no drive of the program, the
     // words name the vault's folder of the computer, not the drive.
     static QString refusalText(int error, const QString &place = QString());
-    // Whether `place` is a folder of the computer: it lies on no drive of
-    // the program.
-    static bool onComputer(const QString &place);
     // The file item below `container` whose payload is `payload`; null
     // when none is.
     static ZORFile *fileWithPayload(const ZORItemContainer *container, const QString &payload);
@@ -183,6 +180,9 @@ private slots:
     void lookAtKeptEdits();
 
 private:
+    // Whether `place` is a folder of the computer: it lies on no drive of
+    // the program.
+    static bool onComputer(const QString &place);
     // The item a note names, as "vault/folder/name".
     static QString shownItem(const WorkingCopyNote &note);
     // The item of a watched copy, by its file or else its note.
