@@ -227,7 +227,9 @@ void MainWindow::startForm()
     fileWatcher->setSaveRoad([this](ZORItemContainer *container) { onFileSystemChanged(container); });
     fileWatcher->setKeptEditRoad([this](const QString &note) { return takeEditKeptWhileWritten(note); });
     fileWatcher->setUnlinkedRoad([this](const QString &item) { noteCopyOnlyUnlinked(item); });
-    fileWatcher->setOrphanRoad([this](const QString &copy, const QString &note) { takeOrphanedEdit(copy, note); });
+    fileWatcher->setOrphanRoad([this](const QString &copy, const QString &note, const QString &refused) {
+        takeOrphanedEdit(copy, note, refused);
+    });
 
     navigationHistory = std::make_unique<QList<ItemClipboard::Entry>>();
     historyIndex = 0;

@@ -115,6 +115,9 @@ public:
     // it is renamed, moved or removed: the words the user reads; empty while
     // the folder stands with the drive's key file in it.
     static QString driveFolderGoneText();
+    // Drives whose record the start found without their key file: their
+    // folder lost it before the run, not while it ran.
+    static QSet<QString> keysMissingAtStart;
 
     // The tips page, its "Do not show again" box bound to the how-to flag; a
     // flag changed there is written to the settings file at once.
@@ -264,8 +267,9 @@ public:
     bool wipeJudgedCopy(const QString &copyFolder, const CopyState &taken);
     // The watcher's road for a copy whose item left the session holding an
     // edit no item has: taken in beside where the item was while its vault
-    // is open, else kept for that vault; told either way.
-    void takeOrphanedEdit(const QString &copy, const QString &notePath);
+    // is open, else kept for that vault; told either way. `refused`: why
+    // the drive refused its write-back before, when it did.
+    void takeOrphanedEdit(const QString &copy, const QString &notePath, const QString &refused);
     // The word that an edit saved after its item left went in as a new item.
     static QString orphanTakenText(const QString &name, const QStringList &recovered);
     // The word that an edit is kept because its item is in more than one
@@ -285,8 +289,12 @@ public:
     QList<QPair<QString, QString>> keptEditWords;
     // Edits an ending keeps in their copies (each copy's path and why it did
     // not go back) go into the note the next login names them from, in
-    // whatever run that login comes.
-    void noteEditsKeptAtEnding(const QList<QPair<QString, QString>> &kept) const;
+    // whatever run that login comes. `atLock`: kept by a lock of this run.
+    void noteEditsKeptAtEnding(const QList<QPair<QString, QString>> &kept, bool atLock = false);
+    // The copies' folder names whose word a lock of this run noted: a login
+    // of this run tells such an edit as kept at the lock, not by the
+    // program's end.
+    QSet<QString> editsKeptAtLock;
     QString keptEditsNotePath() const;
     // A working copy a wipe could only unlink (the user gave it a second
     // name): its item goes into the same note at once, and the next login

@@ -166,13 +166,20 @@ bool MainWindow::saveSettingsChange(const std::function<void()> &save)
     }
 }
 
+QSet<QString> MainWindow::keysMissingAtStart;
+
 QString MainWindow::driveFolderGoneText()
 {
     const ZORStick *drive = ZORStickManager::getInstance()->getStick(workingDeviceID);
     // A drive that went is told as gone, not its folder.
-    if (!drive || !QFileInfo(drive->getVolumeName()).isDir() ||
-        !DriveSettings::isFolderGone(drive->getPhysicalSystemPath()))
+    if (!drive || !QFileInfo(drive->getVolumeName()).isDir())
         return QString();
+    if (!DriveSettings::isFolderGone(drive->getPhysicalSystemPath())) {
+        // Its key back: a loss from now on happens while the program runs.
+        if (drive->keyFileExists())
+            keysMissingAtStart.remove(workingDeviceID);
+        return QString();
+    }
     // The part that went: the drive's folder, or its "System Files".
     QString missing;
     for (const QString &folder : {drive->getPhysicalDrive(), drive->getPhysicalSystemPath()}) {
@@ -182,6 +189,10 @@ QString MainWindow::driveFolderGoneText()
             break;
         }
     }
+    if (missing.isEmpty() && keysMissingAtStart.contains(workingDeviceID))
+        return tr("The drive's own folder %1 does not hold the drive's key: it was already missing when the program "
+                  "started. Put the drive's key file back in it, then try again.")
+            .arg(QDir::toNativeSeparators(drive->getPhysicalSystemPath()));
     if (missing.isEmpty())
         return tr("The drive's own folder %1 no longer holds the drive's key: it was changed while the program ran. "
                   "Put the drive's key file back in it, then try again.")

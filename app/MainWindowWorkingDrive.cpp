@@ -65,17 +65,28 @@ bool MainWindow::startDrives()
         logDrives(startSerials);
 
     // The first drive with a record and a key file is the working drive. Failing
-    // that, the last drive listed is, and a record on any drive still means
-    // a normal start, unless the program runs from a drive never set up.
+    // that, the first drive whose record is there without its key is, so
+    // that the login names the drive that lost it; a record on any drive
+    // still means a normal start, unless the program runs from a drive never
+    // set up. The drive the program runs from stays the working drive
+    // without its key too: another drive never takes its place.
     bool recordSeen = false;
+    QString keyless;
+    keysMissingAtStart.clear();
     for (const QString &serial : qAsConst(startSerials)) {
         workingDeviceID = serial;
         const ZORStick *drive = registry->getStick(serial);
         if (!ZORStickAuthManager::getInstance()->getStickAuth(serial))
             continue;
         recordSeen = true;
-        if (!drive->keyFileExists())
+        if (!drive->keyFileExists()) {
+            keysMissingAtStart.insert(serial);
+            if (keyless.isEmpty())
+                keyless = serial;
+            if (drive->getVolumeName() == AppPaths::bundleFolder())
+                break;
             continue;
+        }
         pID = drive->getPID();
         vID = drive->getVID();
         if (writeLog) {
@@ -85,6 +96,8 @@ bool MainWindow::startDrives()
         }
         return false;
     }
+    if (!keyless.isEmpty())
+        workingDeviceID = keyless;
     // No drive can be logged into. A record on a drive without a key (a lent
     // drive's own, say) then does not keep the fresh drive the program runs
     // from from its first run: it would keep it on a login no password passes.

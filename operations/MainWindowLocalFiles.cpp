@@ -389,6 +389,8 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
         paths.append(row.absoluteFilePath());
         folder = row.isDir();
     }
+    if (paths.isEmpty())
+        return;
     // Nothing is asked, and nothing deleted, while a row belongs to the
     // drive's own folder or an open vault.
     const QHash<QString, QString> refused = localChangeRefusals(paths, LocalChange::Delete);
@@ -448,9 +450,8 @@ bool MainWindow::copyDir(QString source, QString destination, bool &ask, QString
             }
         }
         if ((existing.exists() || existing.isSymLink()) && ask) {
-            const int answer = askReplace(QStringLiteral("The file '") + target +
-                                          QStringLiteral("' already exist. Would you like to replace the existing "
-                                                         "file?"));
+            const int answer = askReplace(
+                tr("The file '%1' already exists. Would you like to replace the existing file?").arg(target));
             // A box the lock closed keeps the existing file.
             if (answer == 1)
                 ask = false;
@@ -480,9 +481,8 @@ bool MainWindow::copyDir(QString source, QString destination, bool &ask, QString
     const QFileInfo existing(targetFolder);
     if (existing.exists() || existing.isSymLink()) {
         if (ask) {
-            const int answer = askReplace(QStringLiteral("The folder '") + targetFolder +
-                                          QStringLiteral("' is exisitng. Would you like to replace the existing "
-                                                         "folder?"));
+            const int answer = askReplace(
+                tr("The folder '%1' already exists. Would you like to replace the existing folder?").arg(targetFolder));
             if (answer == 1)
                 ask = false;
             else if (answer != 0)

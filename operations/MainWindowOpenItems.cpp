@@ -550,10 +550,13 @@ void MainWindow::recoverLeftWorkingCopies()
         const auto reason = keptAtEnding.constFind(edit.first);
         if (reason == keptAtEnding.constEnd())
             continue;
-        tellKeptEditWord(tr("An edit of [%1] could not be written back into its vault before the program ended."
-                            "\n%2\nThe edited copy was kept, and this login has written it back.")
-                             .arg(edit.second, reason.value()),
-                         edit.first);
+        // Kept at a lock of this run: the program has not ended since.
+        const QString text = editsKeptAtLock.contains(edit.first)
+                                 ? tr("An edit of [%1] could not be written back into its vault before the lock.\n%2\n"
+                                      "The edited copy was kept, and this login has written it back.")
+                                 : tr("An edit of [%1] could not be written back into its vault before the program "
+                                      "ended.\n%2\nThe edited copy was kept, and this login has written it back.");
+        tellKeptEditWord(text.arg(edit.second, reason.value()), edit.first);
     }
     tellCopiesOnlyUnlinked(unlinked);
     // After a lock of this run the program did not end: what is left was
@@ -631,13 +634,16 @@ void MainWindow::releaseKeptEditWord(const QString &folderName)
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO) << "note of kept edits not rewritten";
 }
 
-void MainWindow::noteEditsKeptAtEnding(const QList<QPair<QString, QString>> &kept) const
+void MainWindow::noteEditsKeptAtEnding(const QList<QPair<QString, QString>> &kept, bool atLock)
 {
     KeptEditsNote::Edits edits;
     for (const auto &edit : kept) {
         const QString folder = QFileInfo(QFileInfo(edit.first).path()).fileName();
-        if (WorkingCopyNote::isCopyFolderName(folder))
+        if (WorkingCopyNote::isCopyFolderName(folder)) {
             edits.insert(folder, edit.second);
+            if (atLock)
+                editsKeptAtLock.insert(folder);
+        }
     }
     // Named by the session's drive: only that drive's login tells them.
     if (!edits.isEmpty() && !KeptEditsNote::add(keptEditsNotePath(), workingDeviceID, edits))
@@ -677,7 +683,7 @@ QString MainWindow::orphanTakenText(const QString &name, const QStringList &reco
         .arg(name, recovered.join(QLatin1Char('\n')));
 }
 
-void MainWindow::takeOrphanedEdit(const QString &copy, const QString &notePath)
+void MainWindow::takeOrphanedEdit(const QString &copy, const QString &notePath, const QString &refused)
 {
     // The watcher has let go of the copy: from here on it stays on disk
     // with its note until its edit is in an item.
@@ -699,12 +705,19 @@ void MainWindow::takeOrphanedEdit(const QString &copy, const QString &notePath)
         return;
     }
     if (!vault) {
-        owe(QCoreApplication::translate("ZORFileWatcher", "Its vault is not open."));
+        // Refused by its disk while the vault was open, then the vault went:
+        // told as refused, not as saved while the vault was away.
+        owe(refused.isEmpty() ? QCoreApplication::translate("ZORFileWatcher", "Its vault is not open.") : refused);
         fileWatcher->keepForVault(notePath);
         showWorkResult(QMessageBox::Warning,
-                       tr("An edit of [%1] was saved while its vault was not open. The edited copy is kept, and goes "
-                          "back into its vault once the vault is open again.")
-                           .arg(name));
+                       refused.isEmpty()
+                           ? tr("An edit of [%1] was saved while its vault was not open. The edited copy is kept, "
+                                "and goes back into its vault once the vault is open again.")
+                                 .arg(name)
+                           : tr("An edit of [%1] could not be written back into its vault before the vault left the "
+                                "session.\n%2\nThe edited copy is kept, and goes back into its vault once the vault "
+                                "is open again.")
+                                 .arg(name, refused));
         return;
     }
     QStringList kept;
@@ -1000,7 +1013,7 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
         } catch (const std::exception &e) {
             const auto *zor = dynamic_cast<const ZORException *>(&e);
             refused = writeErrors.error();
-            const QString reason = refused != 0 ? ZORFileWatcher::refusalText(refused)
+            const QString reason = refused != 0 ? ZORFileWatcher::refusalText(refused, vault->GetFullPhysicalPath())
                                    : zor        ? zor->message()
                                                 : QString::fromLocal8Bit(e.what());
             while (!added.isEmpty()) {
@@ -1314,7 +1327,8 @@ void MainWindow::recoverLeftCopiesOf(const QString &payloadName, const ZORVault 
             // payload file it refused.
             refused = writeErrors.error();
             (noted.contains(folderName) ? keptAfterEnding : kept) << QStringLiteral("%1: %2").arg(
-                FormMirror::ownOrder(item), refused != 0 ? ZORFileWatcher::refusalText(refused) : reason);
+                FormMirror::ownOrder(item),
+                refused != 0 ? ZORFileWatcher::refusalText(refused, vault->GetFullPhysicalPath()) : reason);
         }
     }
 

@@ -1008,12 +1008,22 @@ void ZORFileSystem::removeNonExistingVaults()
     solveDuplicateVaultName();
 }
 
-void ZORFileSystem::detachVault(ZORItem *item)
+int ZORFileSystem::detachVault(ZORItem *item)
 {
-    if (!item || !m_children.contains(item))
-        return;
+    const int position = item ? m_children.indexOf(item) : -1;
+    if (position < 0)
+        return -1;
     removeItem(item);
     m_detachedVaults.append(item);
+    solveDuplicateVaultName();
+    return position;
+}
+
+void ZORFileSystem::attachVaultAgain(ZORItem *item, int position)
+{
+    if (!m_detachedVaults.removeOne(item))
+        return;
+    insertItem(position, item);
     solveDuplicateVaultName();
 }
 

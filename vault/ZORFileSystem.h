@@ -167,8 +167,11 @@ public:
     // destroyed, since views may still point at them; their files stay.
     void removeNonExistingVaults();
     // Takes this one top-level item out of the list the same way: kept alive,
-    // its files untouched. An item not listed is left alone.
-    void detachVault(ZORItem *item);
+    // its files untouched. An item not listed is left alone. Its place in
+    // the list, -1 when it was not listed.
+    int detachVault(ZORItem *item);
+    // Puts a vault detachVault() took out back at `position` of the list.
+    void attachVaultAgain(ZORItem *item, int position);
     // The listed vault (or cloud vault) whose index file is `indexFile`, by
     // the file's place (see VaultIndexFiles::sameIndexFile); null when none.
     // `except` is never the answer.

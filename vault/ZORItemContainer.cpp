@@ -264,6 +264,17 @@ void ZORItemContainer::removeItem(ZORItem *item)
         detachAt(index);
 }
 
+void ZORItemContainer::insertItem(int position, ZORItem *item)
+{
+    if (!item)
+        return;
+    completeIndex();
+    item->m_parent = this;
+    m_children.insert(qBound(0, position, m_children.size()), item);
+    indexInsert(item);
+    m_indexed = m_children.size();
+}
+
 void ZORItemContainer::removeItem(const QString &name)
 {
     const int index = indexOfName(name);

@@ -82,6 +82,9 @@ public:
     // one looks into.
     void addLoadedItem(ZORItem *item);
     void removeItem(ZORItem *item);
+    // Puts a child taken out with removeItem() back at `position`, in its
+    // old place in the list order.
+    void insertItem(int position, ZORItem *item);
     // Deletes the child named exactly so (and its subtree); payloads stay.
     void removeItem(const QString &name);
     void removeAll();

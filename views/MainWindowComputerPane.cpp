@@ -84,8 +84,11 @@ void MainWindow::on_fsTreeView_clicked(const QModelIndex &index)
         action->setEnabled(false);
     clearContentsSelections();
 
-    const QList<QModelIndex> selected = ui->fsTreeView->hasFocus() ? ui->fsTreeView->getSelectedModelIndexes()
-                                                                   : ui->fsListView->getSelectedModelIndexes();
+    // The view shown took the click: right after a box closed the window may
+    // not be active yet, and no view has the focus then.
+    const QList<QModelIndex> selected = ui->computerViewStackedWidget->currentIndex() == 1
+                                            ? ui->fsListView->getSelectedModelIndexes()
+                                            : ui->fsTreeView->getSelectedModelIndexes();
     // The drive list has nothing to rename or delete.
     const bool drives = localFileModel->rootPath().isEmpty();
     ui->actionLocalDeleteItem->setVisible(!drives);

@@ -17,6 +17,7 @@
 #include "ZORFileSystemTreeModel.h"
 #include "ZORFileWatcher.h"
 #include "ZORListView.h"
+#include "ZORLogger.h"
 #include "ZORPluginManager.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
@@ -377,15 +378,16 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
                 try {
                     root->saveToFile(stick->getPhysicalSystemPath() + QStringLiteral("/filesys.zor"), workingDeviceID);
                 } catch (const ZORException &e) {
+                    // Said in the user's words, never by the list's own file.
+                    ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                        << "vault list not saved:" << ZORLogger::detail(e.message());
+                    const QString head = tr("The change to your list of vaults could not be saved on the drive: "
+                                            "the next start will not show it.");
                     // The list's own folder gone is the cause, not the file.
                     if (const QString gone = driveFolderGoneText(); !gone.isEmpty())
-                        throw ZORException(tr("The change to your list of vaults could not be saved on the drive: "
-                                              "the next start will not show it.") +
-                                           QStringLiteral("\n\n") + gone);
+                        throw ZORException(head + QStringLiteral("\n\n") + gone);
                     const QString reason = ZORFileWatcher::refusalText(errors.error());
-                    if (reason.isEmpty())
-                        throw;
-                    throw ZORException(e.message() + QLatin1Char('\n') + reason);
+                    throw ZORException(reason.isEmpty() ? head : head + QLatin1Char('\n') + reason);
                 }
             });
             // The list alone: a command that changed a vault's own index
@@ -451,7 +453,7 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     if (const QString gone = inDriveFolder ? driveFolderGoneText() : QString(); !gone.isEmpty())
         addToFailure(gone);
     else if (failedVault && !ZORFileWatcher::refusalText(failedError).isEmpty())
-        addToFailure(ZORFileWatcher::refusalText(failedError));
+        addToFailure(ZORFileWatcher::refusalText(failedError, failedVault->GetFullPhysicalPath()));
 
     // The tree as the drive holds it: what its index does not name is not
     // shown. Only where the drive's index stands for the vault: one that is

@@ -385,7 +385,7 @@ void MainWindow::wipeWorkingCopiesForLock(bool vaultsGo)
     for (const auto &failure : qAsConst(failed))
         if (kept.contains(failure.first))
             why << failure;
-    noteEditsKeptAtEnding(why);
+    noteEditsKeptAtEnding(why, true);
     for (const auto &failure : qAsConst(failed)) {
         const QString name = QFileInfo(failure.first).fileName();
         // A kept edit is told of after the next login, as that login leaves
@@ -432,7 +432,8 @@ QSet<QString> MainWindow::recoverEditsKeptByLock()
         if (!vault && fileWatcher)
             fileWatcher->keepForVault(notePath);
         if (writeErrors.error() != 0)
-            kept = QStringList{ZORFileWatcher::refusalText(writeErrors.error())};
+            kept = QStringList{
+                ZORFileWatcher::refusalText(writeErrors.error(), vault ? vault->GetFullPhysicalPath() : QString())};
         const QString name = FormMirror::ownOrder(edit.name);
         if (!recovered.isEmpty() && edit.reason == ZORFileWatcher::itemLeftText())
             showWorkResult(QMessageBox::Information, orphanTakenText(name, recovered));

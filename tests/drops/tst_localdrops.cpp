@@ -465,6 +465,30 @@ private slots:
         QVERIFY(driver.seen().isEmpty());
     }
 
+    // A folder dropped where one of its name lies already: the question
+    // names that folder, then its file; " No " keeps the file there.
+    void detailsCopyOverExisting()
+    {
+        const QString box = folder() + QStringLiteral("/Box");
+        write(box + QStringLiteral("/two.txt"), "new");
+        const QString to = folder();
+        write(to + QStringLiteral("/Box/two.txt"), "old");
+        std::unique_ptr<QMimeData> mime(urlData({box}));
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" Yes "));
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" No "));
+        QVERIFY(dropOn(ui()->fsTreeView, listedPoint(to, QString()), mime.get()).accepted);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(
+            driver.texts(),
+            QStringList({"The folder '" + to + "/Box' already exists. Would you like to replace the existing folder?",
+                         "The file '" + to +
+                             "/Box/two.txt' already exists. Would you like to replace the existing "
+                             "file?"}));
+        QCOMPARE(readAll(to + QStringLiteral("/Box/two.txt")), QByteArray("old"));
+    }
+
     // "fsDirView" vault items: the task line, one confirmation after the
     // loop, only what was extracted leaves the vault.
     void folderTreeExtract()

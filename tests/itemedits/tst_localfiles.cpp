@@ -316,8 +316,8 @@ private slots:
                                   << "Are you sure you want to permanently delete this file?";
         QTest::newRow("four rows") << QStringList{"a.txt", "b.txt", "c.txt", "dir"} << 0
                                    << "Are you sure you want to permanently delete these 4 items?";
-        QTest::newRow("no row") << QStringList() << 0
-                                << "Are you sure you want to permanently delete these 0 items?";
+        // Nothing selected: nothing to ask about.
+        QTest::newRow("no row") << QStringList() << 0 << QString();
         QTest::newRow("No") << QStringList{"a.txt"} << 1 << "Are you sure you want to permanently delete this file?";
         QTest::newRow("closed") << QStringList{"a.txt"} << -1
                                 << "Are you sure you want to permanently delete this file?";
@@ -334,12 +334,12 @@ private slots:
         const QStringList before = tree(at);
         list(at, rows);
         ModalDriver driver;
-        if (answer < 0)
+        if (!question.isEmpty() && answer < 0)
             driver.expectClass("QMessageBox").reject();
-        else
+        else if (!question.isEmpty())
             driver.expectClass("QMessageBox").click(answer == 0 ? " Yes " : " No ");
         w()->on_actionLocalDeleteItem_triggered();
-        QCOMPARE(driver.texts(), QStringList(question));
+        QCOMPARE(driver.texts(), question.isEmpty() ? QStringList() : QStringList(question));
         QStringList left = before;
         if (answer == 0) {
             for (const QString &row : rows)
@@ -378,6 +378,43 @@ private slots:
         const QString out = folder();
         QVERIFY(!copy(withFifo, out, ask));
         QCOMPARE(tree(out), QStringList({"F", "F/plain.txt"}));
+    }
+
+    // A click on a row right after a refusal's box (the window not yet active
+    // again) selects that row, and Delete (Ctrl+D) asks about it; with no row
+    // selected, Delete asks nothing.
+    void clickAfterRefusal()
+    {
+        QVERIFY(session());
+        const QString drive = m_session->mount;
+        writeIn(drive + "/Mine/mine.txt", "the user's");
+        QString refusal;
+        actOnRow(drive, "VennoxVeltrane Vault", "delete", "key", true, &refusal);
+        QVERIFY2(refusal.contains("holds the drive's key"), qPrintable(refusal));
+        QVERIFY(!QApplication::activeWindow());
+        const QModelIndex row = rowOf("Mine");
+        QVERIFY(row.isValid());
+        QTest::mouseClick(ui()->fsTreeView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          ui()->fsTreeView->visualRect(row).center());
+        // What the click changed in the folder would be listed again meanwhile.
+        QTest::qWait(500);
+        QVERIFY(m_session->activate());
+        QCOMPARE(ui()->fsTreeView->selectionModel()->selectedRows().size(), 1);
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click(" No ");
+            QTest::keyClick(ui()->fsTreeView, Qt::Key_D, Qt::ControlModifier);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts(), QStringList{"Are you sure you want to permanently delete this folder?"});
+        }
+        QVERIFY(QFileInfo::exists(drive + "/Mine/mine.txt"));
+
+        QVERIFY(m_session->activate());
+        ui()->fsTreeView->selectionModel()->clearSelection();
+        ModalDriver driver;
+        QTest::keyClick(ui()->fsTreeView, Qt::Key_D, Qt::ControlModifier);
+        QTest::qWait(100);
+        QVERIFY(driver.seen().isEmpty());
     }
 
     // Existing targets: the folder question, then the file question; "Yes to
@@ -420,10 +457,10 @@ private slots:
         QCOMPARE(copy(source, destination, ask), result);
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts().value(0), "The folder '" + destination +
-                                              "/Docs' is exisitng. Would you like to replace the existing folder?");
+                                              "/Docs' already exists. Would you like to replace the existing folder?");
         if (answers.size() > 1)
             QCOMPARE(driver.texts().value(1), "The file '" + destination +
-                                                  "/Docs/same.txt' already exist. Would you like to replace the "
+                                                  "/Docs/same.txt' already exists. Would you like to replace the "
                                                   "existing file?");
         QCOMPARE(ask, answers.first() != "Yes to All");
         QCOMPARE(readAll(destination + "/Docs/same.txt"), file);

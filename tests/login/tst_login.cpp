@@ -1,3 +1,4 @@
+#include "AppPaths.h"
 #include "CapsLockState.h"
 #include "LoginBackOff.h"
 #include "LoginSession.h"
@@ -214,6 +215,71 @@ private slots:
         QCOMPARE(log.contains(told.toUtf8() + '\n'), !switches.isEmpty());
         QVERIFY(!log.contains(told == WrongPassword ? DamagedKeyFile.toUtf8() : WrongPassword.toUtf8()));
         QVERIFY(!log.contains("Logon success!"));
+    }
+
+    // The drive's key file was gone before the program started: the login
+    // says so, of the drive that lost it, and tries no password; once the
+    // key is back, the login passes. So beside a second drive the start
+    // passed over: one that holds a key but no record, one whose record is
+    // there without its key, and one set up whole while the program runs
+    // from the drive that lost its key (another drive never takes its place).
+    void keyGoneBeforeStart_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("secondLacks");
+        QTest::addColumn<bool>("runsFromDrive");
+        QTest::newRow("alone") << QString() << QString() << false;
+        QTest::newRow("secondWithoutRecord") << "LOGIN0002"
+                                             << "stickauth.zor" << false;
+        QTest::newRow("secondWithoutKey") << "LOGIN0002"
+                                          << "LOGIN0002.zok" << false;
+        QTest::newRow("secondSetUpRunsFromFirst") << "AAAA0002" << QString() << true;
+    }
+    void keyGoneBeforeStart()
+    {
+        QFETCH(QString, second);
+        QFETCH(QString, secondLacks);
+        QFETCH(bool, runsFromDrive);
+        LoginSession s;
+        s.serial = QStringLiteral("LOGIN0001");
+        QVERIFY(PreparedDrive::prepare(s.drives, s.serial, s.options));
+        s.mount = s.drives.mountPath(s.serial);
+        if (!second.isEmpty()) {
+            PreparedDrive::Options other;
+            other.password = QStringLiteral("Other#Pass9");
+            QVERIFY(PreparedDrive::prepare(s.drives, second, other));
+            if (!secondLacks.isEmpty())
+                QVERIFY(QFile::remove(PreparedDrive::systemFolder(s.drives.mountPath(second)) + '/' + secondLacks));
+        }
+        if (runsFromDrive)
+            AppPaths::setBundleFolder(s.mount);
+        const QString keyFile = s.systemFolder() + '/' + s.serial + QStringLiteral(".zok");
+        const QByteArray key = readAll(keyFile);
+        QVERIFY(QFile::remove(keyFile));
+        MainWindow::setLastStartUpPhase(MainWindow::StartUpPhase::H);
+        s.w = std::make_unique<MainWindow>();
+        QVERIFY(PreparedDrive::appendVaultList(s.mount, s.serial));
+        QVERIFY(s.w->isScreenLocked());
+
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        s.login(s.options.password);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(),
+                 QStringList{QStringLiteral("The drive's own folder %1 does not hold the drive's key: it "
+                                            "was already missing when the program started. Put the "
+                                            "drive's key file back in it, then try again.")
+                                 .arg(s.systemFolder())});
+        QVERIFY(s.w->isScreenLocked());
+        QCOMPARE(MainWindowTestAccess::failedLoginCount(s.w.get()), 0);
+
+        QFile back(keyFile);
+        QVERIFY(back.open(QIODevice::WriteOnly) && back.write(key) == key.size());
+        back.close();
+        MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
+        s.login(s.options.password);
+        QVERIFY(!s.w->isScreenLocked());
+        QCOMPARE(driver.unexpectedCount(), 0);
     }
 
     // Every tenth failure waits 100 steps of 600 ms in a frameless,

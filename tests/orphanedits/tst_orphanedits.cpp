@@ -10,6 +10,7 @@
 #include "ZORException.h"
 #include "ZORFileSystemModel.h"
 #include "ZORFolder.h"
+#include "ZORSearchIndex.h"
 #include "ZORStick.h"
 #include "ZORVault.h"
 
@@ -161,6 +162,24 @@ private:
         if (ending != "session")
             QVERIFY(login());
         QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
+    }
+    // "Private" with Docs/letter.txt open in its editor: the copy's path,
+    // empty where a step failed.
+    QString openLetter()
+    {
+        if (!session() || !addItem(QStringLiteral("Private/Docs"), Name, "first words"))
+            return QString();
+        open(item(Name));
+        return copyPathOf(item(Name));
+    }
+    // Saves "last words" into `copy` while its disk refuses: the box that
+    // tells the refused write-back comes once.
+    void saveRefused(const QString &copy)
+    {
+        ModalDriver driver;
+        driver.expectTitle("FileWatcher error").click("OK");
+        save(copy, "last words");
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
     }
     // The drive refuses every write, as a full one does (none with `off`).
     void driveFull(bool on)
@@ -757,6 +776,169 @@ private slots:
         QTRY_COMPARE(plainCopies(), QStringList());
     }
 
+    // An edit the full drive refused is kept at a lock (File > Lock or the
+    // idle time-out) and still refused at the login after it. Once the
+    // drive takes writes, the login after the next lock writes it back and
+    // tells it as kept at the lock: the program never ended.
+    void keptOverTwoLocks_data()
+    {
+        QTest::addColumn<bool>("idle");
+        QTest::newRow("menu") << false;
+        QTest::newRow("idle") << true;
+    }
+    void keptOverTwoLocks()
+    {
+        QFETCH(bool, idle);
+        const QString copy = openLetter();
+        QVERIFY(!copy.isEmpty());
+        driveFull(true);
+        saveRefused(copy);
+        const auto lock = [&] { idle ? lockByIdle() : lockByMenu(); };
+        lock();
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            QVERIFY(login());
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+            QVERIFY2(driver.texts().value(0).contains("before the lock, nor at this login.\nThe drive is full."),
+                     qPrintable(driver.texts().value(0)));
+        }
+        driveFull(false);
+        lock();
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(login());
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+        QCOMPARE(driver.texts(), QStringList{"An edit of [Private/Docs/letter.txt] could not be written back into its "
+                                             "vault before the lock.\nThe drive is full.\nThe edited copy was kept, "
+                                             "and this login has written it back."});
+        QCOMPARE(plainOf(item(Name)), QByteArray("last words"));
+        QTRY_COMPARE(plainCopies(), QStringList());
+    }
+
+    // File > Disconnect Vault on a full drive: the drive's list of vaults
+    // cannot leave the vault out, so the session keeps it too, and the box
+    // says why in the user's words, naming no file of the program. An edit
+    // the full drive refused before stays tied to its item, is never told as
+    // saved while its vault was away, and goes in once the drive takes it.
+    void disconnectOnFullDrive()
+    {
+        const QString copy = openLetter();
+        QVERIFY(!copy.isEmpty());
+        const QString list = PreparedDrive::systemFolder(m_session->mount) + QStringLiteral("/filesys.zor");
+        const QByteArray listed = readAll(list);
+        driveFull(true);
+        saveRefused(copy);
+        clickRow(QString(), QStringLiteral("Private"));
+        ModalDriver driver;
+        driver.expectClass("QMessageBox").click(" Yes ");
+        driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionRemove_Vault));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts().value(1),
+                 QStringLiteral("The vault \"Private\" was not disconnected.\nThe change to your list of vaults could "
+                                "not be saved on the drive: the next start will not show it.\nThe drive is full."));
+        ZORVault *vault = LoginSession::vault(QStringLiteral("Private"));
+        QVERIFY(vault && vault->isLoaded());
+        QCOMPARE(readAll(list), listed);
+        // Shown and found as before: in the folder tree and by the search.
+        QAbstractItemModel *tree = ui()->dirView->model();
+        QVERIFY(!tree->match(tree->index(0, 0), Qt::DisplayRole, QStringLiteral("Private"), 1,
+                             Qt::MatchExactly | Qt::MatchRecursive)
+                     .isEmpty());
+        QCOMPARE(ZORSearchIndex::getInstance()->searchItems(QStringLiteral("letter")),
+                 QList<ZORItem *>{item(Name)});
+        // The edit's next try is refused again, and told no more.
+        QTest::qWait(ZORFileWatcher::RetryMs + 2000);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        driveFull(false);
+        QTRY_COMPARE_WITH_TIMEOUT(plainOf(item(Name)), QByteArray("last words"), 20000);
+        QCOMPARE(driver.unexpectedCount(), 0);
+    }
+
+    // An edit whose encrypted file the drive refused (full), then File >
+    // Disconnect Vault, whose list the drive takes: the edit is told as
+    // refused, not as saved while its vault was not open; it is kept for
+    // the vault, and goes in once the vault is located again.
+    void refusedThenDisconnected()
+    {
+        const QString copy = openLetter();
+        QVERIFY(!copy.isEmpty());
+        const QString payloads = LoginSession::vault(QStringLiteral("Private"))->GetFullPhysicalPath();
+        DriveFile::setWriteSeam([payloads](const QString &target) {
+            return QDir::cleanPath(QFileInfo(target).path()) == QDir::cleanPath(payloads) ? ENOSPC : 0;
+        });
+        saveRefused(copy);
+        disconnectByMenu();
+        {
+            ModalDriver driver;
+            driver.expectClass("QMessageBox").click("OK");
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+            QCOMPARE(driver.texts(), QStringList{"An edit of [letter.txt] could not be written back into its vault "
+                                                 "before the vault left the session.\nThe drive is full.\nThe "
+                                                 "edited copy is kept, and goes back into its vault once the vault "
+                                                 "is open again."});
+        }
+        QCOMPARE(readAll(copy), QByteArray("last words"));
+        DriveFile::setWriteSeam(nullptr);
+        ModalDriver driver;
+        locateByMenu(driver);
+        driver.expectClass("QMessageBox").click("OK");
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
+        QCOMPARE(plainOf(item(Name)), QByteArray("last words"));
+    }
+
+    // An edit the vault's disk refuses is told by what refused it: the drive,
+    // or, for a vault kept on the computer, the vault's folder (never "the
+    // drive"); once writes are taken again it goes back by itself, as told.
+    void refusedEditNamesItsPlace_data()
+    {
+        QTest::addColumn<bool>("computer");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("told");
+        const QString head = "Your edit of [Private/Docs/letter.txt] could not be written back into its vault.\n";
+        QTest::newRow("driveFull") << false << ENOSPC
+                                   << head + "The drive is full.\nThe edit is kept in its copy and goes back once "
+                                             "the drive takes it.";
+        QTest::newRow("driveProtected")
+            << false << EROFS
+            << head + "The drive is write-protected.\nThe edit is kept in its copy and goes back once the drive "
+                      "takes it.";
+        QTest::newRow("computerFull")
+            << true << ENOSPC
+            << head + "The disk that holds the vault's folder is full.\nThe edit is kept in its copy and goes back "
+                      "once the vault's folder takes it.";
+        QTest::newRow("computerProtected")
+            << true << EACCES
+            << head + "The vault's folder is write-protected.\nThe edit is kept in its copy and goes back once the "
+                      "vault's folder takes it.";
+    }
+    void refusedEditNamesItsPlace()
+    {
+        QFETCH(bool, computer);
+        QFETCH(int, error);
+        QFETCH(QString, told);
+        const QString computerFolder = m_dir.filePath(QStringLiteral("Computer"));
+        QVERIFY(sessionInFolders(
+            {{QStringLiteral("Private"), {"Docs"}, 2}},
+            {{"Private", computer ? computerFolder + QStringLiteral("/Projects") : QStringLiteral("Projects")}}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "first words"));
+        open(item(Name));
+        const QString copy = copyPathOf(item(Name));
+        const QString base = computer ? computerFolder : m_session->mount;
+        DriveFile::setWriteSeam(
+            [base, error](const QString &target) { return FileUtils::liesUnder(target, base) ? error : 0; });
+        {
+            ModalDriver driver;
+            driver.expectTitle("FileWatcher error").click("OK");
+            save(copy, "kept words");
+            QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 20000);
+            QCOMPARE(driver.texts(), QStringList{told});
+        }
+        DriveFile::setWriteSeam(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(plainOf(item(Name)), QByteArray("kept words"), 20000);
+    }
+
     // A kept edit finds its item by what a rename does not change. The vault
     // "Private" lies in the folder "Projects" of the drive (or with
     // `computer`, of the computer); its document is open and an edit is
@@ -1170,12 +1352,17 @@ private slots:
             QVERIFY(QDir().rename(targetFolder, targetFolder + QStringLiteral("-away")));
             QVERIFY(QDir().mkpath(targetFolder + QStringLiteral("/System Files")));
         }
-        const QString told = owes == "none"
-                                 ? QStringLiteral("The items stayed where they were: the vault \"Other\", into which "
-                                                  "they were to move, could not be saved.")
-                                 : QStringLiteral("The vault \"%1\" must be saved first: its disk has not taken its "
-                                                  "last changes.\nThe drive is full.")
-                                       .arg(owes == "source" ? "Private" : "Other");
+        // A vault kept on the computer is refused by its folder's disk, not the drive.
+        const bool owingOnComputer =
+            (direction == "toComputer" && owes == "target") || (direction == "fromComputer" && owes == "source");
+        const QString told =
+            owes == "none"
+                ? QStringLiteral("The items stayed where they were: the vault \"Other\", into which "
+                                 "they were to move, could not be saved.")
+                : QStringLiteral("The vault \"%1\" must be saved first: its disk has not taken its "
+                                 "last changes.\n%2")
+                      .arg(owes == "source" ? "Private" : "Other",
+                           owingOnComputer ? "The disk that holds the vault's folder is full." : "The drive is full.");
         for (int attempt = 0; attempt < 2; ++attempt) {
             ModalDriver driver;
             driver.ignoreClass("QProgressDialog");

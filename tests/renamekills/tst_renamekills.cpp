@@ -413,12 +413,16 @@ private slots:
         QTest::newRow("protected") << "protected" << false
                                    << "The vault was not renamed.\nThe drive is write-protected.";
         // The list refused after the index files moved: they move back.
-        QTest::newRow("list") << "list" << false << "Unable to write file filesys.zor";
+        QTest::newRow("list") << "list" << false
+                              << "The change to your list of vaults could not be saved on the drive: the next start "
+                                 "will not show it.\nThe drive is full.";
         QTest::newRow("taken") << "taken" << false
                                << "A Vault with the name you specified already exists. Specify a different vault "
                                   "name and try again.";
         QTest::newRow("computer-full") << "full" << true << "The vault was not renamed.\nThe drive is full.";
-        QTest::newRow("computer-list") << "list" << true << "Unable to write file filesys.zor";
+        QTest::newRow("computer-list") << "list" << true
+                                       << "The change to your list of vaults could not be saved on the drive: the "
+                                          "next start will not show it.\nThe drive is full.";
     }
     void refusedRename()
     {

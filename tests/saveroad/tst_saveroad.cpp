@@ -742,7 +742,9 @@ private slots:
         QCOMPARE(texts,
                  QStringList{QStringLiteral("The items stayed where they were: the vault \"Away\", into which "
                                             "they were to move, could not be saved.\nCan not save Vault to file ") +
-                             away->getVaultIdxFileName() + QLatin1Char('\n') + ZORFileWatcher::refusalText(EFBIG)});
+                             away->getVaultIdxFileName() +
+                             // "Away" is kept on the computer: its folder refused, not a drive.
+                             QStringLiteral("\nThe vault's folder refused the write: ") + qt_error_string(EFBIG)});
         QVERIFY(at(QStringLiteral("Work/top.txt")));
         QVERIFY(!at(QStringLiteral("Away/top.txt")));
         QVERIFY(QFileInfo::exists(payload));

@@ -219,7 +219,7 @@ private slots:
         dialog.setWindowTitle("replaced");
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(&dialog, &change);
-        QCOMPARE(dialog.windowTitle(), QString("Tarnwell - New Version Available"));
+        QCOMPARE(dialog.windowTitle(), QString("Vennox Veltrane\u2122 V2.0 - New Version Available"));
         QVERIFY(dialog.findChild<QTextEdit *>("txtReleaseNotes")->toPlainText().isEmpty());
     }
 

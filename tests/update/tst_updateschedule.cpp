@@ -366,10 +366,16 @@ private slots:
         writeSettingsFile(values);
         const QVariantMap before = fileValues();
         ModalDriver driver;
-        driver.expectClass("UpdateConfigDialog").click("Every two weeks").click("Cancel");
+        QString question;
+        driver.expectClass("UpdateConfigDialog")
+            .run([&question](QWidget *dialog) { question = dialog->findChild<QLabel *>("label")->text(); })
+            .click("Every two weeks")
+            .click("Cancel");
         m_window->form()->actionCheckUpdate->trigger();
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.seen().first().title, Product + " - Update Configuration");
+        // The program named as its window names it.
+        QCOMPARE(question, "How often do you want " + Product + " to check for updates");
         QCOMPARE(fileValues(), before);
         // The dialog's reading left the work copy decrypted, unchanged.
         QCOMPARE(valuesOf(drive().workCopyPath()), before);
@@ -577,7 +583,7 @@ private slots:
         QCOMPARE(dialog.font().pointSize(), 12);
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
         QCOMPARE(dialog.findChild<QLabel *>("label")->text(),
-                 QString("How often do you want Tarnwell to check for updates"));
+                 QString("How often do you want Vennox Veltrane\u2122 V2.0 to check for updates"));
         const QStringList radios{"radOneWeek", "radEveryTwoWeek", "radOneaMonth", "radNeverNot"};
         const QStringList captions{"Once a week", "Every two weeks", "Once a month", "Never"};
         for (int i = 0; i < radios.size(); ++i)
@@ -589,7 +595,9 @@ private slots:
         dialog.setWindowTitle("replaced");
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(&dialog, &change);
-        QCOMPARE(dialog.windowTitle(), QString("Tarnwell - Updates configuration"));
+        QCOMPARE(dialog.windowTitle(), QString("Vennox Veltrane\u2122 V2.0 - Updates configuration"));
+        QCOMPARE(dialog.findChild<QLabel *>("label")->text(),
+                 QString("How often do you want Vennox Veltrane\u2122 V2.0 to check for updates"));
     }
 };
 

@@ -321,7 +321,7 @@ private slots:
         SelectFolderDialog dialog;
         QCOMPARE(dialog.size(), QSize(381, 279));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-        QCOMPARE(dialog.windowTitle(), QString("Tarnwell\u2122 - Add Existing Vault"));
+        QCOMPARE(dialog.windowTitle(), QString("Vennox Veltrane\u2122 V2.0 - Add Existing Vault"));
         QCOMPARE(dialog.findChild<QLabel *>("lblDescription")->text(),
                  QString("Please select the folder where the vault is stored:"));
         auto *tree = dialog.findChild<QTreeView *>("treeView");

@@ -46,12 +46,15 @@ QString owedLine(const QString &vault)
         .arg(vault);
 }
 
+// Why "Ext", kept on the computer, was not saved: its folder's disk, not a drive.
+const QString ExtFull = "The disk that holds the vault's folder is full.";
+
 // The word at the next login for a vault whose changes were lost.
-QString lostAtLastEnding(const QString &vault)
+QString lostAtLastEnding(const QString &vault, const QString &why = ExtFull)
 {
     return QString("When the program last ended, the vault \"%1\" could not be saved. Its changes since it was last "
-                   "saved could not be kept.\nThe drive is full.")
-        .arg(vault);
+                   "saved could not be kept.\n%2")
+        .arg(vault, why);
 }
 
 const QString OtherFolder = "The vault's folder is no longer the one it was read from (another disk may be in its "
@@ -319,9 +322,8 @@ private slots:
         if (freed)
             disk.free();
 
-        const QString lost = "Can not save Vault to file " + extIndex +
-                             "\nThe drive is full.\nThe changes to the vault \"Ext\" since it was last saved could "
-                             "not be kept.";
+        const QString lost = "Can not save Vault to file " + extIndex + "\n" + ExtFull +
+                             "\nThe changes to the vault \"Ext\" since it was last saved could not be kept.";
         {
             ModalDriver driver;
             if (!freed && how != "signal")
@@ -390,9 +392,8 @@ private slots:
         const QByteArray extLine = s.serial.toUtf8() + '\t' + extIndex.toUtf8() + "\t28\n";
         QVERIFY(bytes(lostNote(s)).contains(extLine));
 
-        const QString lost = "Can not save Vault to file " + extIndex +
-                             "\nThe drive is full.\nThe changes to the vault \"Ext\" since it was last saved could "
-                             "not be kept.";
+        const QString lost = "Can not save Vault to file " + extIndex + "\n" + ExtFull +
+                             "\nThe changes to the vault \"Ext\" since it was last saved could not be kept.";
         QByteArray whileShown;
         {
             ModalDriver driver;
@@ -593,9 +594,8 @@ private slots:
         if (freed)
             disk.free();
 
-        const QString lost = "Can not save Vault to file " + extIndex +
-                             "\nThe drive is full.\nThe changes to the vault \"Ext\" since it was last saved could "
-                             "not be kept.";
+        const QString lost = "Can not save Vault to file " + extIndex + "\n" + ExtFull +
+                             "\nThe changes to the vault \"Ext\" since it was last saved could not be kept.";
         {
             ModalDriver driver;
             driver.ignoreClass("QProgressDialog");
@@ -883,7 +883,8 @@ private slots:
         QCOMPARE(LoginSession::vault("USB Flash Drive")->getVaultIdxFileName(), index);
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
-        QCOMPARE(driver.texts(), told ? QStringList{lostAtLastEnding("USB Flash Drive")} : QStringList());
+        QCOMPARE(driver.texts(),
+                 told ? QStringList{lostAtLastEnding("USB Flash Drive", "The drive is full.")} : QStringList());
         QCOMPARE(QFileInfo::exists(lostNote(s)), !left.isEmpty());
         if (!left.isEmpty())
             QCOMPARE(bytes(lostNote(s)),

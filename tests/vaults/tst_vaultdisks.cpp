@@ -48,6 +48,13 @@ const char KilledAtCallVariable[] = "TW_KILLED_AT_CALL";
 const char KilledAddVariable[] = "TW_KILLED_ADD";
 const char FullSaveVariable[] = "TW_FULL_SAVE";
 
+// A full disk in the user's words: the drive, or the disk of a vault's
+// folder kept on the computer.
+QString fullText(bool onDrive)
+{
+    return onDrive ? "The drive is full." : "The disk that holds the vault's folder is full.";
+}
+
 const QString OtherFolder = "The vault's folder is no longer the one it was read from (another disk may be in its "
                             "place): nothing was written there.";
 
@@ -652,7 +659,8 @@ private slots:
             QCOMPARE(driver.unexpectedCount(), 0);
             if (indexGone) {
                 QCOMPARE(fromBackup, name);
-                QCOMPARE(driver.texts().value(1), "Can not save Vault to file " + index + "\nThe drive is full.\n" +
+                QCOMPARE(driver.texts().value(1), "Can not save Vault to file " + index + "\n" + fullText(onDrive) +
+                                                      "\n" +
                                                       QString("The vault \"%1\" stays open as it is. Its save is "
                                                               "tried again every few seconds and when the session "
                                                               "ends; you are told if its changes cannot be kept.")
@@ -767,7 +775,7 @@ private slots:
             QVERIFY(MenuChoice::fromMenuBar(s.w.get(), s.ui()->menuEdit, s.ui()->actionDeleteItem));
             QCOMPARE(driver.pending(), 0);
             QCOMPARE(driver.unexpectedCount(), 0);
-            QCOMPARE(driver.texts().value(1), "Can not save Vault to file " + index + "\nThe drive is full.\n" +
+            QCOMPARE(driver.texts().value(1), "Can not save Vault to file " + index + "\n" + fullText(onDrive) + "\n" +
                                                   QString("The vault \"%1\" stays open as it is. Its save is "
                                                           "tried again every few seconds and when the session "
                                                           "ends; you are told if its changes cannot be kept.")

@@ -146,7 +146,9 @@ private slots:
         QTest::newRow("recKey") << QStringList{"rec+key"} << QString() << 0 << false << true;
         QTest::newRow("twoRecKey") << QStringList{"rec+key", "rec+key"} << QString() << 0 << false << true;
         QTest::newRow("recThenRecKey") << QStringList{"rec", "rec+key"} << QString() << 1 << false << true;
-        QTest::newRow("recThenNone") << QStringList{"rec", ""} << QString() << 1 << false << false;
+        // No drive can be logged into: the one whose record lost its key is
+        // the working drive, so that the login names it.
+        QTest::newRow("recThenNone") << QStringList{"rec", ""} << QString() << 0 << false << false;
         QTest::newRow("noneThenRec") << QStringList{"", "rec"} << QString() << 1 << false << false;
         // The drive the first run would take was set up before: it keeps its
         // key and gets a fresh record instead.
@@ -157,6 +159,10 @@ private slots:
         QTest::newRow("bundleBesideRecord") << QStringList{"", "rec"} << QStringLiteral("root") << 0 << true << true;
         QTest::newRow("bundleBesideRecKey")
             << QStringList{"", "rec+key"} << QStringLiteral("root") << 1 << false << true;
+        // The drive the program runs from lost its key: another drive set up
+        // whole does not take its place.
+        QTest::newRow("bundleOnRecBesideRecKey")
+            << QStringList{"rec", "rec+key"} << QStringLiteral("root") << 0 << false << false;
         QTest::newRow("bundleElsewhere") << QStringList{"", ""} << QString() << 1 << true << true;
         QTest::newRow("bundleInSubfolder") << QStringList{"", ""} << QStringLiteral("sub") << 1 << true << true;
         QTest::newRow("bundleCase") << QStringList{"", ""} << QStringLiteral("case") << 1 << true << true;

@@ -1,10 +1,12 @@
 #include "UpdateAvailableDialog.h"
 
+#include "ProductInfo.h"
 #include "ui_UpdateAvailableDialog.h"
 
 UpdateAvailableDialog::UpdateAvailableDialog(QWidget *parent) : QDialog(parent), ui(new Ui_UpdateAvailableDialog)
 {
     ui->setupUi(this);
+    applyProductName();
     ui->btnLater->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
@@ -12,6 +14,12 @@ UpdateAvailableDialog::UpdateAvailableDialog(QWidget *parent) : QDialog(parent),
 UpdateAvailableDialog::~UpdateAvailableDialog()
 {
     delete ui;
+}
+
+void UpdateAvailableDialog::applyProductName()
+{
+    // The form's title names the program as its window does.
+    setWindowTitle(windowTitle().arg(ProductInfo::title()));
 }
 
 void UpdateAvailableDialog::SetReleaseNotes(QString notes)
@@ -29,6 +37,7 @@ void UpdateAvailableDialog::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        applyProductName();
         // The form's own document is empty.
         ui->txtReleaseNotes->clear();
     }

@@ -30,5 +30,7 @@ private slots:
     void on_btnUpdate_clicked();
 
 private:
+    void applyProductName();
+
     Ui_UpdateAvailableDialog *ui;
 };

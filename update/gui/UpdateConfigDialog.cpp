@@ -17,6 +17,7 @@ UpdateConfigDialog::UpdateConfigDialog(QString folder, QWidget *parent)
     : QDialog(parent), configFolder(folder), ui(new Ui_UpdateConfigDialog)
 {
     ui->setupUi(this);
+    applyProductName();
     applyCaptions();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -55,6 +56,13 @@ void UpdateConfigDialog::applyCaptions()
     ui->btnApply->setText(QCoreApplication::translate("MainWindowClass", "OK"));
 }
 
+void UpdateConfigDialog::applyProductName()
+{
+    // The form's texts name the program as its window does.
+    setWindowTitle(windowTitle().arg(ProductInfo::title()));
+    ui->label->setText(ui->label->text().arg(ProductInfo::title()));
+}
+
 void UpdateConfigDialog::showError(const QString &text)
 {
     QMessageBox::warning(parentWidget(), ProductInfo::title(), text);
@@ -73,8 +81,10 @@ void UpdateConfigDialog::onUpdate()
 void UpdateConfigDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        applyProductName();
+    }
 }
 
 void UpdateConfigDialog::on_btnApply_clicked()

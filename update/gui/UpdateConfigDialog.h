@@ -38,6 +38,7 @@ private slots:
 
 private:
     void applyCaptions();
+    void applyProductName();
     void showError(const QString &text);
 
     QString configFolder;

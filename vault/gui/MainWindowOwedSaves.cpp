@@ -69,7 +69,7 @@ QList<ZORVault *> owedVaults()
     return owed;
 }
 
-QString refusalReason(int error)
+QString refusalReason(int error, const ZORVault *vault)
 {
     if (error == OtherFolder)
         return ZORVault::otherFolderText();
@@ -78,7 +78,7 @@ QString refusalReason(int error)
     if (error == HeldByMove)
         return QCoreApplication::translate("MainWindow", "Items moved out of it into another vault that could not be "
                                                          "saved are kept in it.");
-    return ZORFileWatcher::refusalText(error);
+    return ZORFileWatcher::refusalText(error, vault->GetFullPhysicalPath());
 }
 
 bool refusedForFolder(int error)
@@ -311,7 +311,7 @@ void MainWindow::payOwedSaves()
             (told.value() == error || (refusedForFolder(told.value()) && refusedForFolder(error))))
             continue;
         owedSavesTold.insert(key, error);
-        const QString reason = refusalReason(error);
+        const QString reason = refusalReason(error, vault);
         tell << indexGoneLine(vault) + failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) +
                     QLatin1Char('\n') + owedSaveLine(vault);
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -416,7 +416,7 @@ QStringList MainWindow::payOwedSavesOf(const QList<ZORVault *> &vaults, QStringL
         int error = 0;
         if (saveOwedVault(vault, &failure, &error))
             return;
-        const QString reason = refusalReason(error);
+        const QString reason = refusalReason(error, vault);
         lost(vault, indexGoneLine(vault) + failure + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason) +
                         QLatin1Char('\n') +
                         tr("The changes to the vault \"%1\" since it was last saved could not be kept.")
@@ -637,7 +637,7 @@ void MainWindow::tellOwedSavesLostAtLastEnding()
         if (told.contains(index))
             continue;
         told.insert(index);
-        const QString reason = refusalReason(error);
+        const QString reason = refusalReason(error, vault);
         resultsAfterLogin << qMakePair(
             QMessageBox::Warning,
             tr("When the program last ended, the vault \"%1\" could not be saved. Its changes since it was last "
@@ -666,7 +666,7 @@ QString MainWindow::moveWaitsForSave(ZORItem *item, ZORItemContainer *target) co
     for (const ZORVault *vault : {loser, gainer}) {
         if (vault->GetClassName() != QLatin1String("ZORVault") || !vault->owesSave())
             continue;
-        const QString reason = refusalReason(owedSaveErrors.value(vaultKey(vault)));
+        const QString reason = refusalReason(owedSaveErrors.value(vaultKey(vault)), vault);
         return tr("The vault \"%1\" must be saved first: its disk has not taken its last changes.%2\nMake room "
                   "on its disk, or put its disk or folder back in place; its save is tried again within a few "
                   "seconds. Then move the items again.")

@@ -669,12 +669,26 @@ void MainWindow::on_actionRemove_Vault_triggered()
         // changes but a save it owes, tried once more before it goes.
         const QStringList lost = payOwedSavesOf({static_cast<ZORVault *>(item)});
         ZORFileSystem *root = ZORFileSystem::getInstance();
-        root->detachVault(item);
+        const int place = root->detachVault(item);
         try {
             onFileSystemChanged(root);
         } catch (const ZORException &e) {
+            // The drive's list still names the vault, as the next start
+            // would show it: it stays in the session too, and so does a save
+            // it owes, tried again by its own step.
+            root->attachVaultAgain(item, place);
+            // The search and the folder tree were built without it.
+            clearSearchIndex();
+            buildSearchIndex(root);
+            resetDirView();
+            syncDirView();
             updateView(root);
-            showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The vault \"%1\" was not disconnected.").arg(FormMirror::ownOrder(item->GetDisplayName())) +
+                            QLatin1Char('\n') + e.message(),
+                        {okCaption()});
+            startTimeOut();
+            return;
         }
         updateView(root);
         if (!lost.isEmpty())

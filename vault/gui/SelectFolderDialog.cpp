@@ -2,6 +2,7 @@
 
 #include "FileModelRetirement.h"
 #include "PathAnswers.h"
+#include "ProductInfo.h"
 #include "ui_SelectFolderDialog.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@ SelectFolderDialog::SelectFolderDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui_SelectFolderDialog), model(new QFileSystemModel)
 {
     ui->setupUi(this);
+    applyProductName();
     setModal(true);
 
     model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
@@ -55,6 +57,14 @@ void SelectFolderDialog::reject()
 void SelectFolderDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        applyProductName();
+    }
+}
+
+void SelectFolderDialog::applyProductName()
+{
+    // The form's title names the program as its window does.
+    setWindowTitle(windowTitle().arg(ProductInfo::title()));
 }

@@ -28,6 +28,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void applyProductName();
+
     std::unique_ptr<Ui_SelectFolderDialog> ui;
     std::unique_ptr<QFileSystemModel> model;
     QString selectedDir;

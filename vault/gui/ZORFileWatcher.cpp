@@ -126,21 +126,27 @@ struct Refusal {
     QString reason;
 };
 
-Refusal refusalOf(int error, const QString &message)
+// A vault kept on the computer refuses through its folder: it is told as
+// that folder, never as the drive.
+Refusal refusalOf(int error, const QString &message, bool onComputer)
 {
     switch (error) {
     case 0:
         return {QStringLiteral("other"), message};
     case ENOSPC:
     case EDQUOT:
-        return {QStringLiteral("full"), ZORFileWatcher::tr("The drive is full.")};
+        return {QStringLiteral("full"), onComputer
+                                            ? ZORFileWatcher::tr("The disk that holds the vault's folder is full.")
+                                            : ZORFileWatcher::tr("The drive is full.")};
     case EROFS:
     case EACCES:
     case EPERM:
-        return {QStringLiteral("protected"), ZORFileWatcher::tr("The drive is write-protected.")};
+        return {QStringLiteral("protected"), onComputer ? ZORFileWatcher::tr("The vault's folder is write-protected.")
+                                                        : ZORFileWatcher::tr("The drive is write-protected.")};
     default:
-        return {QString::number(error),
-                ZORFileWatcher::tr("The drive refused the write: %1").arg(qt_error_string(error))};
+        return {QString::number(error), (onComputer ? ZORFileWatcher::tr("The vault's folder refused the write: %1")
+                                                    : ZORFileWatcher::tr("The drive refused the write: %1"))
+                                            .arg(qt_error_string(error))};
     }
 }
 } // namespace
@@ -157,9 +163,14 @@ QString ZORFileWatcher::twoVaultsText(const QStringList &vaults)
         .arg(vaults.join(QStringLiteral(", ")));
 }
 
-QString ZORFileWatcher::refusalText(int error)
+QString ZORFileWatcher::refusalText(int error, const QString &place)
 {
-    return refusalOf(error, QString()).reason;
+    return refusalOf(error, QString(), onComputer(place)).reason;
+}
+
+bool ZORFileWatcher::onComputer(const QString &place)
+{
+    return !place.isEmpty() && ZORStickManager::getInstance()->mountOf(place).isEmpty();
 }
 
 ZORFile *ZORFileWatcher::fileWithPayload(const ZORItemContainer *container, const QString &payload)
@@ -1041,11 +1052,13 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
     const bool vaultGone = failed && present && vault && !QFileInfo(vault->GetFullPhysicalPath()).isDir();
     // Renamed or moved in the file manager: it waits for its folder, not the drive.
     const bool movedAway = vaultGone && folderMovedAway(vault);
+    // A vault kept on the computer: its folder refused, not a drive.
+    const bool inComputerFolder = vault && onComputer(vault->GetFullPhysicalPath());
     const Refusal refusal =
         movedAway   ? Refusal{QStringLiteral("gone"), tr("The vault's folder is no longer where it was: it may have "
                                                            "been renamed or moved.")}
         : vaultGone ? Refusal{QStringLiteral("gone"), tr("The drive or folder of the vault is gone.")}
-                    : refusalOf(refusedWith, failure);
+                    : refusalOf(refusedWith, failure, inComputerFolder);
     const bool toldBefore = failed && m_told.value(path) == refusal.kind;
     if (failed) {
         m_failures.insert(path, refusal.reason);
@@ -1064,6 +1077,10 @@ ZORFileWatcher::Outcome ZORFileWatcher::writeBack(const QString &path, QString *
             text = tr("Your edit of [%1] could not be written back into its vault.\n%2\nThe edit is kept in its copy. "
                       "It goes back once the vault's folder is back where it was, or once you add the vault in its "
                       "new place with File > Locate Existing Vault(s).")
+                       .arg(document, refusal.reason);
+        else if (present && refusedWith != 0 && inComputerFolder)
+            text = tr("Your edit of [%1] could not be written back into its vault.\n%2\nThe edit is kept in its copy "
+                      "and goes back once the vault's folder takes it.")
                        .arg(document, refusal.reason);
         else if (present && refusedWith != 0)
             text = tr("Your edit of [%1] could not be written back into its vault.\n%2\nThe edit is kept in its copy "
@@ -1146,10 +1163,11 @@ void ZORFileWatcher::lookAtDropped(const QString &path)
         return;
     }
     const QString note = m_notes.value(path);
+    const QString refused = m_failures.value(path);
     forget(path);
     ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
         << "edit saved into a copy whose item left the session";
-    m_orphanRoad(path, note);
+    m_orphanRoad(path, note, refused);
 }
 
 QString ZORFileWatcher::orphanReason(const QString &path) const

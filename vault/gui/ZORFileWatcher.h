@@ -126,8 +126,10 @@ public:
     // A copy whose item left the session (deleted, or its vault unloaded or
     // disconnected) after the user saved into it an edit no item holds. The
     // watcher has forgotten the copy by then; it stays on disk with its note
-    // (`note`), and the road takes it in or keeps it.
-    using OrphanRoad = std::function<void(const QString &copy, const QString &note)>;
+    // (`note`), and the road takes it in or keeps it. `refused`: why its
+    // last write-back failed before its item left, in the user's words;
+    // empty when none did.
+    using OrphanRoad = std::function<void(const QString &copy, const QString &note, const QString &refused)>;
     void setOrphanRoad(OrphanRoad road) { m_orphanRoad = std::move(road); }
     // Keeps the copy of `note`, whose vault is not open, until that vault is
     // loaded again: it goes back then through the kept-edit road. Every
@@ -145,8 +147,10 @@ public:
     QStringList keptEdits(const QList<const ZORItem *> &items = {}) const;
 
     // What the drive said when it refused a write (an errno), in the user's
-    // words: full, write-protected, or the system's text.
-    static QString refusalText(int error);
+    // words: full, write-protected, or the system's text. With `place` (the
+    // vault's folder that was written) lying on no drive of the program, the
+    // words name the vault's folder of the computer, not the drive.
+    static QString refusalText(int error, const QString &place = QString());
     // The file item below `container` whose payload is `payload`; null
     // when none is.
     static ZORFile *fileWithPayload(const ZORItemContainer *container, const QString &payload);
@@ -176,6 +180,9 @@ private slots:
     void lookAtKeptEdits();
 
 private:
+    // Whether `place` is a folder of the computer: it lies on no drive of
+    // the program.
+    static bool onComputer(const QString &place);
     // The item a note names, as "vault/folder/name".
     static QString shownItem(const WorkingCopyNote &note);
     // The item of a watched copy, by its file or else its note.
