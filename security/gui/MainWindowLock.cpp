@@ -331,6 +331,11 @@ void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
     const QStringList lost = payOwedSavesAtEnding(&lostNoteLines);
     keepOwedUntilAnswered(lost, lostNoteLines);
     warnings << lost;
+    // Move record: an item still in two vaults on the disk is named, and
+    // its line left for the login, which settles it.
+    const QString movesInBoth = movesLeftInBothText();
+    if (!movesInBoth.isEmpty())
+        warnings << movesInBoth;
     for (ZORVault *vault : qAsConst(vaults)) {
         try {
             if (vault->isLoaded())
