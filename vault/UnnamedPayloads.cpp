@@ -315,7 +315,7 @@ QStringList UnnamedPayloads::removeCopies(const QString &vaultFolder, const QLis
     if (removed > 0) {
         SyncBatch::syncFolder(folder);
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "Removed" << removed << "copy(ies) of a move taken back from" << ZORLogger::detail(folder);
+            << "Removed" << removed << "file(s) a move between vaults left in" << ZORLogger::detail(folder);
     }
     return left;
 }

@@ -25,12 +25,14 @@
 
 #include <algorithm>
 
+#include <cerrno>
+
 namespace
 {
 const char Header[] = "tarnwell vault moves 1";
-// A folder of many files is one line per item with a field per file: a few
-// megabytes hold hundreds of thousands.
-const qint64 MaxRecordBytes = 16 * 1024 * 1024;
+// One line of about 250 bytes per item moved, and a field of about 130 per
+// encrypted file in it: a move of a hundred thousand files fits.
+const qint64 MaxRecordBytes = 64 * 1024 * 1024;
 const char What[] = "Record of moves between vaults";
 const QString SystemFiles = QStringLiteral("System Files");
 using VaultRecordFile::encoded;
@@ -184,6 +186,10 @@ QByteArray lineText(const Line &line)
 
 bool parseLine(const QByteArray &text, Line &line)
 {
+    // Every field is plain ASCII, its other bytes percent-encoded.
+    for (const char c : text)
+        if ((c < 0x20 && c != '\t') || c > 0x7e)
+            return false;
     const QList<QByteArray> fields = text.split('\t');
     if (fields.size() != 6)
         return false;
@@ -286,7 +292,11 @@ bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<QBy
         text += '\n';
         for (const Line &line : qAsConst(kept))
             text += line.text + '\n';
-        written = VaultRecordFile::write(target, systemFolder, text, MaxRecordBytes, What);
+        // More than its reader takes: the caller's scope learns why.
+        if (text.size() > MaxRecordBytes)
+            DriveFile::WriteErrorScope::record(EFBIG);
+        else
+            written = VaultRecordFile::write(target, systemFolder, text, MaxRecordBytes, What);
     }
     if (written)
         refusedDrops().remove(systemFolder);
