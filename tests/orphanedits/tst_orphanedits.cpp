@@ -1274,24 +1274,27 @@ private slots:
     // A cut from a vault kept on the computer whose disk refuses its save
     // (write-protected, or full), pasted into a vault of the drive: the
     // drive's vault takes the item, the source owes its save and the drive
-    // keeps the move's line. Paid in the session (the disk takes it again),
-    // the line goes. Otherwise File > Lock names the item in both vaults,
-    // the login after it names it again (the source still refuses), File >
-    // Exit names it once more, and the next start, the disk writable again,
-    // takes it out of the source on proof and says so: then the item is in
-    // the drive's vault alone, whole, and the line is gone.
+    // keeps the move's line. File > Lock names the item in both vaults, the
+    // login after it names it again (the source still refuses: it owes the
+    // save that takes the item out), File > Exit names it once more, and
+    // the next start, the disk writable again, takes it out of the source
+    // on proof and says so: then the item is in the drive's vault alone,
+    // whole, and the line is gone. Paid on the way (the disk takes writes
+    // again, before the lock or after its login), the line goes with the
+    // save that pays it, and no ending names the item.
     void sourceRefusedAtEndings_data()
     {
         QTest::addColumn<int>("error");
-        QTest::addColumn<bool>("paidInSession");
-        QTest::newRow("writeProtected") << int(EROFS) << false;
-        QTest::newRow("full") << int(ENOSPC) << false;
-        QTest::newRow("paidInSession") << int(ENOSPC) << true;
+        QTest::addColumn<QString>("paid");
+        QTest::newRow("writeProtected") << int(EROFS) << "never";
+        QTest::newRow("full") << int(ENOSPC) << "never";
+        QTest::newRow("paidInSession") << int(ENOSPC) << "inSession";
+        QTest::newRow("paidAfterLock") << int(EROFS) << "afterLock";
     }
     void sourceRefusedAtEndings()
     {
         QFETCH(int, error);
-        QFETCH(bool, paidInSession);
+        QFETCH(QString, paid);
         const QString computer = m_dir.filePath(QStringLiteral("Computer"));
         QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
                                  {{"Private", computer + QStringLiteral("/Private")}, {"Other", "Other"}}));
@@ -1319,36 +1322,55 @@ private slots:
             return text.contains(QStringLiteral("moved from the vault \"Private\" into the vault \"Other\"")) &&
                    text.contains(QStringLiteral("in both vaults on the disk")) && text.contains(Name);
         };
-
-        if (paidInSession) {
-            // Paid by its own step: the line goes with it.
+        // The disk takes the save again, and the owed save's own step pays
+        // it: the line goes with it.
+        const auto payNow = [&] {
             DriveFile::setWriteSeam(nullptr);
             MainWindowTestAccess::payOwedSaves(w());
             QVERIFY(!source->owesSave());
             QVERIFY(!QFile::exists(movesRecord()));
             QCOMPARE(holdersOnDrive(payload, bytes), QStringList{"Other"});
-            {
-                ModalDriver driver(false);
-                endAndStartAgain(QStringLiteral("exit"));
-                QCOMPARE(driver.seen().size(), 0);
-            }
-            const QString words = boxesUntil([](const QString &) { return true; }, [this] { QVERIFY(login()); });
-            QVERIFY2(!words.contains(Name), qPrintable(words));
+        };
+        // The item in "Other" alone, whole, in the session and on the disk.
+        const auto inOtherAlone = [&] {
+            QVERIFY(!item(Name));
+            QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Other/") + Name))),
+                     QByteArray("the letter"));
             QCOMPARE(holdersOnDrive(payload, bytes), QStringList{"Other"});
+        };
+        m_loaded = QStringList{QStringLiteral("Private"), QStringLiteral("Other")};
+
+        if (paid == "inSession") {
+            payNow();
+        } else {
+            const QString atLock = boxesUntil(inBoth, [this] { lockByMenu(); });
+            QVERIFY(QFile::exists(movesRecord()));
+            const QString atLogin = boxesUntil(
+                [](const QString &texts) { return texts.contains(QStringLiteral("as soon as it can be saved")); },
+                [this] { QVERIFY(login()); });
+            QVERIFY2(inBoth(atLogin), qPrintable(atLogin));
+            QVERIFY(QFile::exists(movesRecord()));
+            QCOMPARE(holdersOnDrive(payload, bytes), QStringList({"Other", "Private"}));
+            // Taken out in the session; its save owed.
+            QVERIFY(!item(Name));
+            QVERIFY(source->owesSave());
+            if (paid == "afterLock")
+                payNow();
+        }
+        if (QTest::currentTestFailed())
+            return;
+        if (paid != "never") {
+            // Nothing left to name, at the ending or after it.
+            const QString atExit = boxesUntil([](const QString &) { return true; }, [this] {
+                endAndStartAgain(QStringLiteral("exit"));
+            });
+            QVERIFY2(!atExit.contains(Name), qPrintable(atExit));
+            const QString atStart = boxesUntil([](const QString &) { return true; }, [this] { QVERIFY(login()); });
+            QVERIFY2(!atStart.contains(Name), qPrintable(atStart));
+            inOtherAlone();
+            QVERIFY(!QFile::exists(movesRecord()));
             return;
         }
-
-        m_loaded = QStringList{QStringLiteral("Private"), QStringLiteral("Other")};
-        const QString atLock = boxesUntil(inBoth, [this] { lockByMenu(); });
-        QVERIFY(QFile::exists(movesRecord()));
-        const QString atLogin = boxesUntil(
-            [](const QString &texts) { return texts.contains(QStringLiteral("as soon as it can be saved")); },
-            [this] { QVERIFY(login()); });
-        QVERIFY2(inBoth(atLogin), qPrintable(atLogin));
-        QVERIFY(QFile::exists(movesRecord()));
-        QCOMPARE(holdersOnDrive(payload, bytes), QStringList({"Other", "Private"}));
-        QVERIFY(root()->findItemByPath(QStringLiteral("Other/") + Name));
-
         const QString atExit = boxesUntil(inBoth, [this] {
             endAndStartAgain(QStringLiteral("exit"), [] { DriveFile::setWriteSeam(nullptr); });
         });
@@ -1358,10 +1380,7 @@ private slots:
             [this] { QVERIFY(login()); });
         QVERIFY2(atStart.contains(Name) && !atStart.contains(QStringLiteral("both vaults")), qPrintable(atStart));
         QTRY_VERIFY(!QFile::exists(movesRecord()));
-        QVERIFY(!item(Name));
-        QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Other/") + Name))),
-                 QByteArray("the letter"));
-        QCOMPARE(holdersOnDrive(payload, bytes), QStringList{"Other"});
+        inOtherAlone();
         QVERIFY(!QFile::exists(sourceFolder + QLatin1Char('/') + payload));
     }
 

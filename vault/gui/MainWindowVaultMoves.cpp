@@ -10,6 +10,7 @@
 #include "ZORVault.h"
 
 #include <QMap>
+#include <QScopeGuard>
 
 void MainWindow::settleVaultMoves(const QString &systemFolder)
 {
@@ -31,6 +32,10 @@ void MainWindow::settleVaultMoves(const QString &systemFolder)
         }
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
             << "items a move cut short left in two vaults taken out of the vault they left:" << takenOut.size();
+        // The saves of the vaults a move left, its gainer's taken: one that
+        // is refused owes it, and is not read again with the items in it.
+        moveSaveStep = MoveSaveStep::Sources;
+        const auto stepDone = qScopeGuard([this] { moveSaveStep = MoveSaveStep::None; });
         commitTakenOut(changed, takenOut);
     };
     const QList<VaultMoves::Settled> settled =
