@@ -376,7 +376,8 @@ bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPoint
     // The namesakes replaced are no longer in the tree, saved or not.
     commandMoves = moves;
     const auto freed = qScopeGuard([this] { forgetCommandMoves(); });
-    // Move record: nothing moved between vaults here, nothing is noted.
+    // Move record: within one vault, or into a cloud vault, nothing is noted
+    // and the items' places taken for a note are let go.
     QString moveKey;
     VaultMoves::record(VaultMoves::systemFolderOf(target), noteWordKey, &moveKey);
     const auto moveEnded = qScopeGuard([&moveKey] { VaultMoves::commandEnded(moveKey); });

@@ -257,7 +257,6 @@ void keepAside(const QString &systemFolder)
     }
 }
 
-
 // The record of `systemFolder` with `add` noted and the lines of `drop` gone,
 // and those whose removal it refused before; removed when nothing is left.
 bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<QByteArray> &drop)
@@ -780,8 +779,8 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     // copy on the disk.
     items.forget();
     for (Place &place : places)
-        place.holds = place.item && (items.at(place.vault, place.digest) ||
-                                     (place.decided == 0 && place.vault->owesSave()));
+        place.holds =
+            place.item && (items.at(place.vault, place.digest) || (place.decided == 0 && place.vault->owesSave()));
 
     // One word for each item.
     QVector<int> order;

@@ -1,7 +1,7 @@
 #include "DriveFile.h"
 #include "DropEvents.h"
-#include "FileUtils.h"
 #include "FileFixtures.h"
+#include "FileUtils.h"
 #include "ItemsProgressDialog.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
@@ -878,7 +878,8 @@ private slots:
         near->save();
         w()->resetDirView();
         const QString mount = m_session->mount;
-        DriveFile::setWriteSeam([mount](const QString &path) { return FileUtils::liesUnder(path, mount) ? ENOSPC : 0; });
+        DriveFile::setWriteSeam(
+            [mount](const QString &path) { return FileUtils::liesUnder(path, mount) ? ENOSPC : 0; });
         const auto writable = qScopeGuard([] { DriveFile::setWriteSeam(nullptr); });
         shiftDrag(near, QStringLiteral("n.txt"), far, [] {},
                   {"The items stayed where they were: their move between two vaults could not be noted on the drive "
@@ -887,7 +888,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(childNames(near), QStringList{"n.txt"});
-        QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(near)->getItem(QStringLiteral("n.txt"))), QByteArray("near's"));
+        QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(near)->getItem(QStringLiteral("n.txt"))),
+                 QByteArray("near's"));
         QCOMPARE(childNames(far), QStringList());
         QVERIFY(indexLists(near, serial, QStringLiteral("n.txt")));
         QVERIFY(!indexLists(far, serial, QStringLiteral("n.txt")));

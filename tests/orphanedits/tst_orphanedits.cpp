@@ -1433,7 +1433,7 @@ private slots:
             // Move to Folder, into "Other" or within "Private".
             ZORItem *into = command == "within" ? static_cast<ZORItem *>(source) : target;
             clickRow(QStringLiteral("Private/Docs"), Name);
-            driver.expectClass("ZORBrowseFolderDialog").run([into](QWidget *dialog) { chooseBrowseFolder(dialog, into); });
+            driver.expectClass("ZORBrowseFolderDialog").run([into](QWidget *d) { chooseBrowseFolder(d, into); });
         }
         if (!told.isEmpty())
             driver.expectClass("QMessageBox").click("OK");

@@ -323,9 +323,10 @@ private slots:
         QVERIFY(!QFile::exists(recordPath() + QStringLiteral(".unreadable")));
         // Whole where it is: its encrypted file as the move wrote it.
         for (const QString &name : holders) {
-            const QString file = vault(name)->GetFullPhysicalPath() + QLatin1Char('/') + itemIn(vault(name))->GetPhysicalName();
-            QCOMPARE(readAll(file), QByteArray(recipe == "changed copy" && name == "Other" ? "the letterchanged"
-                                                                                            : "the letter"));
+            const QString file =
+                vault(name)->GetFullPhysicalPath() + QLatin1Char('/') + itemIn(vault(name))->GetPhysicalName();
+            QCOMPARE(readAll(file),
+                     QByteArray(recipe == "changed copy" && name == "Other" ? "the letterchanged" : "the letter"));
         }
     }
 
