@@ -175,23 +175,39 @@ int vaultsOfMove(MainWindow *w, const QString &direction, ZORVault **sourceVault
     return 0;
 }
 
+// A child run logged in on the drive, each box answered as it shows, with
+// the two vaults of a move in `direction` (vaultsOfMove) and the item saved
+// in the one it leaves; `failed` is 0, or the child's exit code.
+struct MoveRun {
+    StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
+    QTimer boxes;
+    std::unique_ptr<MainWindow> w;
+    ZORVault *source = nullptr;
+    ZORVault *target = nullptr;
+    int failed = 0;
+    MoveRun(const QString &home, const QString &direction)
+    {
+        answerBoxes(&boxes);
+        w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
+        failed = vaultsOfMove(w.get(), direction, &source, &target);
+        if (failed == 0 && !addFile(w.get(), source, Name, Content))
+            failed = 92;
+    }
+};
+
 // The run that is killed: `direction` names the two vaults ("drive": both
 // on the drive, "toComputer", "fromComputer"), `kill` where it dies
 // ("refused", or "target-" / "source-" and a step of that vault's save).
 int runMove(const QString &home, const QString &direction, const QString &kill)
 {
-    StartUpEnvironment env;
-    QTimer boxes;
-    answerBoxes(&boxes);
-    std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
-    ZORVault *sourceVault = nullptr;
-    ZORVault *targetVault = nullptr;
-    if (const int failed = vaultsOfMove(w.get(), direction, &sourceVault, &targetVault))
-        return failed;
+    MoveRun run(home, direction);
+    MainWindow *w = run.w.get();
+    ZORVault *sourceVault = run.source;
+    ZORVault *targetVault = run.target;
     // Saved twice: the ".bak" names the item too.
-    if (!addFile(w.get(), sourceVault, Name, Content) ||
-        !addFile(w.get(), sourceVault, QStringLiteral("second.txt"), "second"))
-        return 92;
+    if (run.failed || !addFile(w, sourceVault, QStringLiteral("second.txt"), "second"))
+        return run.failed ? run.failed : 92;
     const QString sourceIndex = sourceVault->getVaultIdxFileName();
     const QString targetIndex = targetVault->getVaultIdxFileName();
 
@@ -210,13 +226,12 @@ int runMove(const QString &home, const QString &direction, const QString &kill)
         if (*writing == which && step == QLatin1String(at))
             killHere(kill.toUtf8());
     });
-    if (!clickRow(w.get(), sourceVault, Name) ||
-        !MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionCutItem))
+    if (!clickRow(w, sourceVault, Name) || !MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionCutItem))
         return 94;
-    if (!clickRow(w.get(), root(), targetVault->GetDisplayName()))
+    if (!clickRow(w, root(), targetVault->GetDisplayName()))
         return 95;
     say("pasting: yes");
-    if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionPasteItem))
+    if (!MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionPasteItem))
         return 95;
     // Refused: back in the vault it left, which owes nothing, nor the target.
     if (!refusing || targetVault->getItem(targetVault->GetName() + QStringLiteral("\\") + Name) ||
@@ -233,17 +248,12 @@ int runMove(const QString &home, const QString &direction, const QString &kill)
 // "paste-open" with the item's document open from the vault pane) or Edit > Move to Folder ("moveTo").
 int runSplit(const QString &home, const QString &direction, const QString &command, const QString &kill)
 {
-    StartUpEnvironment env;
-    FakeDocumentLauncher::Scope launcher;
-    QTimer boxes;
-    answerBoxes(&boxes);
-    std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
-    ZORVault *sourceVault = nullptr;
-    ZORVault *targetVault = nullptr;
-    if (const int failed = vaultsOfMove(w.get(), direction, &sourceVault, &targetVault))
-        return failed;
-    if (!addFile(w.get(), sourceVault, Name, Content))
-        return 92;
+    MoveRun run(home, direction);
+    if (run.failed)
+        return run.failed;
+    MainWindow *w = run.w.get();
+    ZORVault *sourceVault = run.source;
+    ZORVault *targetVault = run.target;
     const QString targetIndex = targetVault->getVaultIdxFileName();
     const QString which = kill.startsWith(QLatin1String("source")) ? sourceVault->getVaultIdxFileName() : targetIndex;
     const bool refused = kill == QLatin1String("refused") || kill == QLatin1String("lock");
@@ -259,12 +269,12 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
             killHere(kill.toUtf8());
     });
     if (command == QLatin1String("paste-open")) {
-        if (!clickRow(w.get(), sourceVault, Name, true) || WorkingCopies::plainCopies().size() != 1)
+        if (!clickRow(w, sourceVault, Name, true) || WorkingCopies::plainCopies().size() != 1)
             return 93;
         say("opened: yes");
     }
     say("moving: yes");
-    if (!clickRow(w.get(), sourceVault, Name))
+    if (!clickRow(w, sourceVault, Name))
         return 94;
     if (command == QLatin1String("moveTo")) {
         // The folder dialog answered as a user does: the target's row, then OK.
@@ -277,11 +287,11 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
                 }
         });
         choose.start(50);
-        if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionMoveItem))
+        if (!MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionMoveItem))
             return 95;
-    } else if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionCutItem) ||
-               !clickRow(w.get(), root(), targetVault->GetDisplayName()) ||
-               !MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionPasteItem)) {
+    } else if (!MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionCutItem) ||
+               !clickRow(w, root(), targetVault->GetDisplayName()) ||
+               !MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionPasteItem)) {
         return 95;
     }
     if (kill == QLatin1String("lock")) {
@@ -297,7 +307,7 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
     }
     QTest::qWait(500);
     say("not killed");
-    w.reset();
+    run.w.reset();
     AppExit::endProcess(0);
 }
 
@@ -306,16 +316,12 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
 // "source-" and a step of that last move's vaults' saves).
 int runTwice(const QString &home, const QString &direction, const QString &way, const QString &kill)
 {
-    StartUpEnvironment env;
-    QTimer boxes;
-    answerBoxes(&boxes);
-    std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
-    ZORVault *sourceVault = nullptr;
-    ZORVault *targetVault = nullptr;
-    if (const int failed = vaultsOfMove(w.get(), direction, &sourceVault, &targetVault))
-        return failed;
-    if (!addFile(w.get(), sourceVault, Name, Content))
-        return 92;
+    MoveRun run(home, direction);
+    if (run.failed)
+        return run.failed;
+    MainWindow *w = run.w.get();
+    ZORVault *sourceVault = run.source;
+    ZORVault *targetVault = run.target;
     const bool back = way == QLatin1String("back");
     ZORVault *lastSource = back ? targetVault : sourceVault;
     ZORVault *lastGainer = back ? sourceVault : targetVault;
@@ -334,17 +340,17 @@ int runTwice(const QString &home, const QString &direction, const QString &way, 
         if (*armed && *writing == which && step == QLatin1String(at))
             killHere(kill.toUtf8());
     });
-    if (!cutAndPaste(w.get(), sourceVault, targetVault) || !holdsItem(sourceVault) || holdsItem(targetVault))
+    if (!cutAndPaste(w, sourceVault, targetVault) || !holdsItem(sourceVault) || holdsItem(targetVault))
         return 93;
     say("refused: yes");
     *refusing = false;
     if (back) {
-        if (!cutAndPaste(w.get(), sourceVault, targetVault) || holdsItem(sourceVault) || !holdsItem(targetVault))
+        if (!cutAndPaste(w, sourceVault, targetVault) || holdsItem(sourceVault) || !holdsItem(targetVault))
             return 94;
         say("moved: yes");
     }
     *armed = true;
-    cutAndPaste(w.get(), lastSource, lastGainer);
+    cutAndPaste(w, lastSource, lastGainer);
     say("not killed");
     return 95;
 }
@@ -353,9 +359,12 @@ int runTwice(const QString &home, const QString &direction, const QString &way, 
 // Remove Vault ("remove") of the vault it was to go into, then a kill.
 int runRefusedThen(const QString &home, const QString &change)
 {
-    StartUpEnvironment env;
-    QTimer boxes;
-    answerBoxes(&boxes);
+    MoveRun run(home, QStringLiteral("drive"));
+    if (run.failed)
+        return run.failed;
+    MainWindow *w = run.w.get();
+    ZORVault *sourceVault = run.source;
+    ZORVault *targetVault = run.target;
     // The rename's prompt and the removal's question, answered as a user does.
     QTimer answers;
     QObject::connect(&answers, &QTimer::timeout, [] {
@@ -371,27 +380,20 @@ int runRefusedThen(const QString &home, const QString &change)
             }
         }
     });
-    std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
-    ZORVault *sourceVault = nullptr;
-    ZORVault *targetVault = nullptr;
-    if (const int failed = vaultsOfMove(w.get(), QStringLiteral("drive"), &sourceVault, &targetVault))
-        return failed;
-    if (!addFile(w.get(), sourceVault, Name, Content))
-        return 92;
     const QString targetIndex = targetVault->getVaultIdxFileName();
     DriveFile::setWriteSeam([=](const QString &target) { return target == targetIndex ? ENOSPC : 0; });
-    if (!cutAndPaste(w.get(), sourceVault, targetVault) || !holdsItem(sourceVault))
+    if (!cutAndPaste(w, sourceVault, targetVault) || !holdsItem(sourceVault))
         return 93;
     DriveFile::setWriteSeam(nullptr);
-    boxes.stop();
+    run.boxes.stop();
     answers.start(20);
-    if (!clickRow(w.get(), root(), targetVault->GetDisplayName()))
+    if (!clickRow(w, root(), targetVault->GetDisplayName()))
         return 94;
     if (change == QLatin1String("rename")) {
-        if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionRenameItem) ||
+        if (!MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionRenameItem) ||
             targetVault->GetDisplayName() != QLatin1String("Gained"))
             return 95;
-    } else if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuFile, w->form()->actionRemove_Vault) ||
+    } else if (!MenuChoice::fromMenuBar(w, w->form()->menuFile, w->form()->actionRemove_Vault) ||
                LoginSession::vault(QStringLiteral("Other"))) {
         return 96;
     }
