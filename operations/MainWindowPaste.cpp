@@ -94,7 +94,7 @@ QString MainWindow::moveNotNotedText(int error)
     // Not there at all: the drive went, or told nothing.
     const bool gone = error == 0 || error == ENOENT || error == ENODEV || error == ENXIO || error == EIO;
     QString reason = driveFolderGoneText();
-    if (reason.isEmpty() && error == EFBIG)
+    if (reason.isEmpty() && error == VaultMoves::TooManyItems)
         reason = tr("The move names more items than the drive's note of it may hold: move them in smaller groups.");
     else if (reason.isEmpty())
         reason = refusalWords(gone ? ENOENT : error) + QLatin1Char('\n') +

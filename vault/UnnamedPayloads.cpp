@@ -248,13 +248,10 @@ QStringList UnnamedPayloads::removeCopies(const QString &vaultFolder, const QLis
 {
     QStringList left;
     QList<QPair<QString, QByteArray>> there;
-    for (const auto &copy : copies) {
-        // Only a payload's own form, and one that is there at all.
-        if (!isPayloadName(copy.first))
-            left << copy.first;
-        else if (DriveFile::isPresent(vaultFolder + QLatin1Char('/') + copy.first))
+    // Only a payload's own form, and one that is there at all.
+    for (const auto &copy : copies)
+        if (isPayloadName(copy.first) && DriveFile::isPresent(vaultFolder + QLatin1Char('/') + copy.first))
             there << copy;
-    }
     if (there.isEmpty())
         return left;
     const auto keepAll = [&] {
@@ -305,12 +302,14 @@ QStringList UnnamedPayloads::removeCopies(const QString &vaultFolder, const QLis
     }
     int removed = 0;
     for (const auto &copy : qAsConst(there)) {
+        // Named there, or another file since: not the move's to remove.
         const QString path = folder + QLatin1Char('/') + copy.first;
-        if (named.contains(copy.first) || DriveFile::contentIdentity(path) != copy.second ||
-            ::unlink(QFile::encodeName(path).constData()) != 0)
-            left << copy.first;
-        else
+        if (named.contains(copy.first) || DriveFile::contentIdentity(path) != copy.second)
+            continue;
+        if (::unlink(QFile::encodeName(path).constData()) == 0)
             ++removed;
+        else
+            left << copy.first;
     }
     if (removed > 0) {
         SyncBatch::syncFolder(folder);

@@ -39,8 +39,9 @@ public:
     // folder, neither a vault of the folder in memory nor any index in its
     // "System Files", read as a load reads it (a ".bak" where its index is
     // gone); an index there that does not read keeps them all. What other
-    // vaults name, in folders of their own, has no say. The names still
-    // there afterwards.
+    // vaults name, in folders of their own, has no say. The names that may
+    // still be the move's own: their folder could not be judged, or their
+    // removal failed.
     static QStringList removeCopies(const QString &vaultFolder, const QList<QPair<QString, QByteArray>> &copies);
     // The payload names an index file lists, read as a vault's or else as
     // the cloud vault's (`cloud`, when given, tells which); throws when it

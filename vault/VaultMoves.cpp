@@ -25,8 +25,6 @@
 
 #include <algorithm>
 
-#include <cerrno>
-
 namespace
 {
 const char Header[] = "tarnwell vault moves 1";
@@ -259,7 +257,8 @@ void keepAside(const QString &systemFolder)
 
 // The record of `systemFolder` with `add` noted and the lines of `drop` gone,
 // and those whose removal it refused before; removed when nothing is left.
-bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<QByteArray> &drop)
+bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<QByteArray> &drop,
+             bool *tooLarge = nullptr)
 {
     if (systemFolder.isEmpty())
         return false;
@@ -291,11 +290,13 @@ bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<QBy
         text += '\n';
         for (const Line &line : qAsConst(kept))
             text += line.text + '\n';
-        // More than its reader takes: the caller's scope learns why.
-        if (text.size() > MaxRecordBytes)
-            DriveFile::WriteErrorScope::record(EFBIG);
-        else
+        // Never more than its reader takes.
+        if (text.size() > MaxRecordBytes) {
+            if (tooLarge)
+                *tooLarge = true;
+        } else {
             written = VaultRecordFile::write(target, systemFolder, text, MaxRecordBytes, What);
+        }
     }
     if (written)
         refusedDrops().remove(systemFolder);
@@ -476,10 +477,11 @@ bool VaultMoves::record(const QString &systemFolder, const QByteArray &pathKey, 
     for (const Noted &note : qAsConst(notes))
         lines << note.line;
     DriveFile::WriteErrorScope errors;
-    if (rewrite(systemFolder, lines, {}))
+    bool tooLarge = false;
+    if (rewrite(systemFolder, lines, {}, &tooLarge))
         return true;
     if (error)
-        *error = errors.error();
+        *error = tooLarge ? TooManyItems : errors.error();
     return false;
 }
 

@@ -50,8 +50,9 @@ public:
     // `pathKey` keys the digests of their paths. `key` gets the note's key,
     // empty when nothing moved between vaults. False when there was something
     // to note and it is not on the drive (the drive full, write-protected or
-    // gone; `error` gets what the drive said, 0 for a drive not there): the
-    // move is then taken back before any save.
+    // gone; `error` gets what the drive said, 0 for a drive not there, or
+    // TooManyItems): the move is then taken back before any save.
+    static constexpr int TooManyItems = -1;
     static bool record(const QString &systemFolder, const QByteArray &pathKey, QString *key, int *error = nullptr);
     // The move of note `key` was taken back in memory, before any index named
     // it: the encrypted copies it wrote into the gainers' folders go where
