@@ -346,29 +346,28 @@ QHash<QByteArray, ZORItem *> itemsByPath(ZORVault *vault, const QByteArray &key)
 }
 
 // The items of vaults by the keyed digests of their paths, each vault's
-// walked once until forget().
+// walked once for each key until forget().
 class ItemsByPath
 {
 public:
-    explicit ItemsByPath(const QByteArray &key) : m_key(key) {}
-    ZORItem *at(ZORVault *vault, const QByteArray &digest)
+    ZORItem *at(ZORVault *vault, const QByteArray &key, const QByteArray &digest)
     {
         if (!vault || !vault->isLoaded())
             return nullptr;
-        auto found = m_byVault.find(vault);
+        const auto at = qMakePair(vault, key);
+        auto found = m_byVault.find(at);
         if (found == m_byVault.end())
-            found = m_byVault.insert(vault, itemsByPath(vault, m_key));
+            found = m_byVault.insert(at, itemsByPath(vault, key));
         return found.value().value(digest);
     }
     void forget() { m_byVault.clear(); }
 
 private:
-    QByteArray m_key;
-    QHash<ZORVault *, QHash<QByteArray, ZORItem *>> m_byVault;
+    QHash<QPair<ZORVault *, QByteArray>, QHash<QByteArray, ZORItem *>> m_byVault;
 };
 
 // Whether the item of a kept line may be on the disk in both of its vaults.
-bool mayBeInBoth(const Noted &note)
+bool mayBeInBoth(const Noted &note, ItemsByPath &items)
 {
     if (note.state == Noted::Running)
         return true;
@@ -378,17 +377,19 @@ bool mayBeInBoth(const Noted &note)
     // What the disk holds is not what memory holds: kept.
     if (!note.source->isLoaded() || !note.gainer->isLoaded() || note.source->owesSave() || note.gainer->owesSave())
         return true;
-    ItemsByPath items(note.pathKey);
-    return items.at(note.source, note.line.sourcePath) && items.at(note.gainer, note.line.gainerPath);
+    return items.at(note.source, note.pathKey, note.line.sourcePath) &&
+           items.at(note.gainer, note.pathKey, note.line.gainerPath);
 }
 
-// Drops the kept lines `drop` says, from memory and from their records.
-void dropNoted(const std::function<bool(const Noted &)> &drop)
+// Drops the kept lines `drop` says, from memory and from their records; the
+// vaults' items are walked once for all of them.
+void dropNoted(const std::function<bool(const Noted &, ItemsByPath &)> &drop)
 {
     QHash<QString, QSet<QByteArray>> gone;
     QList<Noted> kept;
+    ItemsByPath items;
     for (const Noted &note : qAsConst(noted())) {
-        if (drop(note))
+        if (drop(note, items))
             gone[note.systemFolder].insert(note.line.text);
         else
             kept << note;
@@ -489,17 +490,28 @@ bool VaultMoves::takenBack(const QString &key)
 {
     if (key.isEmpty())
         return true;
-    bool whole = true;
-    for (Noted &note : noted()) {
-        // Judged by what the move wrote and by every index of that folder,
-        // never by another vault that names a file of the same name.
-        if (note.line.key == key && !UnnamedPayloads::removeCopies(note.gainerFolder, note.line.payloads).isEmpty()) {
-            note.state = Noted::Leftover;
-            whole = false;
-        }
+    // Judged by what the move wrote and by every index of each folder, read
+    // once, never by another vault that names a file of the same name.
+    QHash<QString, QList<QPair<QString, QByteArray>>> copies;
+    for (const Noted &note : qAsConst(noted()))
+        if (note.line.key == key)
+            copies[note.gainerFolder] << note.line.payloads;
+    QHash<QString, QSet<QString>> left;
+    for (auto folder = copies.cbegin(); folder != copies.cend(); ++folder) {
+        const QStringList names = UnnamedPayloads::removeCopies(folder.key(), folder.value());
+        if (!names.isEmpty())
+            left.insert(folder.key(), QSet<QString>(names.cbegin(), names.cend()));
     }
-    dropNoted([&key](const Noted &note) { return note.line.key == key && note.state != Noted::Leftover; });
-    return whole;
+    for (Noted &note : noted()) {
+        if (note.line.key != key || !left.contains(note.gainerFolder))
+            continue;
+        for (const auto &payload : qAsConst(note.line.payloads))
+            if (left.value(note.gainerFolder).contains(payload.first))
+                note.state = Noted::Leftover;
+    }
+    dropNoted(
+        [&key](const Noted &note, ItemsByPath &) { return note.line.key == key && note.state != Noted::Leftover; });
+    return left.isEmpty();
 }
 
 void VaultMoves::commandEnded(const QString &key)
@@ -509,22 +521,26 @@ void VaultMoves::commandEnded(const QString &key)
     for (Noted &note : noted())
         if (note.line.key == key && note.state == Noted::Running)
             note.state = Noted::Owed;
-    dropNoted([&key](const Noted &note) { return note.line.key == key && !mayBeInBoth(note); });
+    dropNoted(
+        [&key](const Noted &note, ItemsByPath &items) { return note.line.key == key && !mayBeInBoth(note, items); });
 }
 
 void VaultMoves::review()
 {
     if (std::none_of(noted().cbegin(), noted().cend(), [](const Noted &note) { return note.state == Noted::Owed; }))
         return;
-    dropNoted([](const Noted &note) { return note.state == Noted::Owed && !mayBeInBoth(note); });
+    dropNoted(
+        [](const Noted &note, ItemsByPath &items) { return note.state == Noted::Owed && !mayBeInBoth(note, items); });
 }
 
 QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
 {
     QList<InBoth> told;
+    QSet<QStringList> named;
     QSet<QString> folders;
     QList<Noted> kept;
     QHash<QString, QSet<QByteArray>> gone;
+    ItemsByPath items;
     for (const Noted &note : qAsConst(noted())) {
         if (note.state == Noted::Running) {
             // Its command ends it.
@@ -532,7 +548,7 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
             continue;
         }
         folders.insert(note.systemFolder);
-        if (note.state == Noted::Owed && !mayBeInBoth(note)) {
+        if (note.state == Noted::Owed && !mayBeInBoth(note, items)) {
             gone[note.systemFolder].insert(note.line.text);
             continue;
         }
@@ -540,15 +556,15 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
         released().insert(note.line.text);
         if (note.state != Noted::Owed)
             continue;
-        ItemsByPath items(note.pathKey);
-        const ZORItem *item = items.at(note.gainer, note.line.gainerPath);
-        InBoth word{item ? shownPath(item) : note.itemPath, note.source->GetDisplayName(),
-                    note.gainer->GetDisplayName()};
-        if (std::none_of(told.cbegin(), told.cend(), [&word](const InBoth &earlier) {
-                return earlier.itemPath == word.itemPath && earlier.source == word.source &&
-                       earlier.gainer == word.gainer;
-            }))
+        const ZORItem *item = items.at(note.gainer, note.pathKey, note.line.gainerPath);
+        const InBoth word{item ? shownPath(item) : note.itemPath, note.source->GetDisplayName(),
+                          note.gainer->GetDisplayName()};
+        // One item's lines name it once.
+        const QStringList once{word.itemPath, word.source, word.gainer};
+        if (!named.contains(once)) {
+            named.insert(once);
             told << word;
+        }
     }
     noted() = kept;
     // Those whose removal the drive refused are tried once more.
@@ -620,7 +636,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     QVector<Move> moves;
     QSet<QByteArray> dropNow;
     QSet<QByteArray> seen;
-    ItemsByPath items(pathKey);
+    ItemsByPath items;
     const auto placeOfItem = [&](ZORVault *vault, const QByteArray &digest) {
         const auto at = qMakePair(vault, digest);
         const auto found = placeAt.constFind(at);
@@ -629,7 +645,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         Place place;
         place.vault = vault;
         place.digest = digest;
-        place.item = items.at(vault, digest);
+        place.item = items.at(vault, pathKey, digest);
         if (place.item) {
             place.shown = shownPath(place.item);
             place.payloads = payloadsOf(place.item);
@@ -781,8 +797,8 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     // copy on the disk.
     items.forget();
     for (Place &place : places)
-        place.holds =
-            place.item && (items.at(place.vault, place.digest) || (place.decided == 0 && place.vault->owesSave()));
+        place.holds = place.item &&
+                      (items.at(place.vault, pathKey, place.digest) || (place.decided == 0 && place.vault->owesSave()));
 
     // One word for each item.
     QVector<int> order;
@@ -833,9 +849,10 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                 note.state = Noted::Owed;
                 note.pathKey = pathKey;
                 note.itemPath = word.itemPath;
-                if (std::none_of(noted().cbegin(), noted().cend(),
-                                 [&note](const Noted &earlier) { return earlier.line.text == note.line.text; }))
+                if (!own.contains(note.line.text)) {
+                    own.insert(note.line.text);
                     noted() << note;
+                }
             }
             settled << word;
             continue;

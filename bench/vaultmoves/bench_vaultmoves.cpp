@@ -1,7 +1,8 @@
 // The record of moves between vaults at the login after a kill: notes a move
 // of N items (empty folders, so that only the record's own work is timed) in
-// one command, then settles the record of N lines against the two vaults as
-// the kill left them, for N = 1 000, 10 000 and 100 000. Then a record of N
+// one command out of a vault of 2N, drops its lines once both saves are taken,
+// then settles the record of N lines against the two vaults as the kill left
+// them, for N = 1 000, 10 000 and 100 000. Then a record of N
 // lines that all name one item (each a move of its own), the worst a damaged
 // or repeated record can do. The time per thousand lines stays flat when the
 // settling is linear.
@@ -107,13 +108,16 @@ qint64 settleTimed(const Drive &drive, int *takenOut)
     return settled.isEmpty() ? -1 : ms;
 }
 
-// N items moved in one command, the gainer saved, then killed.
+// N items moved in one command out of a vault of 2N, the gainer saved,
+// then killed.
 void manyItems(const QString &folder, int count)
 {
     const Drive drive = makeDrive(folder, QStringLiteral("BENCH%1").arg(count));
     QList<ZORItem *> items;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         items << drive.source->addFolder(QStringLiteral("folder %1").arg(i));
+        drive.source->addFolder(QStringLiteral("stays %1").arg(i));
+    }
     drive.source->save();
     QElapsedTimer timer;
     timer.start();
@@ -128,15 +132,17 @@ void manyItems(const QString &folder, int count)
     const qint64 noted = timer.elapsed();
     // What the kill leaves: the record as noted, the gainer saved.
     const QByteArray text = readRecord(drive);
+    timer.restart();
     VaultMoves::commandEnded(key);
+    const qint64 ended = timer.elapsed();
     drive.gainer->save();
     writeRecord(drive, text);
     readAgain(drive);
     int takenOut = 0;
     const qint64 settled = settleTimed(drive, &takenOut);
-    std::printf("%7d items   moved %6lld ms   noted %6lld ms   settled %6lld ms (%.2f ms per 1000 lines, %d taken "
-                "out)\n",
-                count, moved, noted, settled, count ? 1000.0 * settled / count : 0.0, takenOut);
+    std::printf("%7d items   moved %6lld ms   noted %6lld ms   saves taken %6lld ms   settled %6lld ms (%.2f ms per "
+                "1000 lines, %d taken out)\n",
+                count, moved, noted, ended, settled, count ? 1000.0 * settled / count : 0.0, takenOut);
     dropDrive(drive);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QMap>
 #include <QScopeGuard>
+#include <QSet>
 
 void MainWindow::settleVaultMoves(const QString &systemFolder)
 {
@@ -46,6 +47,7 @@ void MainWindow::settleVaultMoves(const QString &systemFolder)
     // One word per kind and pair of vaults, naming the items.
     struct Word {
         QStringList items;
+        QSet<QString> named;
         QStringList lines;
     };
     QMap<QString, Word> words;
@@ -87,8 +89,10 @@ void MainWindow::settleVaultMoves(const QString &systemFolder)
             break;
         }
         Word &word = words[heading];
-        if (!item.itemPath.isEmpty() && !word.items.contains(item.itemPath))
+        if (!item.itemPath.isEmpty() && !word.named.contains(item.itemPath)) {
+            word.named.insert(item.itemPath);
             word.items << item.itemPath;
+        }
         word.lines << item.lines;
     }
     // Shown after the login; a line goes once its box is answered, so that
