@@ -1,5 +1,6 @@
-// Moves between two vaults that a killed run left half done: settled or
-// named at the next login.
+// Moves between two vaults that a kill, or an ending whose save was refused,
+// left half done: settled or named at the next login, and named at the
+// ending that leaves them.
 #include "MainWindow.h"
 
 #include "FormMirror.h"
