@@ -808,6 +808,9 @@ private:
     // write-protected, gone) for the errno a drive writer recorded; for 0,
     // that the item's own encrypted files could not be read.
     static QString refusalWords(int error);
+    // The box of a move between vaults the drive could not note first
+    // (VaultMoves::record): what the drive said (`error`) and what to do.
+    static QString moveNotNotedText(int error);
     // That the encrypted file `payload` of `item` could not be read (for a
     // folder, which file of it), and why, for the errno its open, read or
     // look failed with: access refused, a read error, gone, no file there;
@@ -890,11 +893,19 @@ private:
     // rewrites the notes of the copies open on a vault whose rename the
     // drive's list took; before the vaults load.
     void settleVaultRenames(const QString &systemFolder);
-    // Settles the moves between vaults a killed run left noted on the drive
-    // whose "System Files" is `systemFolder` (VaultMoves): an item proven in
-    // both is taken out of the vault it left; every line is told after the
-    // login and dropped once its box is answered. Once the vaults are read.
+    // Settles the moves between vaults a killed run or an ending left noted
+    // on the drive whose "System Files" is `systemFolder` (VaultMoves): an
+    // item proven whole in the vault it went into is taken out of the one it
+    // left; every item is told after the login, and its lines dropped once
+    // its box is answered, or once the vault it left can be saved without it.
+    // Once the vaults are read.
     void settleVaultMoves(const QString &systemFolder);
+    // At an orderly ending, once the owed saves were tried: the items moved
+    // out of a vault that still could not be saved, in both vaults on the
+    // disk, for the ending's word (empty for none); their lines stay for the
+    // next login.
+    QString movesLeftInBothText();
+    static QString inBothHeading(const QString &source, const QString &gainer);
     void releaseMoveWord(const QString &text);
     // Those words waiting to be answered: the box's text, the drive's
     // "System Files" and the record's lines it tells.

@@ -8,7 +8,6 @@
 #include "LongWork.h"
 #include "PwdManagerDialog.h"
 #include "ServiceSettings.h"
-#include "VaultMoves.h"
 #include "ZORException.h"
 #include "ZORFileWatcher.h"
 #include "ZORLogger.h"
@@ -121,8 +120,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
     writeBackWorkingCopies();
     // Then the vaults' own saves the drive refused before.
     settleOwedSavesAtClose();
-    // Move record: this session's moves are all saved or told now.
-    VaultMoves::sessionEnded();
+    // Move record: an item still in two vaults on the disk keeps its line
+    // for the next login, and is named; a signal's quit leaves the word to
+    // that login.
+    const QString movesInBoth = movesLeftInBothText();
+    if (!movesInBoth.isEmpty() && !AppExit::quitRequested() && isVisible() && !isScreenLocked())
+        showMessage(QMessageBox::Warning, windowTitle(), movesInBoth,
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
     // The password manager's refused changes likewise: saved, or named.
     const QStringList passwordsLost = settlePasswordSavesAtClose();
     if (!passwordsLost.isEmpty() && !AppExit::quitRequested() && isVisible() && !isScreenLocked() &&

@@ -9,7 +9,6 @@
 #include "LongWork.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
-#include "UnnamedPayloads.h"
 #include "VaultMoves.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
@@ -88,6 +87,25 @@ QString MainWindow::refusalWords(int error)
         // Full, write-protected, or the system's own words.
         return ZORFileWatcher::refusalText(error);
     }
+}
+
+QString MainWindow::moveNotNotedText(int error)
+{
+    // Not there at all: the drive went, or told nothing.
+    const bool gone = error == 0 || error == ENOENT || error == ENODEV || error == ENXIO || error == EIO;
+    QString reason = driveFolderGoneText();
+    if (reason.isEmpty() && error == VaultMoves::TooManyItems)
+        reason = tr("The move names more items than the drive's note of it may hold: move them in smaller groups.");
+    else if (reason.isEmpty())
+        reason = refusalWords(gone ? ENOENT : error) + QLatin1Char('\n') +
+                 (error == ENOSPC || error == EDQUOT
+                      ? tr("Make room on the drive: delete items or files you no longer need from it, then move the "
+                           "items again.")
+                  : gone ? tr("Attach the drive again, then move the items again.")
+                         : tr("Make room on the drive or make it writable again, then move the items again."));
+    return tr("The items stayed where they were: their move between two vaults could not be noted on the drive "
+              "first, so it was not begun.") +
+           QLatin1Char('\n') + reason;
 }
 
 QString MainWindow::unreadableWords(const ZORItem *item, const QString &payload, int error)
@@ -358,16 +376,15 @@ bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPoint
     // The namesakes replaced are no longer in the tree, saved or not.
     commandMoves = moves;
     const auto freed = qScopeGuard([this] { forgetCommandMoves(); });
-    // Move record: noted before the first save, so that a kill between the
-    // two vaults' saves is settled or named at the next login.
-    const QString moveFolder = VaultMoves::systemFolderOf(target);
-    const QString moveKey = VaultMoves::record(moveFolder, noteWordKey);
+    // Move record: within one vault, or into a cloud vault, nothing is noted
+    // and the items' places taken for a note are let go.
+    QString moveKey;
+    VaultMoves::record(VaultMoves::systemFolderOf(target), noteWordKey, &moveKey);
+    const auto moveEnded = qScopeGuard([&moveKey] { VaultMoves::commandEnded(moveKey); });
     // Kept when an index could not be written: the index read again names
     // them, and the sweep looks at them again.
     if (!commitChanges(changed))
         return false;
-    // Move record: both saved, nothing left to settle.
-    VaultMoves::done(moveFolder, moveKey);
     // As are those another index of their folder names.
     PayloadOwners::removeSaved(leftPayloads);
     return true;
@@ -378,28 +395,33 @@ bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPo
 {
     ZORVault *gainer = getItemVault(target);
     const QString gainerName = gainer->GetDisplayName();
-    const QString gainerFolder = gainer->GetFullPhysicalPath();
     const PayloadRecord::Scope command;
     // Listed before the saves that stop naming them, for the sweep after a kill.
     PayloadRecord::recordRemovals(leftPayloads);
     const auto stepDone = qScopeGuard([this] { moveSaveStep = MoveSaveStep::None; });
 
-    // Move record: noted before the first save, so that a kill between the
-    // two vaults' saves is settled or named at the next login. A move taken
-    // back keeps its lines until an orderly ending: a kill before it leaves
-    // the word for the next login.
+    // Move record: noted and on the drive before the first save, so that a
+    // kill between the two vaults' saves is settled or named at the next
+    // login. A move the drive cannot note is not begun.
     const QString moveFolder = VaultMoves::systemFolderOf(target);
-    const QString moveKey = VaultMoves::record(moveFolder, noteWordKey);
-
-    // Before the first save: the gainer's, alone.
-    moveSaveStep = MoveSaveStep::Gainer;
+    QString moveKey;
+    int notedError = 0;
     QString refusal;
-    try {
-        onFileSystemChanged(QList<ZORItemContainer *>{target});
-    } catch (const ZORException &e) {
-        refusal = e.message();
+    if (!VaultMoves::record(moveFolder, noteWordKey, &moveKey, &notedError)) {
+        refusal = moveNotNotedText(notedError);
+    } else {
+        // Before the first save: the gainer's, alone.
+        moveSaveStep = MoveSaveStep::Gainer;
+        try {
+            onFileSystemChanged(QList<ZORItemContainer *>{target});
+        } catch (const ZORException &e) {
+            refusal = tr("The items stayed where they were: the vault \"%1\", into which they were to move, could "
+                         "not be saved.")
+                          .arg(FormMirror::ownOrder(gainerName)) +
+                      QLatin1Char('\n') + e.message();
+        }
+        moveSaveStep = MoveSaveStep::None;
     }
-    moveSaveStep = MoveSaveStep::None;
 
     if (!refusal.isEmpty()) {
         // The gainer's index on the disk never named the items: every move
@@ -408,7 +430,6 @@ bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPo
         // The sources' indexes and encrypted files on the disk were never
         // touched.
         clearVaultSelections();
-        QStringList copied;
         for (int n = moves.size() - 1; n >= 0; --n) {
             const CommandMove &moved = moves.at(n);
             ZORItem *item = moved.item;
@@ -417,9 +438,6 @@ bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPo
                     parent->removeItem(item);
                 moved.from->addItem(item);
                 item->SetModifiedDate(moved.modified);
-                // What the move copied into the gainer's folder is named by no index now.
-                if (moved.from->GetFullPhysicalPath() != gainerFolder)
-                    ZORFileSystem::listPayloads(item, QString(), copied);
             }
             if (moved.replaced && moved.into)
                 moved.into->addItem(moved.replaced);
@@ -447,14 +465,9 @@ bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPo
         }
         // The payloads left behind are named again, and stay.
         PayloadRecord::removalsDone(leftPayloads);
-        QSet<QString> held;
-        for (const QString &name : qAsConst(copied)) {
-            const QString payload = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-            if (PayloadRecord::isCommandPayload(gainerFolder, payload))
-                held.insert(payload);
-        }
-        if (!held.isEmpty())
-            UnnamedPayloads::sweep(gainerFolder, &held);
+        // Move record: the copies the move wrote into the gainer's folder
+        // go, and with them its lines.
+        VaultMoves::takenBack(moveKey);
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
             << "move between vaults taken back, its gainer not saved:" << ZORLogger::detail(gainerName);
         if (takenBack)
@@ -468,11 +481,7 @@ bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPo
         }
         updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
         // Told after the next login when the lock came meanwhile.
-        showWorkResult(QMessageBox::Warning,
-                       tr("The items stayed where they were: the vault \"%1\", into which they were to move, could "
-                          "not be saved.")
-                               .arg(FormMirror::ownOrder(gainerName)) +
-                           QLatin1Char('\n') + refusal);
+        showWorkResult(QMessageBox::Warning, refusal);
         return false;
     }
 
@@ -492,10 +501,11 @@ bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPo
     moveSaveStep = MoveSaveStep::Sources;
     const bool saved = commitChanges(changed);
     moveSaveStep = MoveSaveStep::None;
+    // Move record: a line goes once the vault its item left is saved; one
+    // whose save is refused stays until that save is paid.
+    VaultMoves::commandEnded(moveKey);
     if (!saved)
         return false;
-    // Move record: both saved, nothing left to settle.
-    VaultMoves::done(moveFolder, moveKey);
     // After the sources' saves: what no index names any more goes.
     PayloadOwners::removeSaved(leftPayloads);
     return true;

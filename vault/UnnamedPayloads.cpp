@@ -244,6 +244,81 @@ int UnnamedPayloads::sweep(const QString &vaultFolder, const QSet<QString> *only
     return removed;
 }
 
+QStringList UnnamedPayloads::removeCopies(const QString &vaultFolder, const QList<QPair<QString, QByteArray>> &copies)
+{
+    QStringList left;
+    QList<QPair<QString, QByteArray>> there;
+    // Only a payload's own form, and one that is there at all.
+    for (const auto &copy : copies)
+        if (isPayloadName(copy.first) && DriveFile::isPresent(vaultFolder + QLatin1Char('/') + copy.first))
+            there << copy;
+    if (there.isEmpty())
+        return left;
+    const auto keepAll = [&] {
+        for (const auto &copy : qAsConst(there))
+            left << copy.first;
+        return left;
+    };
+    const QString folder = QDir::cleanPath(vaultFolder);
+    const QString system = folder + QStringLiteral("/System Files");
+    if (!ZORStickManager::getInstance()->isRealDriveFolder(folder) ||
+        (DriveFile::isPresent(system) && !ZORStickManager::getInstance()->isRealDriveFolder(system)))
+        return keepAll();
+    // What the vaults of this folder hold in memory.
+    QSet<QString> named;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        const auto *vault = dynamic_cast<const ZORVault *>(root->getItemAt(i));
+        if (!vault || QDir::cleanPath(vault->GetFullPhysicalPath()) != folder)
+            continue;
+        QStringList listed;
+        ZORVault::listPayloadNames(vault, listed);
+        for (const QString &name : qAsConst(listed))
+            named.insert(lastPart(name));
+    }
+    // And every index of the folder on the disk, read as a load reads it:
+    // what a save kept of one (a ".bak") only where the index is gone.
+    const QStringList files =
+        QDir(system).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QSet<QString> present(files.cbegin(), files.cend());
+    for (const QString &file : files) {
+        if (!isIndexFile(file))
+            continue;
+        const QString path = system + QLatin1Char('/') + file;
+        if (VaultIndexFiles::isMovedAsideName(file) && !VaultIndexFiles::readsAsIndex(path))
+            continue;
+        const int kept = file.lastIndexOf(QLatin1String(".idx."));
+        if (kept > 0 && present.contains(file.left(kept + 4)))
+            continue;
+        try {
+            for (const QString &name : payloadsOfIndexFile(path))
+                named.insert(lastPart(name));
+        } catch (...) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "Index" << ZORLogger::detail(path) << "unreadable: the copies of a move taken back stay in"
+                << ZORLogger::detail(folder);
+            return keepAll();
+        }
+    }
+    int removed = 0;
+    for (const auto &copy : qAsConst(there)) {
+        // Named there, or another file since: not the move's to remove.
+        const QString path = folder + QLatin1Char('/') + copy.first;
+        if (named.contains(copy.first) || DriveFile::contentIdentity(path) != copy.second)
+            continue;
+        if (::unlink(QFile::encodeName(path).constData()) == 0)
+            ++removed;
+        else
+            left << copy.first;
+    }
+    if (removed > 0) {
+        SyncBatch::syncFolder(folder);
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "Removed" << removed << "file(s) a move between vaults left in" << ZORLogger::detail(folder);
+    }
+    return left;
+}
+
 QStringList UnnamedPayloads::payloadsOfIndexFile(const QString &path, bool *cloud)
 {
     if (cloud)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,16 @@ public:
     // at, record or not, and the record stays; without, the record loses what
     // is settled. The number removed, or -1 when the folder was left alone.
     static int sweep(const QString &vaultFolder, const QSet<QString> *only = nullptr);
+    // The encrypted copies a move wrote into `vaultFolder` and then gave up,
+    // each by its name and what the move wrote (VaultRecordFile::identityOf):
+    // each goes while it is still that very file and nothing names it in that
+    // folder, neither a vault of the folder in memory nor any index in its
+    // "System Files", read as a load reads it (a ".bak" where its index is
+    // gone); an index there that does not read keeps them all. What other
+    // vaults name, in folders of their own, has no say. The names that may
+    // still be the move's own: their folder could not be judged, or their
+    // removal failed.
+    static QStringList removeCopies(const QString &vaultFolder, const QList<QPair<QString, QByteArray>> &copies);
     // The payload names an index file lists, read as a vault's or else as
     // the cloud vault's (`cloud`, when given, tells which); throws when it
     // reads as neither.

@@ -1,5 +1,6 @@
 #include "VaultMoves.h"
 
+#include "UnnamedPayloads.h"
 #include "VaultIndexFiles.h"
 #include "VaultRecordFile.h"
 #include "ZORFileSystem.h"
@@ -17,19 +18,19 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMessageAuthenticationCode>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QUrl>
 
-#include <cerrno>
-#include <unistd.h>
+#include <algorithm>
 
 namespace
 {
 const char Header[] = "tarnwell vault moves 1";
-// A folder of many files is one line per item with a field per file: a few
-// megabytes hold hundreds of thousands.
-const qint64 MaxRecordBytes = 16 * 1024 * 1024;
+// One line of about 250 bytes per item moved, and a field of about 130 per
+// encrypted file in it: a move of a hundred thousand files fits.
+const qint64 MaxRecordBytes = 64 * 1024 * 1024;
 const char What[] = "Record of moves between vaults";
 const QString SystemFiles = QStringLiteral("System Files");
 using VaultRecordFile::encoded;
@@ -58,12 +59,48 @@ QList<Pending> &pending()
     return items;
 }
 
-// The notes this run wrote and has not dropped, with the "System Files" that
-// holds each.
-QHash<QString, QString> &sessionNotes()
+// A line this run wrote, or took over from a login, and keeps.
+struct Noted {
+    enum State {
+        // Its command is between its note and the end of its saves.
+        Running,
+        // The vault the item left could not be saved without it: on the disk
+        // it may be in both vaults until that save is paid.
+        Owed,
+        // Its move was taken back, but copies it wrote into the gainer's
+        // folder could not go: the next login looks at them again.
+        Leftover,
+    };
+    Line line;
+    QString systemFolder;
+    // Where the move wrote its copies.
+    QString gainerFolder;
+    QPointer<ZORVault> source;
+    QPointer<ZORVault> gainer;
+    State state = Running;
+    QByteArray pathKey;
+    QString itemPath; // as shown when it was noted
+};
+
+QList<Noted> &noted()
 {
-    static QHash<QString, QString> notes;
-    return notes;
+    static QList<Noted> lines;
+    return lines;
+}
+
+// Lines an ending of this run left on the drive for the login after it.
+QSet<QByteArray> &released()
+{
+    static QSet<QByteArray> texts;
+    return texts;
+}
+
+// Lines to go whose removal the drive refused, by "System Files": tried again
+// with the next write there.
+QHash<QString, QSet<QByteArray>> &refusedDrops()
+{
+    static QHash<QString, QSet<QByteArray>> drops;
+    return drops;
 }
 
 ZORVault *vaultOf(const ZORItem *item)
@@ -147,6 +184,10 @@ QByteArray lineText(const Line &line)
 
 bool parseLine(const QByteArray &text, Line &line)
 {
+    // Every field is plain ASCII, its other bytes percent-encoded.
+    for (const char c : text)
+        if ((c < 0x20 && c != '\t') || c > 0x7e)
+            return false;
     const QList<QByteArray> fields = text.split('\t');
     if (fields.size() != 6)
         return false;
@@ -196,18 +237,6 @@ State read(const QString &systemFolder, QList<Line> &lines)
     return state;
 }
 
-bool write(const QString &systemFolder, const QList<Line> &lines)
-{
-    const QString target = VaultMoves::path(systemFolder);
-    if (lines.isEmpty())
-        return VaultRecordFile::remove(target, systemFolder);
-    QByteArray text(Header);
-    text += '\n';
-    for (const Line &line : lines)
-        text += lineText(line) + '\n';
-    return VaultRecordFile::write(target, systemFolder, text, MaxRecordBytes, What);
-}
-
 // A record that does not read goes aside under a free name of its own, for
 // whoever looks into it, and no longer stands in the way of new moves.
 void keepAside(const QString &systemFolder)
@@ -224,6 +253,67 @@ void keepAside(const QString &systemFolder)
         }
         return;
     }
+}
+
+// The record of `systemFolder` with `add` noted and the lines of `drop` gone,
+// and those whose removal it refused before; removed when nothing is left.
+bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<QByteArray> &drop,
+             bool *tooLarge = nullptr)
+{
+    if (systemFolder.isEmpty())
+        return false;
+    QSet<QByteArray> gone = drop + refusedDrops().value(systemFolder);
+    QList<Line> lines;
+    // An unreadable record is kept aside first: this one is noted anew.
+    if (read(systemFolder, lines) == State::Unreadable)
+        keepAside(systemFolder);
+    QList<Line> kept;
+    QSet<QByteArray> present;
+    for (const Line &line : qAsConst(lines))
+        if (!gone.contains(line.text)) {
+            kept << line;
+            present.insert(line.text);
+        }
+    for (const Line &line : add)
+        if (!present.contains(line.text)) {
+            kept << line;
+            present.insert(line.text);
+        }
+    const QString target = VaultMoves::path(systemFolder);
+    bool written = false;
+    if (kept.size() == lines.size() && add.isEmpty()) {
+        written = true;
+    } else if (kept.isEmpty()) {
+        written = VaultRecordFile::remove(target, systemFolder);
+    } else {
+        QByteArray text(Header);
+        text += '\n';
+        for (const Line &line : qAsConst(kept))
+            text += line.text + '\n';
+        // Never more than its reader takes.
+        if (text.size() > MaxRecordBytes) {
+            if (tooLarge)
+                *tooLarge = true;
+        } else {
+            written = VaultRecordFile::write(target, systemFolder, text, MaxRecordBytes, What);
+        }
+    }
+    if (written)
+        refusedDrops().remove(systemFolder);
+    else if (!gone.isEmpty())
+        refusedDrops().insert(systemFolder, gone);
+    return written;
+}
+
+bool isListed(const ZORVault *vault)
+{
+    return vault && vault->GetParent() && vault->GetParent()->GetClassName() == QLatin1String("ZORFileSystem");
+}
+
+ZORVault *listedVault(ZORFileSystem *root, const QString &index)
+{
+    ZORVault *vault = root->vaultOfIndexFile(index);
+    return vault && vault->GetClassName() == QLatin1String("ZORVault") ? vault : nullptr;
 }
 
 // The encrypted files of the item and every item below it, by name.
@@ -254,6 +344,67 @@ QHash<QByteArray, ZORItem *> itemsByPath(ZORVault *vault, const QByteArray &key)
     }
     return items;
 }
+
+// The items of vaults by the keyed digests of their paths, each vault's
+// walked once for each key until forget().
+class ItemsByPath
+{
+public:
+    ZORItem *at(ZORVault *vault, const QByteArray &key, const QByteArray &digest)
+    {
+        if (!vault || !vault->isLoaded())
+            return nullptr;
+        const auto at = qMakePair(vault, key);
+        auto found = m_byVault.find(at);
+        if (found == m_byVault.end())
+            found = m_byVault.insert(at, itemsByPath(vault, key));
+        return found.value().value(digest);
+    }
+    void forget() { m_byVault.clear(); }
+
+private:
+    QHash<QPair<ZORVault *, QByteArray>, QHash<QByteArray, ZORItem *>> m_byVault;
+};
+
+// Whether the item of a kept line may be on the disk in both of its vaults.
+bool mayBeInBoth(const Noted &note, ItemsByPath &items)
+{
+    if (note.state == Noted::Running)
+        return true;
+    // A vault no longer listed is nobody's concern here.
+    if (!isListed(note.source) || !isListed(note.gainer))
+        return false;
+    // What the disk holds is not what memory holds: kept.
+    if (!note.source->isLoaded() || !note.gainer->isLoaded() || note.source->owesSave() || note.gainer->owesSave())
+        return true;
+    return items.at(note.source, note.pathKey, note.line.sourcePath) &&
+           items.at(note.gainer, note.pathKey, note.line.gainerPath);
+}
+
+// Drops the kept lines `drop` says, from memory and from their records; the
+// vaults' items are walked once for all of them.
+void dropNoted(const std::function<bool(const Noted &, ItemsByPath &)> &drop)
+{
+    QHash<QString, QSet<QByteArray>> gone;
+    QList<Noted> kept;
+    ItemsByPath items;
+    for (const Noted &note : qAsConst(noted())) {
+        if (drop(note, items))
+            gone[note.systemFolder].insert(note.line.text);
+        else
+            kept << note;
+    }
+    if (gone.isEmpty())
+        return;
+    noted() = kept;
+    for (auto folder = gone.cbegin(); folder != gone.cend(); ++folder)
+        rewrite(folder.key(), {}, folder.value());
+}
+
+QString shownPath(const ZORItem *item)
+{
+    return pathIn(item, vaultOf(item)).join(QLatin1Char('/'));
+}
 } // namespace
 
 QString VaultMoves::path(const QString &systemFolder)
@@ -275,93 +426,171 @@ void VaultMoves::aboutToMove(const ZORItem *item)
         pending() << Pending{const_cast<ZORItem *>(item), from, pathIn(item, from)};
 }
 
-QString VaultMoves::record(const QString &systemFolder, const QByteArray &pathKey)
+bool VaultMoves::record(const QString &systemFolder, const QByteArray &pathKey, QString *key, int *error)
 {
     const QList<Pending> moved = pending();
     pending().clear();
-    if (systemFolder.isEmpty() || pathKey.isEmpty())
-        return QString();
-    const QString mount = VaultRecordFile::mountOf(systemFolder);
+    key->clear();
+    if (error)
+        *error = 0;
+    const QString mount = systemFolder.isEmpty() ? QString() : VaultRecordFile::mountOf(systemFolder);
     quint32 random[2];
     QRandomGenerator::system()->fillRange(random);
-    const QString key = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(random), 8).toHex());
-    QList<Line> lines;
+    const QString noteKey = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(random), 8).toHex());
+    QList<Noted> notes;
+    bool placed = true;
     for (const Pending &item : moved) {
         ZORVault *gainer = vaultOf(item.item);
         // Moved within its vault, or gone again: one save, nothing to note.
         if (!item.item || !item.from || !gainer || gainer == item.from)
             continue;
-        Line line;
-        line.key = key;
+        Noted note;
+        Line &line = note.line;
+        line.key = noteKey;
         line.sourcePlace = placeOf(mount, item.from->getVaultIdxFileName());
         line.gainerPlace = placeOf(mount, gainer->getVaultIdxFileName());
         line.sourcePath = pathDigest(pathKey, item.path);
         line.gainerPath = pathDigest(pathKey, pathIn(item.item, gainer));
-        const QString folder = gainer->GetFullPhysicalPath();
+        note.gainerFolder = gainer->GetFullPhysicalPath();
         for (const QString &name : payloadsOf(item.item))
-            line.payloads << qMakePair(name, VaultRecordFile::identityOf(folder + QLatin1Char('/') + name));
-        if (line.sourcePlace.isEmpty() || line.gainerPlace.isEmpty())
-            continue;
-        lines << line;
+            line.payloads << qMakePair(name, VaultRecordFile::identityOf(note.gainerFolder + QLatin1Char('/') + name));
+        line.text = lineText(line);
+        placed = placed && !line.sourcePlace.isEmpty() && !line.gainerPlace.isEmpty();
+        note.systemFolder = systemFolder;
+        note.source = item.from;
+        note.gainer = gainer;
+        note.pathKey = pathKey;
+        note.itemPath = shownPath(item.item);
+        notes << note;
     }
-    if (lines.isEmpty())
-        return QString();
-    QList<Line> earlier;
-    // An unreadable record is kept aside first: this move is noted anew.
-    if (read(systemFolder, earlier) == State::Unreadable)
-        keepAside(systemFolder);
-    if (!write(systemFolder, earlier + lines))
-        return QString();
-    sessionNotes().insert(key, systemFolder);
-    return key;
-}
-
-void VaultMoves::sessionEnded()
-{
-    QHash<QString, QSet<QString>> byFolder;
-    for (auto note = sessionNotes().cbegin(); note != sessionNotes().cend(); ++note)
-        byFolder[note.value()].insert(note.key());
-    sessionNotes().clear();
-    for (auto folder = byFolder.cbegin(); folder != byFolder.cend(); ++folder) {
-        QList<Line> lines;
-        if (read(folder.key(), lines) != State::Read)
-            continue;
-        QList<Line> kept;
-        for (const Line &line : qAsConst(lines))
-            if (!folder.value().contains(line.key))
-                kept << line;
-        if (kept.size() != lines.size())
-            write(folder.key(), kept);
-    }
-}
-
-bool VaultMoves::done(const QString &systemFolder, const QString &key)
-{
-    sessionNotes().remove(key);
-    QList<Line> lines;
-    if (key.isEmpty() || read(systemFolder, lines) != State::Read)
+    if (notes.isEmpty())
         return true;
-    QList<Line> kept;
-    for (const Line &line : qAsConst(lines))
-        if (line.key != key)
-            kept << line;
-    return kept.size() == lines.size() || write(systemFolder, kept);
+    // Known from now on, noted or not: a move taken back finds its copies by it.
+    *key = noteKey;
+    noted() << notes;
+    // A drive not there, or vaults it cannot name: nothing guards the move.
+    if (!placed || pathKey.isEmpty() || systemFolder.isEmpty() || !QFileInfo(systemFolder).isDir()) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << What << "cannot be written: the drive or a vault's place is not known";
+        return false;
+    }
+    QList<Line> lines;
+    for (const Noted &note : qAsConst(notes))
+        lines << note.line;
+    DriveFile::WriteErrorScope errors;
+    bool tooLarge = false;
+    if (rewrite(systemFolder, lines, {}, &tooLarge))
+        return true;
+    if (error)
+        *error = tooLarge ? TooManyItems : errors.error();
+    return false;
+}
+
+bool VaultMoves::takenBack(const QString &key)
+{
+    if (key.isEmpty())
+        return true;
+    // Judged by what the move wrote and by every index of each folder, read
+    // once, never by another vault that names a file of the same name.
+    QHash<QString, QList<QPair<QString, QByteArray>>> copies;
+    for (const Noted &note : qAsConst(noted()))
+        if (note.line.key == key)
+            copies[note.gainerFolder] << note.line.payloads;
+    QHash<QString, QSet<QString>> left;
+    for (auto folder = copies.cbegin(); folder != copies.cend(); ++folder) {
+        const QStringList names = UnnamedPayloads::removeCopies(folder.key(), folder.value());
+        if (!names.isEmpty())
+            left.insert(folder.key(), QSet<QString>(names.cbegin(), names.cend()));
+    }
+    for (Noted &note : noted()) {
+        if (note.line.key != key || !left.contains(note.gainerFolder))
+            continue;
+        for (const auto &payload : qAsConst(note.line.payloads))
+            if (left.value(note.gainerFolder).contains(payload.first))
+                note.state = Noted::Leftover;
+    }
+    dropNoted(
+        [&key](const Noted &note, ItemsByPath &) { return note.line.key == key && note.state != Noted::Leftover; });
+    return left.isEmpty();
+}
+
+void VaultMoves::commandEnded(const QString &key)
+{
+    if (key.isEmpty())
+        return;
+    for (Noted &note : noted())
+        if (note.line.key == key && note.state == Noted::Running)
+            note.state = Noted::Owed;
+    dropNoted(
+        [&key](const Noted &note, ItemsByPath &items) { return note.line.key == key && !mayBeInBoth(note, items); });
+}
+
+void VaultMoves::review()
+{
+    if (std::none_of(noted().cbegin(), noted().cend(), [](const Noted &note) { return note.state == Noted::Owed; }))
+        return;
+    dropNoted(
+        [](const Noted &note, ItemsByPath &items) { return note.state == Noted::Owed && !mayBeInBoth(note, items); });
+}
+
+QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
+{
+    QList<InBoth> told;
+    QSet<QStringList> named;
+    QSet<QString> folders;
+    QList<Noted> kept;
+    QHash<QString, QSet<QByteArray>> gone;
+    ItemsByPath items;
+    for (const Noted &note : qAsConst(noted())) {
+        if (note.state == Noted::Running) {
+            // Its command ends it.
+            kept << note;
+            continue;
+        }
+        folders.insert(note.systemFolder);
+        if (note.state == Noted::Owed && !mayBeInBoth(note, items)) {
+            gone[note.systemFolder].insert(note.line.text);
+            continue;
+        }
+        // On the drive for the next login, which settles it.
+        released().insert(note.line.text);
+        if (note.state != Noted::Owed)
+            continue;
+        const ZORItem *item = items.at(note.gainer, note.pathKey, note.line.gainerPath);
+        const InBoth word{item ? shownPath(item) : note.itemPath, note.source->GetDisplayName(),
+                          note.gainer->GetDisplayName()};
+        // One item's lines name it once.
+        const QStringList once{word.itemPath, word.source, word.gainer};
+        if (!named.contains(once)) {
+            named.insert(once);
+            told << word;
+        }
+    }
+    noted() = kept;
+    // Those whose removal the drive refused are tried once more.
+    for (auto folder = refusedDrops().cbegin(); folder != refusedDrops().cend(); ++folder)
+        folders.insert(folder.key());
+    for (const QString &folder : qAsConst(folders))
+        rewrite(folder, {}, gone.value(folder));
+    return told;
 }
 
 bool VaultMoves::dropLines(const QString &systemFolder, const QStringList &texts)
 {
-    QList<Line> lines;
-    if (texts.isEmpty() || read(systemFolder, lines) != State::Read)
+    QSet<QByteArray> drop;
+    for (const QString &text : texts)
+        drop.insert(text.toLatin1());
+    for (const Noted &note : qAsConst(noted()))
+        drop.remove(note.line.text);
+    if (drop.isEmpty())
         return true;
-    QList<Line> kept;
-    for (const Line &line : qAsConst(lines))
-        if (!texts.contains(QString::fromLatin1(line.text)))
-            kept << line;
-    return kept.size() == lines.size() || write(systemFolder, kept);
+    for (const QByteArray &text : qAsConst(drop))
+        released().remove(text);
+    return rewrite(systemFolder, {}, drop);
 }
 
 QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const QByteArray &pathKey,
-                                              ZORFileSystem *root)
+                                              ZORFileSystem *root, const TakeOut &takeOut)
 {
     QList<Settled> settled;
     QList<Line> lines;
@@ -378,86 +607,303 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     if (state != State::Read || pathKey.isEmpty())
         return settled;
     const QString mount = VaultRecordFile::mountOf(systemFolder);
-    QHash<ZORVault *, QHash<QByteArray, ZORItem *>> byPath;
-    const auto itemAt = [&](ZORVault *vault, const QByteArray &digest) -> ZORItem * {
-        if (!vault || !vault->isLoaded())
-            return nullptr;
-        auto found = byPath.find(vault);
-        if (found == byPath.end())
-            found = byPath.insert(vault, itemsByPath(vault, pathKey));
-        return found.value().value(digest);
+    // This run's own lines: a command's, or kept for a save it owes.
+    QSet<QByteArray> own;
+    for (const Noted &note : qAsConst(noted()))
+        own.insert(note.line.text);
+
+    // Each place an item may be in: a vault and the item's path there.
+    struct Place {
+        ZORVault *vault = nullptr;
+        QByteArray digest;
+        ZORItem *item = nullptr; // as read, before anything is taken out
+        QString shown;
+        QSet<QString> payloads;
+        int group = 0;
+        // Taken out (0) or kept (1), where it holds the item.
+        int decided = -1;
+        bool holds = false; // once the items are taken out
     };
-    QStringList foreign;
-    for (const Line &line : qAsConst(lines)) {
-        if (sessionNotes().contains(line.key))
+    // A line: the item moved from one place to the other.
+    struct Move {
+        int line = 0;
+        int from = 0;
+        int to = 0;
+        bool proven = false;
+    };
+    QVector<Place> places;
+    QHash<QPair<ZORVault *, QByteArray>, int> placeAt;
+    QVector<Move> moves;
+    QSet<QByteArray> dropNow;
+    QSet<QByteArray> seen;
+    ItemsByPath items;
+    const auto placeOfItem = [&](ZORVault *vault, const QByteArray &digest) {
+        const auto at = qMakePair(vault, digest);
+        const auto found = placeAt.constFind(at);
+        if (found != placeAt.constEnd())
+            return found.value();
+        Place place;
+        place.vault = vault;
+        place.digest = digest;
+        place.item = items.at(vault, pathKey, digest);
+        if (place.item) {
+            place.shown = shownPath(place.item);
+            place.payloads = payloadsOf(place.item);
+        }
+        place.group = places.size();
+        places << place;
+        placeAt.insert(at, places.size() - 1);
+        return places.size() - 1;
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        const Line &line = lines.at(i);
+        // The same line twice is one move.
+        if (own.contains(line.text) || seen.contains(line.text))
             continue;
+        seen.insert(line.text);
         // Only vaults of the list: the record never names the file that is read or written.
-        ZORVault *source = root->vaultOfIndexFile(indexAt(mount, line.sourcePlace));
-        ZORVault *gainer = root->vaultOfIndexFile(indexAt(mount, line.gainerPlace));
-        ZORItem *left = itemAt(source, line.sourcePath);
-        ZORItem *gained = itemAt(gainer, line.gainerPath);
+        ZORVault *source = listedVault(root, indexAt(mount, line.sourcePlace));
+        ZORVault *gainer = listedVault(root, indexAt(mount, line.gainerPlace));
+        if (!source || !gainer || source == gainer) {
+            // Removed from the list since, or another drive's: nothing of it is here.
+            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "a move cut short names a vault not listed now; its line goes";
+            dropNow.insert(line.text);
+            continue;
+        }
+        if (!source->isLoaded() || !gainer->isLoaded()) {
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "a move cut short names vaults not read now; left for a later login";
+            continue;
+        }
+        moves << Move{i, placeOfItem(source, line.sourcePath), placeOfItem(gainer, line.gainerPath), false};
+    }
+
+    // The places of one item, joined by its moves.
+    const auto groupOf = [&places](int at) {
+        while (places[at].group != at) {
+            places[at].group = places[places[at].group].group;
+            at = places[at].group;
+        }
+        return at;
+    };
+    for (const Move &move : qAsConst(moves)) {
+        const int a = groupOf(move.from);
+        const int b = groupOf(move.to);
+        if (a != b)
+            places[a].group = b;
+    }
+
+    // A move is proven where the gainer's index, read as it is on the drive,
+    // holds the item with exactly the files the line names, each still as
+    // the move wrote it, and the place it left names the same files.
+    QHash<QString, QByteArray> identities;
+    for (Move &move : moves) {
+        const Line &line = lines.at(move.line);
+        const Place &from = places.at(move.from);
+        const Place &to = places.at(move.to);
+        if (!from.item || !to.item || to.vault->loadedFromBackup() || to.vault->owesSave())
+            continue;
         QSet<QString> recorded;
         for (const auto &payload : line.payloads)
             recorded.insert(payload.first);
-        // The gainer's index as it is on the drive, naming the very files the
-        // move wrote, each still as the move wrote it.
-        bool whole = gained && !gainer->loadedFromBackup() && payloadsOf(gained) == recorded;
-        for (const auto &payload : line.payloads)
-            whole = whole && VaultRecordFile::identityOf(gainer->GetFullPhysicalPath() + QLatin1Char('/') +
-                                                         payload.first) == payload.second;
-        Settled word;
-        word.line = QString::fromLatin1(line.text);
-        word.source = source ? source->GetDisplayName() : VaultIndexFiles::vaultName(indexAt(mount, line.sourcePlace));
-        word.gainer = gainer ? gainer->GetDisplayName() : VaultIndexFiles::vaultName(indexAt(mount, line.gainerPlace));
-        const ZORItem *shown = gained ? gained : left;
-        if (shown)
-            word.itemPath = pathIn(shown, vaultOf(shown)).join(QLatin1Char('/'));
-        if (!source || !gainer || !source->isLoaded() || !gainer->isLoaded()) {
-            // A vault not read now: what it holds cannot be told.
-            if (shown) {
-                word.outcome = Outcome::Unproven;
-                settled << word;
-            } else {
-                ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "a move cut short names vaults not read now; left for a later login";
+        if (from.payloads != recorded || to.payloads != recorded)
+            continue;
+        bool whole = true;
+        const QString folder = to.vault->GetFullPhysicalPath();
+        for (int p = 0; whole && p < line.payloads.size(); ++p) {
+            const QString file = folder + QLatin1Char('/') + line.payloads.at(p).first;
+            auto identity = identities.constFind(file);
+            if (identity == identities.constEnd())
+                identity = identities.insert(file, VaultRecordFile::identityOf(file));
+            whole = identity.value() == line.payloads.at(p).second;
+        }
+        move.proven = whole;
+    }
+
+    // Which copies stay: every place no proven move leaves from, and whatever
+    // reaches one by proven moves goes. Where the item went round, the copy
+    // the latest move made stays.
+    QVector<QVector<int>> movesInto(places.size());
+    QVector<int> movesOut(places.size(), 0);
+    QVector<int> proven;
+    for (int m = 0; m < moves.size(); ++m) {
+        if (!moves.at(m).proven)
+            continue;
+        movesInto[moves.at(m).to] << m;
+        ++movesOut[moves.at(m).from];
+        proven << m;
+    }
+    QVector<int> reached;
+    const auto keep = [&](int at) {
+        places[at].decided = 1;
+        reached << at;
+    };
+    const auto spread = [&] {
+        while (!reached.isEmpty()) {
+            const int at = reached.takeLast();
+            for (int m : qAsConst(movesInto.at(at))) {
+                const int from = moves.at(m).from;
+                if (places.at(from).decided < 0) {
+                    places[from].decided = 0;
+                    reached << from;
+                }
             }
-            continue;
         }
-        if (!left && !gained) {
-            // Nothing happens to the vaults between a kill and this login:
-            // a line whose place is in neither was written under another
-            // drive's key, or is damaged.
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "an item of a move cut short is in neither vault's index as noted";
-            foreign << word.line;
-            continue;
+    };
+    for (int at = 0; at < places.size(); ++at)
+        if (places.at(at).item && movesOut.at(at) == 0)
+            keep(at);
+    spread();
+    std::sort(proven.begin(), proven.end(), [&moves](int a, int b) { return moves.at(a).line > moves.at(b).line; });
+    for (int m : qAsConst(proven)) {
+        if (places.at(moves.at(m).from).decided < 0 && places.at(moves.at(m).to).decided < 0) {
+            keep(moves.at(m).to);
+            spread();
         }
-        if (left && gained && whole && payloadsOf(left) == recorded) {
-            word.outcome = Outcome::Finished;
-            word.takeOut = left;
-            word.sourceVault = source;
-        } else if (left && gained) {
-            // Both hold something at its place, and the gainer's copy is not
-            // proven the move's whole one or the source's is another since:
-            // nothing is taken out on a guess.
-            word.outcome = Outcome::Unproven;
-        } else {
-            word.outcome = gained ? Outcome::Finished : Outcome::Stayed;
-        }
-        settled << word;
     }
-    if (!foreign.isEmpty()) {
-        // Kept aside whole for whoever looks into it; the lines told now
-        // stay in a record of their own until their words are read.
-        keepAside(systemFolder);
-        QList<Line> told;
-        for (const Line &line : qAsConst(lines))
-            if (!foreign.contains(QString::fromLatin1(line.text)))
-                told << line;
-        write(systemFolder, told);
+
+    // An item that holds a copy that stays is not taken out; one inside an
+    // item taken out goes with it.
+    QHash<ZORItem *, int> goes;
+    for (int at = 0; at < places.size(); ++at)
+        if (places.at(at).decided == 0)
+            goes.insert(places.at(at).item, at);
+    for (const Place &place : qAsConst(places)) {
+        if (place.decided != 1)
+            continue;
+        for (ZORItem *above = place.item->GetParent(); above; above = above->GetParent()) {
+            const auto found = goes.find(above);
+            if (found != goes.end()) {
+                places[found.value()].decided = 1;
+                goes.erase(found);
+            }
+        }
+    }
+    QList<QPair<ZORVault *, ZORItem *>> taken;
+    for (int at = 0; at < places.size(); ++at) {
+        if (places.at(at).decided != 0)
+            continue;
+        bool within = false;
+        for (const ZORItem *above = places.at(at).item->GetParent(); above && !within; above = above->GetParent())
+            within = goes.contains(const_cast<ZORItem *>(above));
+        if (!within)
+            taken << qMakePair(places.at(at).vault, places.at(at).item);
+    }
+    if (!taken.isEmpty() && takeOut)
+        takeOut(taken);
+
+    // What each place holds now; one whose take-out was refused keeps its
+    // copy on the disk.
+    items.forget();
+    for (Place &place : places)
+        place.holds = place.item &&
+                      (items.at(place.vault, pathKey, place.digest) || (place.decided == 0 && place.vault->owesSave()));
+
+    // One word for each item.
+    QVector<int> order;
+    QHash<int, QVector<int>> movesOf;
+    for (int m = 0; m < moves.size(); ++m) {
+        const int group = groupOf(moves.at(m).from);
+        if (!movesOf.contains(group))
+            order << group;
+        movesOf[group] << m;
+    }
+    for (int group : qAsConst(order)) {
+        const QVector<int> &its = movesOf.value(group);
         Settled word;
-        word.outcome = Outcome::Unreadable;
+        QList<const Line *> itsLines;
+        for (int m : its) {
+            const Line &line = lines.at(moves.at(m).line);
+            itsLines << &line;
+            word.lines << QString::fromLatin1(line.text);
+            word.afterLock = released().remove(line.text) || word.afterLock;
+        }
+        const auto named = [&word, &places, &moves](int m) {
+            word.source = places.at(moves.at(m).from).vault->GetDisplayName();
+            word.gainer = places.at(moves.at(m).to).vault->GetDisplayName();
+        };
+        const auto shownFrom = [&places](int at) { return places.at(at).shown; };
+        int refused = -1;
+        QVector<int> holders;
+        for (int m : its) {
+            for (int at : {moves.at(m).from, moves.at(m).to}) {
+                if (places.at(at).holds && !holders.contains(at))
+                    holders << at;
+                if (refused < 0 && at == moves.at(m).from && places.at(at).decided == 0 && places.at(at).holds)
+                    refused = m;
+            }
+        }
+        if (refused >= 0) {
+            // Kept until the vault it left can be saved without it.
+            word.outcome = Outcome::InBoth;
+            named(refused);
+            word.itemPath = shownFrom(moves.at(refused).to);
+            for (int m : its) {
+                Noted note;
+                note.line = lines.at(moves.at(m).line);
+                note.systemFolder = systemFolder;
+                note.source = places.at(moves.at(m).from).vault;
+                note.gainer = places.at(moves.at(m).to).vault;
+                note.gainerFolder = note.gainer->GetFullPhysicalPath();
+                note.state = Noted::Owed;
+                note.pathKey = pathKey;
+                note.itemPath = word.itemPath;
+                if (!own.contains(note.line.text)) {
+                    own.insert(note.line.text);
+                    noted() << note;
+                }
+            }
+            settled << word;
+            continue;
+        }
+        // What a move left of the item where its vault does not hold it (a
+        // copy it wrote, or a file it was to remove once saved), while
+        // another vault holds it: the very bytes it noted, named by nothing
+        // in that folder.
+        QSet<QPair<QString, int>> cleared;
+        for (int m : its) {
+            for (int at : {moves.at(m).from, moves.at(m).to}) {
+                const Place &place = places.at(at);
+                const QString folder = place.vault->GetFullPhysicalPath();
+                if (holders.isEmpty() || place.holds || place.vault->owesSave() || cleared.contains({folder, m}))
+                    continue;
+                cleared.insert({folder, m});
+                UnnamedPayloads::removeCopies(folder, lines.at(moves.at(m).line).payloads);
+            }
+        }
+        if (holders.isEmpty()) {
+            // Deleted or moved on since, or a line of another drive's key.
+            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "an item of a move cut short is in neither vault; its line goes";
+            for (const Line *line : qAsConst(itsLines))
+                dropNow.insert(line->text);
+            continue;
+        }
+        word.itemPath = shownFrom(holders.first());
+        if (holders.size() == 1) {
+            const int held = holders.first();
+            for (int m : its)
+                if (moves.at(m).to == held)
+                    named(m);
+            word.outcome = word.gainer.isEmpty() ? Outcome::Stayed : Outcome::Finished;
+            if (word.gainer.isEmpty())
+                for (int m : its)
+                    if (moves.at(m).from == held)
+                        named(m);
+        } else {
+            word.outcome = Outcome::Unproven;
+            for (int m : its)
+                if (holders.contains(moves.at(m).from) && holders.contains(moves.at(m).to))
+                    named(m);
+            if (word.source.isEmpty()) {
+                word.source = places.at(holders.at(0)).vault->GetDisplayName();
+                word.gainer = places.at(holders.at(1)).vault->GetDisplayName();
+            }
+        }
         settled << word;
     }
+    if (!dropNow.isEmpty())
+        rewrite(systemFolder, {}, dropNow);
     return settled;
 }

@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QPointer>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class ZORFileSystem;
 class ZORItem;
@@ -18,17 +20,21 @@ class ZORVault;
 // kept on the computer its absolute path), the item's place in each (a keyed
 // digest of its path, so that no item's name is readable on the drive), and
 // each of its encrypted files by name with its size and digest in the
-// gainer's folder as the move made it. The lines go once the vault the items
-// left is saved.
+// gainer's folder as the move made it. A move the drive cannot note is not
+// begun.
 //
-// A run killed in between leaves them. The next login, once the vaults are
-// read, settles each: where the gainer's index, read as it is on the drive,
-// holds the item with exactly those files, whole, and the index the item
-// left still names it with the same files, the item is taken out of the vault
-// it left; nothing else is ever taken out. Where the gainer does not hold
-// it, it stayed where it was; where both hold it and that cannot be proven,
-// the user is told to keep the copy they want. A record that does not read
-// is kept aside under a name of its own and said.
+// A line lives exactly as long as its item may be on the disk in both vaults:
+// it goes once both saves are taken, or once the move is taken back and the
+// copies it wrote into the gainer's folder are gone. Where the save of the
+// vault the item left is refused, the line stays until that save is paid,
+// by whatever command pays it; an orderly ending that cannot pay it keeps the
+// line and names the item, and the next login settles it.
+//
+// The login, once the vaults are read, settles the lines of each item
+// together: an item is taken out of a vault only where another vault's
+// index, read as it is on the drive, holds it whole with exactly the files
+// the line names, and that copy stays; never the last copy, never one item
+// twice. Where that cannot be proven, both copies stay and the user is told.
 class VaultMoves
 {
 public:
@@ -41,45 +47,78 @@ public:
     static void aboutToMove(const ZORItem *item);
     // Notes the items moved since the last call into other vaults of the
     // drive whose "System Files" is `systemFolder`, before the first save;
-    // `pathKey` keys the digests of their paths. The note's key, empty when
-    // nothing was noted (nothing moved between vaults, or the drive refused
-    // the note: the move is then as unguarded as it was before).
-    static QString record(const QString &systemFolder, const QByteArray &pathKey);
-    // Drops the lines of the note `key`; the file goes when none is left.
-    static bool done(const QString &systemFolder, const QString &key);
-    // At an orderly ending, once what the session owes is saved or named: the
-    // lines of its moves a refused save left are dropped. A kill before
-    // leaves them to the next login, which tells where the items are.
-    static void sessionEnded();
-    // Drops the lines of these notes, once the word that tells them has been read.
+    // `pathKey` keys the digests of their paths. `key` gets the note's key,
+    // empty when nothing moved between vaults. False when there was something
+    // to note and it is not on the drive (the drive full, write-protected or
+    // gone; `error` gets what the drive said, 0 for a drive not there, or
+    // TooManyItems): the move is then taken back before any save.
+    static constexpr int TooManyItems = -1;
+    static bool record(const QString &systemFolder, const QByteArray &pathKey, QString *key, int *error = nullptr);
+    // The move of note `key` was taken back in memory, before any index named
+    // it: the encrypted copies it wrote into the gainers' folders go where
+    // they are still as it wrote them and nothing names them there, then its
+    // lines. True when nothing of it is left.
+    static bool takenBack(const QString &key);
+    // The saves of the move of note `key` are over: the line of an item the
+    // vault it left still holds on the disk (its save refused) stays until
+    // that save is paid; the others go.
+    static void commandEnded(const QString &key);
+    // After a save: the lines kept for a refused save go once their item is
+    // no longer in both vaults on the disk.
+    static void review();
+
+    // An item an orderly ending left in two vaults on the disk.
+    struct InBoth {
+        QString itemPath; // as shown
+        QString source;   // the vaults' names as shown
+        QString gainer;
+    };
+    // At an orderly ending, once what the session owes is saved or named:
+    // the lines kept for saves still refused stay on the drive for the next
+    // login, which settles them, and their items are given for the ending's
+    // word; the others go. A running command's lines stay with it.
+    static QList<InBoth> sessionEnded();
+    // Drops the lines of these notes, once the word that tells them has been
+    // read; a line kept for a refused save stays.
     static bool dropLines(const QString &systemFolder, const QStringList &lines);
 
     enum class Outcome {
-        // The gainer holds it whole; a ZORItem to take out of the vault it
-        // left where that vault still names it.
+        // Now in the vault it went into only.
         Finished,
-        // Only the vault it left holds it.
+        // Now in the vault it left only.
         Stayed,
-        // Both may hold it and it cannot be proven which is whole.
+        // In both, and it cannot be proven which copy is whole.
         Unproven,
+        // Proven whole in the vault it went into, but the vault it left
+        // could not be saved without it: in both on the disk until it can.
+        InBoth,
         // The record could not be read: kept aside.
         Unreadable,
     };
     struct Settled {
         Outcome outcome = Outcome::Unproven;
-        QString line;     // the record's line, for dropLines()
+        // The record's lines of this item, for dropLines(); those of InBoth
+        // stay until the vault it left is saved.
+        QStringList lines;
         QString itemPath; // as shown, from whichever vault holds it
         QString source;   // the vaults' names as shown
         QString gainer;
-        QPointer<ZORItem> takeOut; // Finished and still named where it was
-        QPointer<ZORVault> sourceVault;
+        // Left by an ending of this run (a lock whose save was refused), not
+        // by a kill.
+        bool afterLock = false;
     };
-    // After the login read the vaults of `root`: what each line of the note
-    // comes to, as above. Nothing is changed here but a record that does not
-    // read, or names items neither of its read vaults holds (written under
-    // another key), which is moved aside (Unreadable). A line whose vaults
-    // are not both read is named where a read vault holds the item, else it
-    // waits for a later login. Lines this run wrote are its own moves, not a
-    // killed run's: left alone.
-    static QList<Settled> settle(const QString &systemFolder, const QByteArray &pathKey, ZORFileSystem *root);
+    // Takes the items out of their vaults and saves those vaults, as a delete
+    // does; a vault whose save is refused keeps owing it or is read again.
+    using TakeOut = std::function<void(const QList<QPair<ZORVault *, ZORItem *>> &items)>;
+    // After the login read the vaults of `root`: settles the lines of the
+    // note, each item's together, as above; `takeOut` is called once with
+    // every item to take out. A record that does not read is moved aside
+    // (Unreadable). A line whose vaults are not both read now waits for a
+    // later login; one naming a vault no longer listed, or an item neither
+    // vault holds at its place (deleted or moved on since, or a record of
+    // another drive), goes at once. The encrypted copies a move wrote into a
+    // folder whose vault does not hold the item go where nothing names them.
+    // Lines this run keeps are its own, and left alone.
+    static QList<Settled> settle(const QString &systemFolder, const QByteArray &pathKey, ZORFileSystem *root,
+                                 const TakeOut &takeOut);
 };

@@ -27,7 +27,8 @@ QByteArray identityOf(const QString &path)
 bool isIdentity(const QByteArray &field)
 {
     static const QRegularExpression form(QStringLiteral("^(?:-|(?:0|[1-9][0-9]{0,18}):[0-9a-f]{64})$"));
-    return form.match(QString::fromLatin1(field)).hasMatch();
+    // Every byte: a NUL does not end it.
+    return form.match(QString::fromLatin1(field.constData(), field.size())).hasMatch();
 }
 
 QString mountOf(const QString &systemFolder)

@@ -10,6 +10,7 @@
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
 #include "UnnamedPayloads.h"
+#include "VaultMoves.h"
 #include "ZORCloudVault.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
@@ -518,6 +519,10 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     // The old payloads of items replaced now that the new ones are named,
     // once the indexes that failed are read again.
     PayloadOwners::indexesSaved(writtenIndexes);
+    // Move record: a line kept for a vault whose save was refused goes once
+    // its item is no longer in both vaults on the disk.
+    if (!writtenIndexes.isEmpty())
+        VaultMoves::review();
     // What the command recorded of its payloads there is named now, or
     // removed; a folder with an index that failed keeps its record for the
     // sweep.

@@ -335,6 +335,11 @@ void MainWindow::releaseVaultsAndKeys(QStringList &warnings)
     // Nothing was lost there: told after the next login.
     if (!writtenAgain.isEmpty())
         showWorkResult(QMessageBox::Information, writtenAgain.join(QStringLiteral("\n\n")));
+    // Move record: an item still in two vaults on the disk is named, and
+    // its line left for the login, which settles it.
+    const QString movesInBoth = movesLeftInBothText();
+    if (!movesInBoth.isEmpty())
+        warnings << movesInBoth;
     for (ZORVault *vault : qAsConst(vaults)) {
         try {
             if (vault->isLoaded())

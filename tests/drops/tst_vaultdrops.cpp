@@ -1,11 +1,14 @@
 #include "DriveFile.h"
 #include "DropEvents.h"
 #include "FileFixtures.h"
+#include "FileUtils.h"
 #include "ItemsProgressDialog.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
 #include "ModalDriver.h"
 #include "Namesakes.h"
+#include "PreparedDrive.h"
+#include "VaultMoves.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORException.h"
@@ -863,6 +866,45 @@ private slots:
     // Shift-drags between vaults of one name, beside one literally named
     // "Work [2]": each drop acts on the vault the drag came from, also when
     // the list is numbered again while the drag runs.
+    // A drop that moves an item between two vaults while the drive cannot
+    // note the move (full): refused before anything moves, with what to do;
+    // nothing of the item in the folder it was to go into.
+    void driveCannotNoteMove()
+    {
+        const QString serial = m_session->serial;
+        ZORVault *near = Namesakes::add(QStringLiteral("Near"), m_temp.filePath("near"), serial);
+        ZORVault *far = Namesakes::add(QStringLiteral("Far"), m_temp.filePath("far"), serial);
+        const QString payload = addFile(near, QStringLiteral("n.txt"), "near's")->GetPhysicalName();
+        near->save();
+        w()->resetDirView();
+        const QString mount = m_session->mount;
+        DriveFile::setWriteSeam(
+            [mount](const QString &path) { return FileUtils::liesUnder(path, mount) ? ENOSPC : 0; });
+        const auto writable = qScopeGuard([] { DriveFile::setWriteSeam(nullptr); });
+        shiftDrag(near, QStringLiteral("n.txt"), far, [] {},
+                  {"The items stayed where they were: their move between two vaults could not be noted on the drive "
+                   "first, so it was not begun.\nThe drive is full.\nMake room on the drive: delete items or files you "
+                   "no longer need from it, then move the items again."});
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(childNames(near), QStringList{"n.txt"});
+        QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(near)->getItem(QStringLiteral("n.txt"))),
+                 QByteArray("near's"));
+        QCOMPARE(childNames(far), QStringList());
+        QVERIFY(indexLists(near, serial, QStringLiteral("n.txt")));
+        QVERIFY(!indexLists(far, serial, QStringLiteral("n.txt")));
+        QVERIFY(!QFile::exists(far->GetFullPhysicalPath() + QLatin1Char('/') + payload));
+        QVERIFY(!QFile::exists(VaultMoves::path(PreparedDrive::systemFolder(mount))));
+
+        // Room again: the same drop moves it.
+        DriveFile::setWriteSeam(nullptr);
+        shiftDrag(near, QStringLiteral("n.txt"), far, [] {});
+        QCOMPARE(childNames(far), QStringList{"n.txt"});
+        QVERIFY(indexLists(far, serial, QStringLiteral("n.txt")));
+        QVERIFY(!indexLists(near, serial, QStringLiteral("n.txt")));
+        QVERIFY(!QFile::exists(VaultMoves::path(PreparedDrive::systemFolder(mount))));
+    }
+
     void namesakeDrags()
     {
         const QString serial = m_session->serial;

@@ -6,6 +6,7 @@
 #include "OpenedItemsWindow.h"
 #include "PreparedDrive.h"
 #include "QuitSignals.h"
+#include "VaultMoves.h"
 #include "WorkingCopyNote.h"
 #include "ZORException.h"
 #include "ZORFileSystemModel.h"
@@ -219,6 +220,8 @@ private:
         return names;
     }
 
+    // The record of moves between vaults on the session's drive.
+    QString movesRecord() const { return VaultMoves::path(PreparedDrive::systemFolder(m_session->mount)); }
     // "Private" with Docs and "Other" (AES-256), each in a folder of its own.
     bool privateAndOther()
     {
@@ -1389,6 +1392,10 @@ private slots:
             QVERIFY(!root()->findItemByPath(QStringLiteral("Other/") + Name));
             QCOMPARE(target->owesSave(), owes == "target");
             QCOMPARE(source->owesSave(), owes == "source");
+            // Nothing of it left in the folder it was to go into, and no line
+            // of a move that was not made.
+            QVERIFY(!QFile::exists(targetFolder + QLatin1Char('/') + payload));
+            QVERIFY(!QFile::exists(movesRecord()));
         }
 
         // The disk takes saves again; the owed save is paid.
@@ -1447,6 +1454,195 @@ private slots:
         }
         QVERIFY(login());
         check("next start");
+        QVERIFY(!QFile::exists(targetFolder + QLatin1Char('/') + payload));
+        QVERIFY(!QFile::exists(movesRecord()));
+    }
+
+    // A cut from a vault kept on the computer whose disk refuses its save
+    // (write-protected, or full), pasted into a vault of the drive: the
+    // drive's vault takes the item, the source owes its save and the drive
+    // keeps the move's line. File > Lock names the item in both vaults, the
+    // login after it names it again (the source still refuses: it owes the
+    // save that takes the item out), File > Exit names it once more, and
+    // the next start, the disk writable again, takes it out of the source
+    // on proof and says so: then the item is in the drive's vault alone,
+    // whole, and the line is gone. Paid on the way (the disk takes writes
+    // again, before the lock or after its login), the line goes with the
+    // save that pays it, and no ending names the item.
+    void sourceRefusedAtEndings_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("paid");
+        QTest::newRow("writeProtected") << int(EROFS) << "never";
+        QTest::newRow("full") << int(ENOSPC) << "never";
+        QTest::newRow("paidInSession") << int(ENOSPC) << "inSession";
+        QTest::newRow("paidAfterLock") << int(EROFS) << "afterLock";
+    }
+    void sourceRefusedAtEndings()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, paid);
+        const QString computer = m_dir.filePath(QStringLiteral("Computer"));
+        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
+                                 {{"Private", computer + QStringLiteral("/Private")}, {"Other", "Other"}}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "the letter"));
+        ZORVault *source = LoginSession::vault(QStringLiteral("Private"));
+        const QString payload = item(Name)->GetPhysicalName();
+        const QByteArray bytes = readAll(item(Name)->GetFullPhysicalPath());
+        const QString sourceFolder = source->GetFullPhysicalPath();
+        const QString sourceIndex = source->getVaultIdxFileName();
+        DriveFile::setWriteSeam([sourceIndex, error](const QString &path) { return path == sourceIndex ? error : 0; });
+        cutForOther();
+        {
+            ModalDriver driver(false);
+            driver.ignoreClass("QProgressDialog");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionPasteItem));
+            QCOMPARE(driver.seen().size(), 1);
+            QVERIFY2(driver.seen().first().text.contains(QStringLiteral("stays open as it is")),
+                     qPrintable(driver.seen().first().text));
+        }
+        QVERIFY(!item(Name));
+        QVERIFY(source->owesSave());
+        QCOMPARE(holdersOnDrive(payload, bytes), QStringList({"Other", "Private"}));
+        QVERIFY(QFile::exists(movesRecord()));
+        const auto inBoth = [](const QString &text) {
+            return text.contains(QStringLiteral("moved from the vault \"Private\" into the vault \"Other\"")) &&
+                   text.contains(QStringLiteral("in both vaults on the disk")) && text.contains(Name);
+        };
+        // The disk takes the save again, and the owed save's own step pays
+        // it: the line goes with it.
+        const auto payNow = [&] {
+            DriveFile::setWriteSeam(nullptr);
+            MainWindowTestAccess::payOwedSaves(w());
+            QVERIFY(!source->owesSave());
+            QVERIFY(!QFile::exists(movesRecord()));
+            QCOMPARE(holdersOnDrive(payload, bytes), QStringList{"Other"});
+        };
+        // The item in "Other" alone, whole, in the session and on the disk.
+        const auto inOtherAlone = [&] {
+            QVERIFY(!item(Name));
+            QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Other/") + Name))),
+                     QByteArray("the letter"));
+            QCOMPARE(holdersOnDrive(payload, bytes), QStringList{"Other"});
+        };
+        m_loaded = QStringList{QStringLiteral("Private"), QStringLiteral("Other")};
+
+        if (paid == "inSession") {
+            payNow();
+        } else {
+            const QString atLock = boxesUntil(inBoth, [this] { lockByMenu(); });
+            QVERIFY(QFile::exists(movesRecord()));
+            const QString atLogin = boxesUntil(
+                [](const QString &texts) { return texts.contains(QStringLiteral("as soon as it can be saved")); },
+                [this] { QVERIFY(login()); });
+            QVERIFY2(inBoth(atLogin), qPrintable(atLogin));
+            QVERIFY(QFile::exists(movesRecord()));
+            QCOMPARE(holdersOnDrive(payload, bytes), QStringList({"Other", "Private"}));
+            // Taken out in the session; its save owed.
+            QVERIFY(!item(Name));
+            QVERIFY(source->owesSave());
+            if (paid == "afterLock")
+                payNow();
+        }
+        if (QTest::currentTestFailed())
+            return;
+        if (paid != "never") {
+            // Nothing left to name, at the ending or after it.
+            const QString atExit = boxesUntil([](const QString &) { return true; }, [this] {
+                endAndStartAgain(QStringLiteral("exit"));
+            });
+            QVERIFY2(!atExit.contains(Name), qPrintable(atExit));
+            const QString atStart = boxesUntil([](const QString &) { return true; }, [this] { QVERIFY(login()); });
+            QVERIFY2(!atStart.contains(Name), qPrintable(atStart));
+            inOtherAlone();
+            QVERIFY(!QFile::exists(movesRecord()));
+            return;
+        }
+        const QString atExit = boxesUntil(inBoth, [this] {
+            endAndStartAgain(QStringLiteral("exit"), [] { DriveFile::setWriteSeam(nullptr); });
+        });
+        QVERIFY(QFile::exists(movesRecord()));
+        const QString atStart = boxesUntil(
+            [](const QString &texts) { return texts.contains(QStringLiteral("now in \"Other\" only")); },
+            [this] { QVERIFY(login()); });
+        QVERIFY2(atStart.contains(Name) && !atStart.contains(QStringLiteral("both vaults")), qPrintable(atStart));
+        QTRY_VERIFY(!QFile::exists(movesRecord()));
+        inOtherAlone();
+        QVERIFY(!QFile::exists(sourceFolder + QLatin1Char('/') + payload));
+    }
+
+    // A move between vaults the drive cannot note first (full or
+    // write-protected while the vaults' own disk takes writes): Edit >
+    // Paste and Edit > Move to Folder are refused before anything moves,
+    // and the box says so and what to do. A move within one vault needs no
+    // note and goes on.
+    void moveNotNoted_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("told");
+        const QString head = QStringLiteral("The items stayed where they were: their move between two vaults could "
+                                            "not be noted on the drive first, so it was not begun.\n");
+        QTest::newRow("paste-full") << "paste" << int(ENOSPC)
+                                    << head + "The drive is full.\nMake room on the drive: delete items or files you "
+                                              "no longer need from it, then move the items again.";
+        QTest::newRow("moveTo-full") << "moveTo" << int(ENOSPC)
+                                     << head + "The drive is full.\nMake room on the drive: delete items or files you "
+                                               "no longer need from it, then move the items again.";
+        QTest::newRow("paste-writeProtected")
+            << "paste" << int(EROFS)
+            << head + "The drive is write-protected.\nMake room on the drive or make it writable again, then move "
+                      "the items again.";
+        QTest::newRow("within-full") << "within" << int(ENOSPC) << QString();
+    }
+    void moveNotNoted()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, error);
+        QFETCH(QString, told);
+        const QString computer = m_dir.filePath(QStringLiteral("Computer"));
+        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
+                                 {{"Private", computer + QStringLiteral("/Private")},
+                                  {"Other", computer + QStringLiteral("/Other")}}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "the letter"));
+        ZORVault *source = LoginSession::vault(QStringLiteral("Private"));
+        ZORVault *target = LoginSession::vault(QStringLiteral("Other"));
+        const QString payload = item(Name)->GetPhysicalName();
+        const QByteArray bytes = readAll(item(Name)->GetFullPhysicalPath());
+        const QString mount = m_session->mount;
+        DriveFile::setWriteSeam(
+            [mount, error](const QString &path) { return FileUtils::liesUnder(path, mount) ? error : 0; });
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        if (command == "paste") {
+            cutForOther();
+        } else {
+            // Move to Folder, into "Other" or within "Private".
+            ZORItem *into = command == "within" ? static_cast<ZORItem *>(source) : target;
+            clickRow(QStringLiteral("Private/Docs"), Name);
+            driver.expectClass("ZORBrowseFolderDialog").run([into](QWidget *d) { chooseBrowseFolder(d, into); });
+        }
+        if (!told.isEmpty())
+            driver.expectClass("QMessageBox").click("OK");
+        QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit,
+                                        command == "paste" ? ui()->actionPasteItem : ui()->actionMoveItem));
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.unexpectedCount(), 0);
+        DriveFile::setWriteSeam(nullptr);
+        if (command == "within") {
+            QVERIFY(!item(Name));
+            QCOMPARE(plainOf(dynamic_cast<ZORFile *>(root()->findItemByPath(QStringLiteral("Private/") + Name))),
+                     QByteArray("the letter"));
+            QCOMPARE(holdersOnDrive(payload, bytes), QStringList{"Private"});
+            return;
+        }
+        QCOMPARE(driver.texts().last(), told);
+        QCOMPARE(plainOf(item(Name)), QByteArray("the letter"));
+        QVERIFY(!root()->findItemByPath(QStringLiteral("Other/") + Name));
+        QVERIFY(!source->owesSave() && !target->owesSave());
+        QCOMPARE(holdersOnDrive(payload, bytes), QStringList{"Private"});
+        QVERIFY(!QFile::exists(target->GetFullPhysicalPath() + QLatin1Char('/') + payload));
+        QVERIFY(!QFile::exists(movesRecord()));
     }
 
     // The disk of the vault that gains a moved item is pulled between its

@@ -11,6 +11,7 @@
 #include "PreparedDrive.h"
 #include "SimulatedDrives.h"
 #include "StartUpEnvironment.h"
+#include "UnnamedPayloads.h"
 #include "VaultMoves.h"
 #include "WorkingCopies.h"
 #include "ZORBrowseFolderDialog.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -43,7 +45,7 @@
 // both, never in neither, and its encrypted file there; the one it went back
 // to, where the move was refused. Between two vaults of the drive and
 // between a vault of the drive and one on the computer, both ways. Each run
-// is a child process.
+// is a child process, killed by a real SIGKILL.
 namespace
 {
 using ChildReport::killHere;
@@ -102,6 +104,39 @@ bool clickRow(MainWindow *w, ZORItemContainer *container, const QString &name, b
     return false;
 }
 
+// Edit > Cut on the item's row in `from`, Edit > Paste on the row of `into`.
+bool cutAndPaste(MainWindow *w, ZORVault *from, ZORVault *into)
+{
+    return clickRow(w, from, Name) && MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionCutItem) &&
+           clickRow(w, root(), into->GetDisplayName()) &&
+           MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionPasteItem);
+}
+
+bool holdsItem(ZORVault *vault)
+{
+    return vault->getItem(vault->GetName() + QStringLiteral("\\") + Name) != nullptr;
+}
+
+// The encrypted files in the folder of `vault` that no vault of that folder names.
+QStringList strays(ZORVault *vault)
+{
+    const QString folder = QDir::cleanPath(vault->GetFullPhysicalPath());
+    QSet<QString> named;
+    for (int i = 0; i < root()->getItemCount(); ++i)
+        if (auto *other = dynamic_cast<ZORVault *>(root()->getItemAt(i));
+            other && QDir::cleanPath(other->GetFullPhysicalPath()) == folder) {
+            QStringList names;
+            ZORVault::listPayloadNames(other, names);
+            for (const QString &name : qAsConst(names))
+                named.insert(QFileInfo(name).fileName());
+        }
+    QStringList left;
+    for (const QString &file : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        if (UnnamedPayloads::isPayloadName(file) && !named.contains(file))
+            left << file;
+    return left;
+}
+
 // A file of `bytes` encrypted into `container` and its vault saved.
 bool addFile(MainWindow *w, ZORItemContainer *container, const QString &name, const QByteArray &bytes)
 {
@@ -140,23 +175,39 @@ int vaultsOfMove(MainWindow *w, const QString &direction, ZORVault **sourceVault
     return 0;
 }
 
+// A child run logged in on the drive, each box answered as it shows, with
+// the two vaults of a move in `direction` (vaultsOfMove) and the item saved
+// in the one it leaves; `failed` is 0, or the child's exit code.
+struct MoveRun {
+    StartUpEnvironment env;
+    FakeDocumentLauncher::Scope launcher;
+    QTimer boxes;
+    std::unique_ptr<MainWindow> w;
+    ZORVault *source = nullptr;
+    ZORVault *target = nullptr;
+    int failed = 0;
+    MoveRun(const QString &home, const QString &direction)
+    {
+        answerBoxes(&boxes);
+        w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
+        failed = vaultsOfMove(w.get(), direction, &source, &target);
+        if (failed == 0 && !addFile(w.get(), source, Name, Content))
+            failed = 92;
+    }
+};
+
 // The run that is killed: `direction` names the two vaults ("drive": both
 // on the drive, "toComputer", "fromComputer"), `kill` where it dies
 // ("refused", or "target-" / "source-" and a step of that vault's save).
 int runMove(const QString &home, const QString &direction, const QString &kill)
 {
-    StartUpEnvironment env;
-    QTimer boxes;
-    answerBoxes(&boxes);
-    std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
-    ZORVault *sourceVault = nullptr;
-    ZORVault *targetVault = nullptr;
-    if (const int failed = vaultsOfMove(w.get(), direction, &sourceVault, &targetVault))
-        return failed;
+    MoveRun run(home, direction);
+    MainWindow *w = run.w.get();
+    ZORVault *sourceVault = run.source;
+    ZORVault *targetVault = run.target;
     // Saved twice: the ".bak" names the item too.
-    if (!addFile(w.get(), sourceVault, Name, Content) ||
-        !addFile(w.get(), sourceVault, QStringLiteral("second.txt"), "second"))
-        return 92;
+    if (run.failed || !addFile(w, sourceVault, QStringLiteral("second.txt"), "second"))
+        return run.failed ? run.failed : 92;
     const QString sourceIndex = sourceVault->getVaultIdxFileName();
     const QString targetIndex = targetVault->getVaultIdxFileName();
 
@@ -175,13 +226,12 @@ int runMove(const QString &home, const QString &direction, const QString &kill)
         if (*writing == which && step == QLatin1String(at))
             killHere(kill.toUtf8());
     });
-    if (!clickRow(w.get(), sourceVault, Name) ||
-        !MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionCutItem))
+    if (!clickRow(w, sourceVault, Name) || !MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionCutItem))
         return 94;
-    if (!clickRow(w.get(), root(), targetVault->GetDisplayName()))
+    if (!clickRow(w, root(), targetVault->GetDisplayName()))
         return 95;
     say("pasting: yes");
-    if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionPasteItem))
+    if (!MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionPasteItem))
         return 95;
     // Refused: back in the vault it left, which owes nothing, nor the target.
     if (!refusing || targetVault->getItem(targetVault->GetName() + QStringLiteral("\\") + Name) ||
@@ -198,17 +248,12 @@ int runMove(const QString &home, const QString &direction, const QString &kill)
 // "paste-open" with the item's document open from the vault pane) or Edit > Move to Folder ("moveTo").
 int runSplit(const QString &home, const QString &direction, const QString &command, const QString &kill)
 {
-    StartUpEnvironment env;
-    FakeDocumentLauncher::Scope launcher;
-    QTimer boxes;
-    answerBoxes(&boxes);
-    std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
-    ZORVault *sourceVault = nullptr;
-    ZORVault *targetVault = nullptr;
-    if (const int failed = vaultsOfMove(w.get(), direction, &sourceVault, &targetVault))
-        return failed;
-    if (!addFile(w.get(), sourceVault, Name, Content))
-        return 92;
+    MoveRun run(home, direction);
+    if (run.failed)
+        return run.failed;
+    MainWindow *w = run.w.get();
+    ZORVault *sourceVault = run.source;
+    ZORVault *targetVault = run.target;
     const QString targetIndex = targetVault->getVaultIdxFileName();
     const QString which = kill.startsWith(QLatin1String("source")) ? sourceVault->getVaultIdxFileName() : targetIndex;
     const bool refused = kill == QLatin1String("refused") || kill == QLatin1String("lock");
@@ -224,12 +269,12 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
             killHere(kill.toUtf8());
     });
     if (command == QLatin1String("paste-open")) {
-        if (!clickRow(w.get(), sourceVault, Name, true) || WorkingCopies::plainCopies().size() != 1)
+        if (!clickRow(w, sourceVault, Name, true) || WorkingCopies::plainCopies().size() != 1)
             return 93;
         say("opened: yes");
     }
     say("moving: yes");
-    if (!clickRow(w.get(), sourceVault, Name))
+    if (!clickRow(w, sourceVault, Name))
         return 94;
     if (command == QLatin1String("moveTo")) {
         // The folder dialog answered as a user does: the target's row, then OK.
@@ -242,11 +287,11 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
                 }
         });
         choose.start(50);
-        if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionMoveItem))
+        if (!MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionMoveItem))
             return 95;
-    } else if (!MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionCutItem) ||
-               !clickRow(w.get(), root(), targetVault->GetDisplayName()) ||
-               !MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionPasteItem)) {
+    } else if (!MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionCutItem) ||
+               !clickRow(w, root(), targetVault->GetDisplayName()) ||
+               !MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionPasteItem)) {
         return 95;
     }
     if (kill == QLatin1String("lock")) {
@@ -255,12 +300,105 @@ int runSplit(const QString &home, const QString &direction, const QString &comma
         if (!w->isScreenLocked())
             return 96;
     }
-    if (refused)
+    if (refused) {
+        // Taken back: nothing of it in the gainer's folder.
+        say("strays after the box: " + strays(targetVault).join(QLatin1Char('|')).toUtf8());
         killHere(kill.toUtf8());
+    }
     QTest::qWait(500);
     say("not killed");
-    w.reset();
+    run.w.reset();
     AppExit::endProcess(0);
+}
+
+// A paste refused and taken back, then the same move again ("again"), or
+// that move and then the move back ("back"), killed at `kill` ("target-" or
+// "source-" and a step of that last move's vaults' saves).
+int runTwice(const QString &home, const QString &direction, const QString &way, const QString &kill)
+{
+    MoveRun run(home, direction);
+    if (run.failed)
+        return run.failed;
+    MainWindow *w = run.w.get();
+    ZORVault *sourceVault = run.source;
+    ZORVault *targetVault = run.target;
+    const bool back = way == QLatin1String("back");
+    ZORVault *lastSource = back ? targetVault : sourceVault;
+    ZORVault *lastGainer = back ? sourceVault : targetVault;
+    const QString targetIndex = targetVault->getVaultIdxFileName();
+    const QString which = (kill.startsWith(QLatin1String("source")) ? lastSource : lastGainer)->getVaultIdxFileName();
+    const QString step = kill.section(QLatin1Char('-'), 1);
+    auto refusing = std::make_shared<bool>(true);
+    auto armed = std::make_shared<bool>(false);
+    auto writing = std::make_shared<QString>();
+    DriveFile::setWriteSeam([=](const QString &target) {
+        if (target.endsWith(QLatin1String(".idx")))
+            *writing = target;
+        return *refusing && target == targetIndex ? ENOSPC : 0;
+    });
+    ZORVault::setSaveStepSeam([=](const char *at) {
+        if (*armed && *writing == which && step == QLatin1String(at))
+            killHere(kill.toUtf8());
+    });
+    if (!cutAndPaste(w, sourceVault, targetVault) || !holdsItem(sourceVault) || holdsItem(targetVault))
+        return 93;
+    say("refused: yes");
+    *refusing = false;
+    if (back) {
+        if (!cutAndPaste(w, sourceVault, targetVault) || holdsItem(sourceVault) || !holdsItem(targetVault))
+            return 94;
+        say("moved: yes");
+    }
+    *armed = true;
+    cutAndPaste(w, lastSource, lastGainer);
+    say("not killed");
+    return 95;
+}
+
+// A paste refused and taken back, then Edit > Rename ("rename") or File >
+// Remove Vault ("remove") of the vault it was to go into, then a kill.
+int runRefusedThen(const QString &home, const QString &change)
+{
+    MoveRun run(home, QStringLiteral("drive"));
+    if (run.failed)
+        return run.failed;
+    MainWindow *w = run.w.get();
+    ZORVault *sourceVault = run.source;
+    ZORVault *targetVault = run.target;
+    // The rename's prompt and the removal's question, answered as a user does.
+    QTimer answers;
+    QObject::connect(&answers, &QTimer::timeout, [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *prompt = qobject_cast<QInputDialog *>(top); prompt && prompt->isVisible()) {
+                prompt->setTextValue(QStringLiteral("Gained"));
+                prompt->accept();
+            } else if (auto *box = qobject_cast<QMessageBox *>(top);
+                       box && box->isVisible() && box->text().contains(QLatin1String("remove the selected vault"))) {
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == QLatin1String(" Yes "))
+                        button->click();
+            }
+        }
+    });
+    const QString targetIndex = targetVault->getVaultIdxFileName();
+    DriveFile::setWriteSeam([=](const QString &target) { return target == targetIndex ? ENOSPC : 0; });
+    if (!cutAndPaste(w, sourceVault, targetVault) || !holdsItem(sourceVault))
+        return 93;
+    DriveFile::setWriteSeam(nullptr);
+    run.boxes.stop();
+    answers.start(20);
+    if (!clickRow(w, root(), targetVault->GetDisplayName()))
+        return 94;
+    if (change == QLatin1String("rename")) {
+        if (!MenuChoice::fromMenuBar(w, w->form()->menuEdit, w->form()->actionRenameItem) ||
+            targetVault->GetDisplayName() != QLatin1String("Gained"))
+            return 95;
+    } else if (!MenuChoice::fromMenuBar(w, w->form()->menuFile, w->form()->actionRemove_Vault) ||
+               LoginSession::vault(QStringLiteral("Other"))) {
+        return 96;
+    }
+    killHere(change.toUtf8());
+    return 97;
 }
 
 // A start and login between the kill and the check, with the record of
@@ -314,6 +452,11 @@ int runCheck(const QString &home)
     }
     holders.sort();
     say("holders: " + holders.join(QLatin1Char('|')).toUtf8());
+    // What a move left in a folder that nothing names.
+    for (int i = 0; i < root()->getItemCount(); ++i)
+        if (auto *vault = dynamic_cast<ZORVault *>(root()->getItemAt(i)); vault && vault->isLoaded())
+            for (const QString &file : strays(vault))
+                say("stray: " + vault->GetName().toUtf8() + '/' + file.toUtf8());
     // Every word answered: the record of the moves is gone with them.
     const ZORStick *stick = ZORStickManager::getInstance()->getStick(Serial);
     say("record: " +
@@ -407,25 +550,94 @@ private slots:
         QFETCH(QString, direction);
         QFETCH(QString, command);
         QFETCH(QString, kill);
-        const QByteArray output = killAndCheck(direction, command, kill, {});
+        const QByteArray output = killAndCheck({QStringLiteral("--split"), direction, command, kill}, kill);
         const QStringList holders = said(output, "holders");
         QCOMPARE(holders.size(), 1);
         QCOMPARE(holders.first().count(QLatin1Char('|')), 0);
         QVERIFY2(!holders.first().isEmpty(), "the item is in neither vault");
         for (const QString &content : said(output, "content"))
             QCOMPARE(content, QStringLiteral("whole"));
-        // The gainer named, and where the item is.
+        // Nothing a move wrote is left that no index names.
+        QCOMPARE(said(output, "stray"), QStringList());
         const QString gainer =
             direction == QLatin1String("toComputer") ? QStringLiteral("Home") : QStringLiteral("Other");
         const QString source =
             direction == QLatin1String("fromComputer") ? QStringLiteral("Home") : QStringLiteral("Private");
         const QString word = wordOf(output);
-        QVERIFY2(word.contains(QStringLiteral("\"%1\"").arg(source)) &&
-                     word.contains(QStringLiteral("\"%1\"").arg(gainer)) && word.contains(Name),
+        if (kill == QLatin1String("refused") || kill == QLatin1String("lock")) {
+            // Taken back and told at once: its copies gone with the box, and
+            // nothing left for the next login to tell.
+            QCOMPARE(said(m_killed, "strays after the box"), QStringList{QString()});
+            QCOMPARE(holders.first(), source);
+            QVERIFY2(!word.contains(Name), qPrintable(word));
+        } else {
+            // The gainer named, and where the item is.
+            QVERIFY2(word.contains(QStringLiteral("\"%1\"").arg(source)) &&
+                         word.contains(QStringLiteral("\"%1\"").arg(gainer)) && word.contains(Name),
+                     qPrintable(word));
+            QVERIFY2(word.contains(holders.first() == gainer ? QStringLiteral("now in \"%1\" only").arg(gainer)
+                                                             : QStringLiteral("stayed in \"%1\"").arg(source)),
+                     qPrintable(word));
+        }
+        QCOMPARE(said(output, "record"), QStringList{QStringLiteral("gone")});
+    }
+
+    // A paste refused and taken back, then the same item moved the same way
+    // again, or moved and then moved back, with a kill between the saves of
+    // that last move: the next start has it in the vault that last move
+    // took it into, whole, and says so; nothing names a second copy.
+    void movedAgainAfterRefusal_data()
+    {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("kill");
+        for (const char *direction : {"drive", "toComputer", "fromComputer"})
+            for (const char *way : {"again", "back"})
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(direction, way)))
+                    << direction << way << "target-synced";
+        // Its index moved aside, the new one not yet in its place.
+        QTest::newRow("drive-back-source-moved") << "drive" << "back" << "source-moved";
+    }
+    void movedAgainAfterRefusal()
+    {
+        QFETCH(QString, direction);
+        QFETCH(QString, way);
+        QFETCH(QString, kill);
+        const QByteArray output = killAndCheck({QStringLiteral("--twice"), direction, way, kill}, kill);
+        QCOMPARE(said(m_killed, "refused"), QStringList{QStringLiteral("yes")});
+        const QString target =
+            direction == QLatin1String("toComputer") ? QStringLiteral("Home") : QStringLiteral("Other");
+        const QString source =
+            direction == QLatin1String("fromComputer") ? QStringLiteral("Home") : QStringLiteral("Private");
+        const QString last = way == QLatin1String("back") ? source : target;
+        QCOMPARE(said(output, "holders"), QStringList{last});
+        QCOMPARE(said(output, "content"), QStringList{QStringLiteral("whole")});
+        QCOMPARE(said(output, "stray"), QStringList());
+        const QString word = wordOf(output);
+        QVERIFY2(word.contains(QStringLiteral("now in \"%1\" only").arg(last)) && word.contains(Name),
                  qPrintable(word));
-        QVERIFY2(word.contains(holders.first() == gainer ? QStringLiteral("now in \"%1\" only").arg(gainer)
-                                                         : QStringLiteral("stayed in \"%1\"").arg(source)),
-                 qPrintable(word));
+        QVERIFY2(!word.contains(QStringLiteral("both vaults")), qPrintable(word));
+        QCOMPARE(said(output, "record"), QStringList{QStringLiteral("gone")});
+    }
+
+    // A paste refused and taken back, then Edit > Rename or File > Remove
+    // Vault of the vault it was to go into, then a kill: the item is whole
+    // in the vault it never left, and no word speaks of a second copy.
+    void refusedThenTargetChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("rename") << "rename";
+        QTest::newRow("remove") << "remove";
+    }
+    void refusedThenTargetChanged()
+    {
+        QFETCH(QString, change);
+        const QByteArray output = killAndCheck({QStringLiteral("--refusedThen"), change}, change);
+        QCOMPARE(said(output, "holders"), QStringList{QStringLiteral("Private")});
+        QCOMPARE(said(output, "content"), QStringList{QStringLiteral("whole")});
+        QCOMPARE(said(output, "stray"), QStringList());
+        const QString word = wordOf(output);
+        QVERIFY2(!word.contains(Name) && !word.contains(QStringLiteral("both vaults")), qPrintable(word));
         QCOMPARE(said(output, "record"), QStringList{QStringLiteral("gone")});
     }
 
@@ -444,8 +656,9 @@ private slots:
         QFETCH(bool, sourceChanged);
         QByteArray between;
         const QByteArray output = killAndCheck(
-            QStringLiteral("drive"), QStringLiteral("paste"), QStringLiteral("source-written"),
-            [&](const QString &mount, const QString &home, const QString &folder) {
+            {QStringLiteral("--split"), QStringLiteral("drive"), QStringLiteral("paste"),
+             QStringLiteral("source-written")},
+            QStringLiteral("source-written"), [&](const QString &mount, const QString &home, const QString &folder) {
                 if (sourceChanged) {
                     const QString record = VaultMoves::path(PreparedDrive::systemFolder(mount));
                     QFile::rename(record, record + QStringLiteral(".hidden"));
@@ -470,29 +683,41 @@ private slots:
     }
 
     // A record that does not read, under the name a move writes: a word, the
-    // record kept aside, the login goes on.
+    // record kept aside, the login goes on. One that reads but names nothing
+    // held here (another drive's key, another drive's vaults) goes without a
+    // word.
     void unreadableRecord_data()
     {
         QTest::addColumn<QByteArray>("record");
-        QTest::newRow("garbage") << QByteArray("\x01\x02 not a record\n");
-        QTest::newRow("cut short") << QByteArray("tarnwell vault moves 1\n0123456789abcdef\tPriv");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not a record\n") << false;
+        QTest::newRow("cut short") << QByteArray("tarnwell vault moves 1\n0123456789abcdef\tPriv") << false;
         QTest::newRow("outside the drive")
             << QByteArray("tarnwell vault moves 1\n0123456789abcdef\t../System Files/x.idx\tSystem Files/y.idx\t" +
-                          QByteArray(64, 'a') + "\t" + QByteArray(64, 'b') + "\t-\n");
-        // Well formed, its vault read, but its items' places digested under
+                          QByteArray(64, 'a') + "\t" + QByteArray(64, 'b') + "\t-\n")
+            << false;
+        // Well formed, its vaults read, but its items' places digested under
         // another drive's key.
         QTest::newRow("another key") << QByteArray("tarnwell vault moves 1\n0123456789abcdef\t"
                                                    "VennoxVeltrane Vault/System Files/Private-MOVEKILL1.idx\t"
-                                                   "VennoxVeltrane Vault/System Files/Private-MOVEKILL1.idx\t" +
-                                                   QByteArray(64, 'a') + "\t" + QByteArray(64, 'b') + "\t-\n");
+                                                   "VennoxVeltrane Vault/System Files/Other-MOVEKILL1.idx\t" +
+                                                   QByteArray(64, 'a') + "\t" + QByteArray(64, 'b') + "\t-\n")
+                                     << true;
+        // Copied from another drive: vaults this drive does not list.
+        QTest::newRow("another drive") << QByteArray("tarnwell vault moves 1\n0123456789abcdef\t"
+                                                     "VennoxVeltrane Vault/System Files/Private-ELSEWHERE.idx\t"
+                                                     "VennoxVeltrane Vault/System Files/Other-ELSEWHERE.idx\t" +
+                                                     QByteArray(64, 'a') + "\t" + QByteArray(64, 'b') + "\t-\n")
+                                       << true;
     }
     void unreadableRecord()
     {
         QFETCH(QByteArray, record);
+        QFETCH(bool, reads);
         StartUpEnvironment env;
         SimulatedDrives drives;
         PreparedDrive::Options options;
-        options.vaults = {{QStringLiteral("Private"), {}, 2}};
+        options.vaults = {{QStringLiteral("Private"), {}, 2}, {QStringLiteral("Other"), {}, 2}};
         QVERIFY(PreparedDrive::prepare(drives, Serial, options));
         const QString system = PreparedDrive::systemFolder(drives.mountPath(Serial));
         QVERIFY(writeFixture(VaultMoves::path(system), record).size() > 0);
@@ -500,19 +725,25 @@ private slots:
         QByteArray output;
         QCOMPARE(ChildReport::runChild(folder.path(), {QStringLiteral("--check"), env.home()}, &output, 4 * BoundMs),
                  QProcess::NormalExit);
-        QVERIFY2(wordOf(output).contains(QStringLiteral("could not be read")), output.constData());
+        QCOMPARE(said(output, "holders").size(), 1);
+        QCOMPARE(wordOf(output).contains(QStringLiteral("could not be read")), !reads);
+        QVERIFY2(!wordOf(output).contains(QStringLiteral("both vaults")) || !reads, output.constData());
         QVERIFY(!QFile::exists(VaultMoves::path(system)));
         QFile aside(VaultMoves::path(system) + QStringLiteral(".unreadable"));
-        QVERIFY(aside.open(QIODevice::ReadOnly));
-        QCOMPARE(aside.readAll(), record);
+        QCOMPARE(aside.exists(), !reads);
+        if (!reads) {
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), record);
+        }
     }
 
 private:
-    // Prepares the drive, kills a move in a child, lets `between` change the
-    // drive (by its mount path, with the home and folder of the children), then starts and logs in again in a child:
-    // the second child's report.
-    QByteArray killAndCheck(const QString &direction, const QString &command, const QString &kill,
-                            const std::function<void(const QString &, const QString &, const QString &)> &between)
+    // Prepares the drive, runs a child with `arguments` that is killed at
+    // `kill`, lets `between` change the drive (by its mount path, with the
+    // home and folder of the children), then starts and logs in again in a
+    // child: the second child's report.
+    QByteArray killAndCheck(const QStringList &arguments, const QString &kill,
+                            const std::function<void(const QString &, const QString &, const QString &)> &between = {})
     {
         StartUpEnvironment env;
         SimulatedDrives drives;
@@ -525,14 +756,17 @@ private:
         QTemporaryDir folder;
         QByteArray output;
         const auto moved = ChildReport::runChild(
-            folder.path(), {QStringLiteral("--split"), env.home(), direction, command, kill}, &output, 4 * BoundMs);
+            folder.path(), QStringList{arguments.first(), env.home()} + arguments.mid(1), &output, 4 * BoundMs);
         if (moved != QProcess::CrashExit || said(output, "killed at") != QStringList{kill})
             return "not killed as asked: " + output;
+        m_killed = output;
         if (between)
             between(drives.mountPath(Serial), env.home(), folder.path());
         ChildReport::runChild(folder.path(), {QStringLiteral("--check"), env.home()}, &output, 4 * BoundMs);
         return output;
     }
+    // What the killed child said.
+    QByteArray m_killed;
     // The boxes of the login, one text.
     static QString wordOf(const QByteArray &output) { return said(output, "box").join(QLatin1Char('\n')); }
 };
@@ -546,6 +780,11 @@ int main(int argc, char *argv[])
     if (argc > 5 && std::strcmp(argv[1], "--split") == 0)
         return runSplit(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                         QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
+    if (argc > 5 && std::strcmp(argv[1], "--twice") == 0)
+        return runTwice(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
+    if (argc > 3 && std::strcmp(argv[1], "--refusedThen") == 0)
+        return runRefusedThen(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc > 2 && std::strcmp(argv[1], "--editSource") == 0)
         return runEditSource(QString::fromLocal8Bit(argv[2]));
     if (argc > 2 && std::strcmp(argv[1], "--check") == 0)

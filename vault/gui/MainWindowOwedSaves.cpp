@@ -10,6 +10,7 @@
 #include "PathAnswers.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
+#include "VaultMoves.h"
 #include "VaultRenames.h"
 #include "ZORException.h"
 #include "ZORFileSystem.h"
@@ -262,6 +263,8 @@ bool MainWindow::saveOwedVault(ZORVault *vault, QString *failure, int *error)
     }
     PayloadOwners::indexesSaved({index});
     PayloadRecord::saved(vault->GetFullPhysicalPath());
+    // Move record: the items moved out of it are on the disk in one vault now.
+    VaultMoves::review();
     owedSavesTold.remove(QDir::cleanPath(index));
     owedSaveErrors.remove(QDir::cleanPath(index));
     ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)

@@ -1,0 +1,399 @@
+#include "FileFixtures.h"
+#include "crypto/ZOREncryptionTypes.h"
+#include "platform/SyncBatch.h"
+#include "platform/ZORStick.h"
+#include "platform/ZORStickManager.h"
+#include "vault/VaultMoves.h"
+#include "vault/ZORFile.h"
+#include "vault/ZORFileSystem.h"
+#include "vault/ZORFolder.h"
+#include "vault/ZORVault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// What the login makes of a record of moves between vaults that a kill, an
+// ending or the user's drive left: every line of one item settled together,
+// an item taken out of a vault only where another vault holds it whole and
+// keeps it, never the last copy, never one item twice, and no record content
+// stops the login. The record's lines are written by the program's own moves
+// between the drive's vaults "Private", "Other" and "Third".
+namespace
+{
+const QByteArray Key("this drive's key of item paths");
+const QString Name = QStringLiteral("letter.txt");
+const QByteArray Header("tarnwell vault moves 1\n");
+
+ZORFileSystem *root()
+{
+    return ZORFileSystem::getInstance();
+}
+} // namespace
+
+class TstVaultMoves : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_serial;
+    QString m_mount;
+    QString m_system;
+    QList<ZORVault *> m_vaults;
+    // What settle() asked to take out, by vault name, and how often.
+    QStringList m_taken;
+    int m_takeOuts = 0;
+
+    ZORVault *vault(const QString &name) const
+    {
+        for (ZORVault *v : m_vaults)
+            if (v->GetName() == name)
+                return v;
+        return nullptr;
+    }
+    ZORVault *addVault(const QString &name)
+    {
+        ZORVault *v = root()->addVault(name, m_mount + QLatin1Char('/') + name, m_serial);
+        v->setVaultType(ZOREncryptionAES256);
+        v->setLoaded(true);
+        QDir().mkpath(v->GetFullPhysicalPath() + QStringLiteral("/System Files"));
+        v->save();
+        m_vaults << v;
+        return v;
+    }
+    // A file item whose encrypted file holds `bytes`.
+    ZORItem *addFile(ZORItemContainer *into, const QString &name, const QByteArray &bytes)
+    {
+        ZORFile *file = into->addFile(name);
+        writeFixture(into->GetFullPhysicalPath() + QLatin1Char('/') + file->GetPhysicalName(), bytes);
+        return file;
+    }
+    static ZORItem *itemIn(ZORVault *v, const QString &name = Name)
+    {
+        return static_cast<const ZORItemContainer *>(v)->getItem(name);
+    }
+
+    QString recordPath() const { return VaultMoves::path(m_system); }
+    QList<QByteArray> recordLines() const
+    {
+        QList<QByteArray> lines = readAll(recordPath()).split('\n');
+        if (!lines.isEmpty())
+            lines.removeFirst();
+        lines.removeAll(QByteArray());
+        return lines;
+    }
+    void writeRecord(const QList<QByteArray> &lines) const
+    {
+        QByteArray text = Header;
+        for (const QByteArray &line : lines)
+            text += line + '\n';
+        writeFixture(recordPath(), text);
+    }
+
+    // Moves `item` into `into` as a command does, its move noted before the
+    // saves: the line that note wrote. This run then forgets it, as a kill
+    // does; the caller saves what the kill let the drive have.
+    QByteArray move(ZORItem *item, ZORItemContainer *into)
+    {
+        const QList<QByteArray> before = recordLines();
+        VaultMoves::aboutToMove(item);
+        QStringList left;
+        if (!root()->moveItem(item, into, left))
+            return "not moved";
+        QString key;
+        if (!VaultMoves::record(m_system, Key, &key) || key.isEmpty())
+            return "not noted";
+        QList<QByteArray> lines = recordLines();
+        for (const QByteArray &line : before)
+            lines.removeOne(line);
+        VaultMoves::commandEnded(key);
+        return lines.size() == 1 ? lines.first() : "not one line";
+    }
+    // A start: each vault read as its index is on the disk.
+    void readAgain()
+    {
+        for (ZORVault *v : qAsConst(m_vaults)) {
+            v->unload();
+            v->load();
+        }
+    }
+    QList<VaultMoves::Settled> settle(const QByteArray &key = Key)
+    {
+        return VaultMoves::settle(m_system, key, root(), [this](const QList<QPair<ZORVault *, ZORItem *>> &items) {
+            ++m_takeOuts;
+            QList<ZORVault *> changed;
+            for (const auto &taken : items) {
+                m_taken << taken.first->GetName();
+                static_cast<ZORItemContainer *>(taken.second->GetParent())->removeItem(taken.second);
+                ZORFileSystem::freeDetached({taken.second});
+                if (!changed.contains(taken.first))
+                    changed << taken.first;
+            }
+            for (ZORVault *v : changed)
+                v->save();
+        });
+    }
+    // The vaults whose index on the disk holds the item, read afresh.
+    QStringList holders(const QString &name = Name)
+    {
+        readAgain();
+        QStringList names;
+        for (ZORVault *v : qAsConst(m_vaults))
+            if (itemIn(v, name))
+                names << v->GetName();
+        names.sort();
+        return names;
+    }
+    static QStringList outcomes(const QList<VaultMoves::Settled> &settled)
+    {
+        static const char *const Names[] = {"Finished", "Stayed", "Unproven", "InBoth", "Unreadable"};
+        QStringList names;
+        for (const VaultMoves::Settled &word : settled)
+            names << QString::fromLatin1(Names[int(word.outcome)]);
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        static int runs = 0;
+        m_serial = QStringLiteral("MOVES%1").arg(++runs);
+        m_mount = m_dir.filePath(m_serial);
+        m_system = m_mount + QStringLiteral("/VennoxVeltrane Vault/System Files");
+        QVERIFY(QDir().mkpath(m_system));
+        ZORStickManager::getInstance()->addStick(m_serial, m_mount, QStringLiteral("sdx"), 1, 1, QString(), QString(),
+                                                 QString(), QString(), QString());
+        for (const char *name : {"Private", "Other", "Third"})
+            addVault(QString::fromLatin1(name));
+        addFile(vault("Private"), Name, "the letter");
+        vault("Private")->save();
+        m_taken.clear();
+        m_takeOuts = 0;
+    }
+    void cleanup()
+    {
+        for (ZORVault *v : qAsConst(m_vaults)) {
+            v->removeAll();
+            root()->detachVault(v);
+        }
+        m_vaults.clear();
+        SyncBatch::syncAll();
+        delete ZORStickManager::getInstance()->removeStick(m_serial);
+    }
+
+    // Records of one item, as a kill, an ending or a user's copy of the
+    // drive's files left them: where the item ends (on the disk, read
+    // afresh), what was taken out, and the word. Never in neither vault
+    // while one held it, never taken out twice; the record is gone once the
+    // words are read.
+    void settledTogether_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QStringList>("holders");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QStringList>("words");
+        // Moved into "Other" and back, a kill between each move's saves.
+        QTest::newRow("both directions") << "back and forth" << QStringList{"Private"} << QStringList{"Other"}
+                                         << QStringList{"Finished"};
+        QTest::newRow("both directions, lines swapped")
+            << "back and forth, swapped" << QStringList{"Other"} << QStringList{"Private"} << QStringList{"Finished"};
+        // A move taken back that an earlier version noted, then the same move
+        // again, killed between its saves.
+        QTest::newRow("the same move twice")
+            << "same move twice" << QStringList{"Other"} << QStringList{"Private"} << QStringList{"Finished"};
+        QTest::newRow("the same line twice")
+            << "same line twice" << QStringList{"Other"} << QStringList{"Private"} << QStringList{"Finished"};
+        // Into "Other", then on into "Third", a kill in each; in either order.
+        QTest::newRow("moved on, both cut short")
+            << "chain" << QStringList{"Third"} << QStringList{"Other", "Private"} << QStringList{"Finished"};
+        QTest::newRow("moved on, both cut short, lines swapped")
+            << "chain, swapped" << QStringList{"Third"} << QStringList{"Other", "Private"} << QStringList{"Finished"};
+        // Since the kill: deleted, or moved on by a move that finished.
+        QTest::newRow("deleted since") << "deleted" << QStringList() << QStringList() << QStringList();
+        QTest::newRow("moved on since") << "moved on" << QStringList{"Third"} << QStringList() << QStringList();
+        // The gainer left the list: nothing of it is read, nothing taken.
+        QTest::newRow("vault removed from the list")
+            << "gainer removed" << QStringList{"Private"} << QStringList() << QStringList();
+        // Another drive's record, its places digested under another key.
+        QTest::newRow("another drive's key")
+            << "another key" << QStringList{"Other", "Private"} << QStringList() << QStringList();
+        // A backup's record of a move long finished, and the item moved
+        // back since.
+        QTest::newRow("restored from an older backup")
+            << "restored" << QStringList{"Private"} << QStringList() << QStringList{"Stayed"};
+        // The gainer's copy is not what the move wrote: both stay.
+        QTest::newRow("gainer's copy changed")
+            << "changed copy" << QStringList{"Other", "Private"} << QStringList() << QStringList{"Unproven"};
+    }
+    void settledTogether()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(QStringList, holders);
+        QFETCH(QStringList, taken);
+        QFETCH(QStringList, words);
+        ZORVault *p = vault("Private");
+        ZORVault *o = vault("Other");
+        ZORVault *t = vault("Third");
+        QByteArray key = Key;
+        QList<QByteArray> record;
+        if (recipe.startsWith("back and forth")) {
+            record << move(itemIn(p), o);
+            o->save();
+            record << move(itemIn(o), p);
+            p->save();
+            if (recipe.endsWith("swapped"))
+                std::swap(record[0], record[1]);
+        } else if (recipe == "same move twice") {
+            record << move(itemIn(p), o);
+            // Taken back in memory, no save.
+            QStringList left;
+            QVERIFY(root()->moveItem(itemIn(o), p, left));
+            record << move(itemIn(p), o);
+            o->save();
+        } else if (recipe == "same line twice") {
+            record << move(itemIn(p), o);
+            record << record.first();
+            o->save();
+        } else if (recipe.startsWith("chain")) {
+            record << move(itemIn(p), o);
+            o->save();
+            record << move(itemIn(o), t);
+            t->save();
+            if (recipe.endsWith("swapped"))
+                std::swap(record[0], record[1]);
+        } else if (recipe == "deleted") {
+            record << move(itemIn(p), o);
+            o->removeAll();
+            o->save();
+            p->save();
+        } else if (recipe == "moved on") {
+            record << move(itemIn(p), o);
+            o->save();
+            p->save();
+            move(itemIn(o), t);
+            t->save();
+            o->save();
+        } else if (recipe == "gainer removed") {
+            record << move(itemIn(p), o);
+            o->save();
+            o->removeAll();
+            root()->detachVault(o);
+            m_vaults.removeOne(o);
+        } else if (recipe == "another key") {
+            record << move(itemIn(p), o);
+            o->save();
+            key = "another drive's key";
+        } else if (recipe == "restored") {
+            record << move(itemIn(p), o);
+            o->save();
+            p->save();
+            move(itemIn(o), p);
+            p->save();
+            o->save();
+        } else if (recipe == "changed copy") {
+            record << move(itemIn(p), o);
+            o->save();
+            QFile copy(o->GetFullPhysicalPath() + QLatin1Char('/') + itemIn(o)->GetPhysicalName());
+            QVERIFY(copy.open(QIODevice::Append));
+            copy.write("changed");
+        }
+        QVERIFY(!record.contains("not moved") && !record.contains("not noted") && !record.contains("not one line"));
+        writeRecord(record);
+        readAgain();
+
+        const QList<VaultMoves::Settled> settled = settle(key);
+        QCOMPARE(outcomes(settled), words);
+        m_taken.sort();
+        QCOMPARE(m_taken, taken);
+        QVERIFY(m_takeOuts <= 1);
+        for (const VaultMoves::Settled &word : settled) {
+            QCOMPARE(word.itemPath, Name);
+            // The vault the word says holds it.
+            if (word.outcome == VaultMoves::Outcome::Finished)
+                QCOMPARE(QStringList{word.gainer}, holders);
+            if (word.outcome == VaultMoves::Outcome::Stayed)
+                QCOMPARE(QStringList{word.source}, holders);
+            QVERIFY(VaultMoves::dropLines(m_system, word.lines));
+        }
+        QCOMPARE(this->holders(), holders);
+        QVERIFY(!QFile::exists(recordPath()));
+        QVERIFY(!QFile::exists(recordPath() + QStringLiteral(".unreadable")));
+        // Whole where it is: its encrypted file as the move wrote it.
+        for (const QString &name : holders) {
+            const QString file =
+                vault(name)->GetFullPhysicalPath() + QLatin1Char('/') + itemIn(vault(name))->GetPhysicalName();
+            QCOMPARE(readAll(file),
+                     QByteArray(recipe == "changed copy" && name == "Other" ? "the letterchanged" : "the letter"));
+        }
+    }
+
+    // A record cut short at each byte, of two items' lines: one that does
+    // not end a line is kept aside and said, one that does is settled as
+    // far as it goes. Neither vault loses its item, nothing is taken out.
+    void cutShortAtEachByte()
+    {
+        ZORVault *p = vault("Private");
+        ZORVault *o = vault("Other");
+        addFile(p, QStringLiteral("second.txt"), "the second");
+        p->save();
+        QList<QByteArray> lines;
+        lines << move(itemIn(p), o) << move(itemIn(p, QStringLiteral("second.txt")), o);
+        // Killed before either save.
+        readAgain();
+        writeRecord(lines);
+        const QByteArray whole = readAll(recordPath());
+        for (int size = 0; size < whole.size(); ++size) {
+            writeFixture(recordPath(), whole.left(size));
+            const QList<VaultMoves::Settled> settled = settle();
+            const bool endsALine = size >= Header.size() && whole.at(size - 1) == '\n';
+            QCOMPARE(outcomes(settled).contains("Unreadable"), !endsALine);
+            QCOMPARE(QFile::exists(recordPath() + QStringLiteral(".unreadable")), !endsALine);
+            QFile::remove(recordPath() + QStringLiteral(".unreadable"));
+            QVERIFY(itemIn(p) && itemIn(p, QStringLiteral("second.txt")));
+        }
+        QCOMPARE(m_takeOuts, 0);
+        QCOMPARE(holders(), QStringList{"Private"});
+        QCOMPARE(holders(QStringLiteral("second.txt")), QStringList{"Private"});
+    }
+
+    // Ten thousand items moved in one command, killed between the saves:
+    // one take-out of them all from the vault they left, one save.
+    void tenThousandLines()
+    {
+        ZORVault *p = vault("Private");
+        ZORVault *o = vault("Other");
+        const int count = 10000;
+        QList<ZORItem *> folders;
+        for (int i = 0; i < count; ++i)
+            folders << p->addFolder(QStringLiteral("f%1").arg(i));
+        p->save();
+        for (ZORItem *folder : qAsConst(folders)) {
+            VaultMoves::aboutToMove(folder);
+            QStringList left;
+            QVERIFY(root()->moveItem(folder, o, left));
+        }
+        QString key;
+        QVERIFY(VaultMoves::record(m_system, Key, &key));
+        const QByteArray record = readAll(recordPath());
+        QCOMPARE(record.count('\n'), count + 1);
+        VaultMoves::commandEnded(key);
+        o->save();
+        writeFixture(recordPath(), record);
+        readAgain();
+
+        const QList<VaultMoves::Settled> settled = settle();
+        QCOMPARE(settled.size(), count);
+        QCOMPARE(outcomes(settled).count("Finished"), count);
+        QCOMPARE(m_takeOuts, 1);
+        QCOMPARE(m_taken.size(), count);
+        readAgain();
+        QCOMPARE(p->getItemCount(), 1);
+        QCOMPARE(o->getItemCount(), count);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstVaultMoves)
+#include "tst_vaultmoves.moc"
