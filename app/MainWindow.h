@@ -806,8 +806,9 @@ private:
     int askReplaceItem();
     // Why a disk refused an item of a command, in the user's words (full,
     // write-protected, gone) for the errno a drive writer recorded; for 0,
-    // that the item's own encrypted files could not be read.
-    static QString refusalWords(int error);
+    // that the item's own encrypted files could not be read. `place`, a
+    // vault's folder, words a folder of the computer as such, not as the drive.
+    static QString refusalWords(int error, const QString &place = QString());
     // The box of a move between vaults the drive could not note first
     // (VaultMoves::record): what the drive said (`error`) and what to do.
     static QString moveNotNotedText(int error);

@@ -19,6 +19,7 @@
 #include "ZORFileDialog.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
+#include "ZORFileWatcher.h"
 #include "ZORFolder.h"
 #include "ZORItemContainer.h"
 #include "ZORItemNameValidator.h"
@@ -71,6 +72,16 @@ int roomRefusal(const ZORItem *item)
             return MacUtils::isGone(at->GetFullPhysicalPath()) ? ENOENT : ENOSPC;
     }
     return ENOSPC;
+}
+
+// The folder of the vault holding `item`, which words a refusal: a folder of
+// the computer is not the drive.
+QString vaultPlaceOf(const ZORItem *item)
+{
+    for (const ZORItem *at = item; at; at = at->GetParent())
+        if (at->GetClassName() == QLatin1String("ZORVault"))
+            return at->GetFullPhysicalPath();
+    return QString();
 }
 
 // Takes a replace back: the item names its old payload again, and what was
@@ -244,7 +255,7 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
         if (available == MacUtils::Gone) {
             if (fresh)
                 discardNewItem(container, fresh);
-            noteRefusedAdd(sourcePath, refusalWords(ENOENT), false);
+            noteRefusedAdd(sourcePath, refusalWords(ENOENT, vault->GetFullPhysicalPath()), false);
             return false;
         }
         // Only this file is refused, before a byte of it is written: a
@@ -252,7 +263,7 @@ bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, b
         if (available < 0 || expected > quint64(available)) {
             if (fresh)
                 discardNewItem(container, fresh);
-            noteRefusedAdd(sourcePath, refusalWords(ENOSPC), false);
+            noteRefusedAdd(sourcePath, refusalWords(ENOSPC, vault->GetFullPhysicalPath()), false);
             return false;
         }
 
@@ -403,7 +414,8 @@ bool MainWindow::completeFileAdd(FileAdd &add)
         // A drive pulled under the job is no full drive: the end names the
         // file with that reason, and no box guesses at a full one.
         const int why = add.writeError != 0 ? add.writeError : roomRefusal(container);
-        const bool gone = refusalWords(why) == refusalWords(ENOENT);
+        const QString place = vaultPlaceOf(container);
+        const bool gone = why == ENOENT || why == ENODEV || why == ENXIO || why == EIO;
         if (fresh)
             discardNewItem(container, fresh);
         else
@@ -415,7 +427,7 @@ bool MainWindow::completeFileAdd(FileAdd &add)
         // A payload the disk refused stops the transfer (the worker's failure
         // was shown); one that came out short is the disk's doing as well.
         if (add.writeError != 0 || shortPayload || gone)
-            noteRefusedAdd(add.source, refusalWords(why), add.writeError != 0);
+            noteRefusedAdd(add.source, refusalWords(why, place), add.writeError != 0);
         ++failedFileAdds;
         return false;
     }
@@ -621,12 +633,12 @@ bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask
             } catch (...) {
                 finishFileAdd();
                 const int why = roomRefusal(folder);
-                noteRefusedAdd(full, refusalWords(why), true);
+                noteRefusedAdd(full, refusalWords(why, vaultPlaceOf(folder)), true);
                 showMessage(QMessageBox::Information, windowTitle(),
                             why == ENOSPC ? QCoreApplication::translate("MainWindowClass",
                                                                         "The application can not add more files "
                                                                         "because the vault's disk is full.")
-                                          : refusalWords(why),
+                                          : refusalWords(why, vaultPlaceOf(folder)),
                             {okCaption()});
                 complete = false;
                 break;
@@ -746,12 +758,12 @@ void MainWindow::on_actionAdd_Files_triggered()
             // The file before says its own first.
             settle();
             const int why = roomRefusal(target);
-            noteRefusedAdd(path, refusalWords(why), true);
+            noteRefusedAdd(path, refusalWords(why, vaultPlaceOf(target)), true);
             showMessage(QMessageBox::Information, windowTitle(),
                         why == ENOSPC ? QCoreApplication::translate("MainWindowClass",
                                                                     "The application can not add more files because "
                                                                     "the vault's disk is full.")
-                                      : refusalWords(why),
+                                      : refusalWords(why, vaultPlaceOf(target)),
                         {okCaption()});
         }
         wentIn[i] = result || partlyIn(path);
@@ -851,6 +863,8 @@ void MainWindow::tellNotAdded(const ZORItemContainer *target, const QStringList 
         else
             files << qMakePair(pick, name);
     }
+    const QString place = vaultPlaceOf(target);
+    const bool onComputer = ZORFileWatcher::onComputer(place);
     QHash<QString, QString> refused;
     for (const QPair<QString, QString> &file : qAsConst(refusedFileAdds))
         refused.insert(QDir::cleanPath(file.first), file.second);
@@ -863,8 +877,12 @@ void MainWindow::tellNotAdded(const ZORItemContainer *target, const QStringList 
         // leave out or was told of one by one.
         if (why.isEmpty() && !addStoppedWhy.isEmpty() && !leftOutSources.contains(file.first) &&
             !leftOutSources.contains(path) && !addedSources.contains(file.first) && !addedSources.contains(path))
-            why = addStoppedWhy == refusalWords(ENOENT) ? tr("Not tried: the drive is gone.")
-                                                        : tr("Not tried: the drive refused an earlier file.");
+            why = onComputer
+                      ? (addStoppedWhy == refusalWords(ENOENT, place)
+                             ? tr("Not tried: the vault's folder is gone.")
+                             : tr("Not tried: the vault's folder refused an earlier file."))
+                      : (addStoppedWhy == refusalWords(ENOENT) ? tr("Not tried: the drive is gone.")
+                                                               : tr("Not tried: the drive refused an earlier file."));
         if (why.isEmpty() || named.contains(path))
             continue;
         named.insert(path);

@@ -73,7 +73,7 @@ int MainWindow::askReplaceItem()
                        1);
 }
 
-QString MainWindow::refusalWords(int error)
+QString MainWindow::refusalWords(int error, const QString &place)
 {
     switch (error) {
     case 0:
@@ -82,10 +82,11 @@ QString MainWindow::refusalWords(int error)
     case ENODEV:
     case ENXIO:
     case EIO:
-        return tr("The drive is gone or cannot be reached.");
+        return ZORFileWatcher::onComputer(place) ? tr("The vault's folder is gone or cannot be reached.")
+                                                 : tr("The drive is gone or cannot be reached.");
     default:
         // Full, write-protected, or the system's own words.
-        return ZORFileWatcher::refusalText(error);
+        return ZORFileWatcher::refusalText(error, place);
     }
 }
 
@@ -111,9 +112,12 @@ QString MainWindow::moveNotNotedText(int error)
 QString MainWindow::unreadableWords(const ZORItem *item, const QString &payload, int error)
 {
     // Its folder gone with it: the drive went, not this one file.
-    const bool folderGone = !DriveFile::isPresent(QFileInfo(payload).path());
+    const QString folder = QFileInfo(payload).path();
+    const bool folderGone = !DriveFile::isPresent(folder);
     if (error == ENODEV || error == ENXIO || ((error == ENOENT || error == ENOTDIR) && folderGone))
-        return refusalWords(ENOENT);
+        return refusalWords(ENOENT, folder);
+    // A vault kept on the computer lies in a folder of a disk, not on the drive.
+    const bool onComputer = ZORFileWatcher::onComputer(folder);
     QString cause;
     switch (error) {
     case EACCES:
@@ -122,15 +126,17 @@ QString MainWindow::unreadableWords(const ZORItem *item, const QString &payload,
         break;
     case ENOENT:
     case ENOTDIR:
-        cause = tr("It is no longer on the drive.");
+        cause = onComputer ? tr("It is no longer in the vault's folder.") : tr("It is no longer on the drive.");
         break;
     case ELOOP:
     case EISDIR:
     case EINVAL:
-        cause = tr("In its place on the drive is a folder, a link or something else that is not a file.");
+        cause = onComputer
+                    ? tr("In its place in the vault's folder is a folder, a link or something else that is not a file.")
+                    : tr("In its place on the drive is a folder, a link or something else that is not a file.");
         break;
     case EIO:
-        cause = tr("The drive reported a read error.");
+        cause = onComputer ? tr("The disk reported a read error.") : tr("The drive reported a read error.");
         break;
     default:
         break;
@@ -267,7 +273,7 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
             return true;
         }
         if (refused.error() != 0) {
-            *why = refusalWords(refused.error());
+            *why = refusalWords(refused.error(), target->GetFullPhysicalPath());
         } else {
             // No write was refused: a payload of the item that does not open
             // or read (access refused, a read error, gone, no regular file

@@ -929,23 +929,35 @@ private slots:
     {
         QTest::addColumn<int>("refusal"); // errno of every payload write; 0: the disk fills up
         QTest::addColumn<QString>("why");
-        QTest::newRow("noRoom") << 0 << "The drive is full.";
-        QTest::newRow("refusedAsFull") << int(ENOSPC) << "The drive is full.";
-        QTest::newRow("writeProtected") << int(EROFS) << "The drive is write-protected.";
+        // The vault kept in a folder of the computer, on that small disk: the
+        // words name the vault's folder and its disk, never the drive.
+        QTest::addColumn<bool>("computer");
+        QTest::newRow("noRoom") << 0 << "The drive is full." << false;
+        QTest::newRow("refusedAsFull") << int(ENOSPC) << "The drive is full." << false;
+        QTest::newRow("writeProtected") << int(EROFS) << "The drive is write-protected." << false;
+        QTest::newRow("computer:noRoom") << 0 << "The disk that holds the vault's folder is full." << true;
+        QTest::newRow("computer:refusedAsFull")
+            << int(ENOSPC) << "The disk that holds the vault's folder is full." << true;
+        QTest::newRow("computer:writeProtected") << int(EROFS) << "The vault's folder is write-protected." << true;
     }
     void fullDrive()
     {
         QFETCH(int, refusal);
         QFETCH(QString, why);
-        // The drive on a small disk of its own, mounted before the start.
-        if (!m_session)
-            m_session = std::make_unique<LoginSession>();
-        std::unique_ptr<SmallDisk> disk;
-        if (!m_session->w) {
-            disk = std::make_unique<SmallDisk>(m_session->drives.mountPath(QStringLiteral("LOGIN0001")), 4 << 20);
-            if (!disk->isMounted())
-                QSKIP(qPrintable(disk->why()));
-        }
+        QFETCH(bool, computer);
+        // The drive, or the computer's folder of the vault, on a small disk of
+        // its own, mounted before the start.
+        if (m_session)
+            m_session.reset();
+        m_session = std::make_unique<LoginSession>();
+        QTemporaryDir computerDisk;
+        const QString diskAt = computer ? computerDisk.filePath(QStringLiteral("disk"))
+                                        : m_session->drives.mountPath(QStringLiteral("LOGIN0001"));
+        auto disk = std::make_unique<SmallDisk>(diskAt, 4 << 20);
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->why()));
+        if (computer)
+            m_session->options.vaultFolders.insert(QStringLiteral("Private"), diskAt + QStringLiteral("/Private"));
         const auto closeFirst = qScopeGuard([this] { m_session.reset(); });
         QVERIFY(vault());
         auto *target = vault()->addFolder(QStringLiteral("Full"));
@@ -957,7 +969,7 @@ private slots:
         write(top + "/c.txt", randomBytes(3000, 3));
         write(top + "/sub/d.txt", randomBytes(3000, 4));
         // Room for the small files and the index, not for b.bin.
-        const QString ballast = m_session->mount + "/ballast";
+        const QString ballast = diskAt + "/ballast";
         if (refusal == 0) {
             const qint64 fill = disk->freeBytes() - 256 * 1024;
             QFile file(ballast);
@@ -1009,11 +1021,12 @@ private slots:
             // walk stops there, and the files after b.bin were not tried.
             QVERIFY2(driver.texts().value(1).startsWith("Cannot open file for write "),
                      qPrintable(driver.texts().value(1)));
+            const QString notTried = computer ? QStringLiteral("Not tried: the vault's folder refused an earlier file.")
+                                              : QStringLiteral("Not tried: the drive refused an earlier file.");
             QCOMPARE(driver.texts().value(2),
                      QStringLiteral("These files could not be added to [Private/Full]:\nPick/b.bin: %1\n"
-                                    "Pick/c.txt: Not tried: the drive refused an earlier file.\n"
-                                    "Pick/sub/d.txt: Not tried: the drive refused an earlier file.")
-                         .arg(why));
+                                    "Pick/c.txt: %2\nPick/sub/d.txt: %2")
+                         .arg(why, notTried));
             // No removal offered; what went in is whole, on the drive too.
             QCOMPARE(checkDeciphered(files, "Full/Pick", top), QStringList("a.txt"));
             QCOMPARE(savedNames("Full/Pick"), QStringList("a.txt"));
@@ -1071,11 +1084,12 @@ private slots:
         QCOMPARE(driver.pending(), 0);
         // Before it: the worker's own word on the file it could not write,
         // and the vault's save that waits for its folder.
-        const QString gone = QStringLiteral("The drive is gone or cannot be reached.");
+        // The disk is one of the computer's: its vault's folder went, not the drive.
+        const QString gone = QStringLiteral("The vault's folder is gone or cannot be reached.");
         QCOMPARE(driver.texts().value(driver.texts().size() - 1),
                  QStringLiteral("These files could not be added to [%1]:\na.txt: %2\nb.txt: %2\nc.txt: %3")
                      .arg(away->GetFullDisplayPath(), gone,
-                          duringAdd ? QStringLiteral("Not tried: the drive is gone.") : gone));
+                          duringAdd ? QStringLiteral("Not tried: the vault's folder is gone.") : gone));
         for (const QString &text : driver.texts())
             QVERIFY2(!text.contains("full") && !text.contains("remove the original"), qPrintable(text));
         QCOMPARE(childNames(away), QStringList());

@@ -179,10 +179,12 @@ private slots:
     void on_fileChanged(const QString &path);
     void lookAtKeptEdits();
 
-private:
+public:
     // Whether `place` is a folder of the computer: it lies on no drive of
     // the program.
     static bool onComputer(const QString &place);
+
+private:
     // The item a note names, as "vault/folder/name".
     static QString shownItem(const WorkingCopyNote &note);
     // The item of a watched copy, by its file or else its note.
