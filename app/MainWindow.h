@@ -1203,8 +1203,10 @@ private:
     QElapsedTimer statsRefresh;
     // Since the progress dialog last showed the transfer's file or progress.
     QElapsedTimer progressShown;
-    // The local files that went into a vault in the running transfer.
+    // The local files that went into a vault in the running transfer, in
+    // order, and the same for lookups.
     QStringList addedSources;
+    QSet<QString> addedSourceSet;
     // The folders the running folder walk entered (canonical paths), and how
     // deep it is.
     QSet<QString> enteredFolders;

@@ -101,6 +101,7 @@ void MainWindow::beginTransfer()
     userEventsSeen.invalidate();
     transferFileSystemType = FileSystemTypeUnknown;
     addedSources.clear();
+    addedSourceSet.clear();
     refusedFileAdds.clear();
     leftOutSources.clear();
     addStoppedWhy.clear();
@@ -439,6 +440,7 @@ bool MainWindow::completeFileAdd(FileAdd &add)
     }
 
     addedSources.append(add.source);
+    addedSourceSet.insert(add.source);
     if (add.canceledNow && !isScreenLocked())
         showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
                     {okCaption()});
@@ -710,7 +712,7 @@ void MainWindow::on_actionAdd_Files_triggered()
     const auto settle = [&] {
         finishFileAdd();
         for (int k : qAsConst(unsettled))
-            wentIn[k] = addedSources.contains(picked.at(k));
+            wentIn[k] = addedSourceSet.contains(picked.at(k));
         unsettled.clear();
     };
     int last = -1;
@@ -763,14 +765,15 @@ void MainWindow::on_actionAdd_Files_triggered()
     progressDialog->setMainValue(100);
 
     // What went in is on the drive before anything is asked, and the progress
-    // window is gone: a drive pulled, the lock or a kill while the question
-    // stands loses nothing.
-    progressDialog->close();
+    // window, which stands for the save and the views' refresh too, is gone:
+    // a drive pulled, the lock or a kill while the question stands loses
+    // nothing.
     const bool saved = commitChanges({target});
     if (saved) {
         updateView(target);
         syncDirView();
     }
+    progressDialog->close();
     tellNotAdded(target, picked);
 
     bool removeSources = false;
@@ -861,7 +864,7 @@ void MainWindow::tellNotAdded(const ZORItemContainer *target, const QStringList 
         // Those the stop kept out untried, but not those the user chose to
         // leave out or was told of one by one.
         if (why.isEmpty() && !addStoppedWhy.isEmpty() && !leftOutSources.contains(file.first) &&
-            !leftOutSources.contains(path) && !addedSources.contains(file.first) && !addedSources.contains(path))
+            !leftOutSources.contains(path) && !addedSourceSet.contains(file.first) && !addedSourceSet.contains(path))
             why = addStoppedWhy == refusalWords(ENOENT) ? tr("Not tried: the drive is gone.")
                                                         : tr("Not tried: the drive refused an earlier file.");
         if (why.isEmpty() || named.contains(path))
@@ -953,7 +956,7 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, QStringList *onl
         Removal removal{pick, {}, {}, {}};
         const QFileInfo pickInfo(pick);
         if (!pickInfo.isDir() || pickInfo.isSymLink()) {
-            if (addedSources.contains(pick))
+            if (addedSourceSet.contains(pick))
                 removal.files << pick;
             asked << removal.files;
             removals << removal;

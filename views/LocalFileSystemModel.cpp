@@ -1,5 +1,6 @@
 #include "LocalFileSystemModel.h"
 
+#include "LongWork.h"
 #include "ZORFileSystemModel.h"
 
 #include <QCoreApplication>
@@ -43,13 +44,29 @@ LocalFileSystemModel::~LocalFileSystemModel()
 
 void LocalFileSystemModel::on_directoryChanged(const QString &)
 {
-    refreshTimer->start();
+    // A command writing or removing many files here would have the folder
+    // listed again at every pass of its loop: it is listed once, at its end.
+    if (!LongWork::running()) {
+        refreshTimer->start();
+        return;
+    }
+    changedInWork = true;
+    if (listingAfterWork)
+        return;
+    listingAfterWork = true;
+    LongWork::whenIdle(this, [this] {
+        listingAfterWork = false;
+        // Unless a listing since has shown the change already.
+        if (changedInWork)
+            setRootPath(root);
+    });
 }
 
 void LocalFileSystemModel::setRootPath(QString path)
 {
     // This listing covers whatever a pending change report would list.
     refreshTimer->stop();
+    changedInWork = false;
     if (path != root) {
         if (!root.isEmpty() && watcher && watcher->directories().contains(root))
             watcher->removePath(root);

@@ -18,6 +18,7 @@
 #include "ZORFileWatcher.h"
 #include "ZORListView.h"
 #include "ZORPluginManager.h"
+#include "ZORProgressDialog.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
 #include "ZORTreeView.h"
@@ -549,6 +550,9 @@ bool MainWindow::commitChanges(const QList<ZORItemContainer *> &changed)
     } catch (const ZORException &e) {
         // The box runs an event loop: no row may show an item the command freed.
         updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
+        // Nor does it show over the progress window of the command's work, which is over.
+        if (progressDialog && progressDialog->isVisible())
+            progressDialog->close();
         showMessage(QMessageBox::Warning, windowTitle(), e.message(),
                     {QCoreApplication::translate("MainWindowClass", "OK")});
         return false;

@@ -261,7 +261,6 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
         event->ignore();
         return;
     }
-    const QList<QUrl> urls = mime->urls();
     const QList<ZORItem *> dragged = items ? draggedItems(mime) : QList<ZORItem *>();
     // Those the drag named that are gone by the drop, named after it.
     QStringList gone;
@@ -280,8 +279,6 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
     for (const QString &text : qAsConst(gone))
         if (!window->isScreenLocked())
             warn(window, view, text);
-    for (const QUrl &url : urls)
-        window->onLocalFileSystemChanged(url.toString());
     // The drag source never removes anything: the drop did what a move asks.
     event->setDropAction(event->proposedAction());
     event->accept();
@@ -331,9 +328,6 @@ void ZORDrop::transferInto(QWidget *view, MainWindow *window, ZORItemContainer *
                 window->commitItemTransfer(targetGuard, sources, leftPayloads);
             else
                 window->forgetCommandMoves();
-            // Once what went in is saved: the files a disk kept out, and why.
-            if (!items)
-                window->tellNotAdded(targetGuard, paths);
             attempt(window, [window, &targetGuard] {
                 ZORItemContainer *shown = ZORFileSystemModel::getInstance(window)->getRootItem();
                 if (!shown)
@@ -342,6 +336,13 @@ void ZORDrop::transferInto(QWidget *view, MainWindow *window, ZORItemContainer *
             });
             if (sync == SyncDirView::BeforeUnblock)
                 attempt(window, [window] { window->syncDirView(); });
+            // The computer pane once for the whole drop, however many files it held.
+            window->onLocalFileSystemChanged(QString());
+            // The progress window stood for all of it; nothing that follows shows over it.
+            window->progressDialog->close();
+            // Once what went in is saved: the files a disk kept out, and why.
+            if (!items)
+                window->tellNotAdded(targetGuard, paths);
         });
 }
 
@@ -366,9 +367,9 @@ void ZORDrop::runTransfer(MainWindow *window, const std::function<void()> &trans
     } catch (const ZORException &e) {
         warn(window, window, e.message());
     }
-    closeProgress.run();
     if (beforeUnblock)
         beforeUnblock();
+    closeProgress.run();
     unblock.run();
 }
 
@@ -440,16 +441,18 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
         remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
     }
     progress->setMainValue(100);
-    progress->close();
 
     // Asked once, and only when the last path went in and nothing stopped the
     // drop; then only what went in goes, below folders file by file.
     // The index that names their payloads is written (which brings the
     // payloads to disk first) before the question: a drive pulled, the lock
     // or a kill while it stands loses nothing, and the originals go only then.
-    if (move && lastAdded && !progress->isCanceled() && !window->isScreenLocked() && window->commitChanges({target}) &&
-        !window->isScreenLocked() && window->confirmFileDelete() && !window->isScreenLocked())
-        window->removeAddedSources(added);
+    // Otherwise the progress window stays until the drop's finish is done.
+    if (move && lastAdded && !progress->isCanceled() && !window->isScreenLocked() && window->commitChanges({target})) {
+        progress->close();
+        if (!window->isScreenLocked() && window->confirmFileDelete() && !window->isScreenLocked())
+            window->removeAddedSources(added);
+    }
     QCoreApplication::processEvents();
 }
 
@@ -628,7 +631,6 @@ void ZORDrop::localDrop(MainWindow *window, QDropEvent *event, const QString &fo
     });
 
     event->acceptProposedAction();
-    window->onLocalFileSystemChanged(folder);
     if (policy == LocalPolicy::Details || !items) {
         try {
             window->syncDirView();
@@ -714,6 +716,8 @@ void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QLis
     progress->setItemValue(100);
     progress->setMainValue(100);
     QCoreApplication::processEvents();
+    // The computer pane once, before the progress window goes.
+    window->onLocalFileSystemChanged(folder);
     progress->close();
 
     const bool synced = syncExtracted(window, folder);
@@ -818,12 +822,12 @@ void ZORDrop::localToLocal(MainWindow *window, const QString &folder, const QStr
                     progress->show();
             }
         }
-        if (policy == LocalPolicy::FolderTree)
-            window->onLocalFileSystemChanged(folder);
     }
     progress->setItemValue(100);
     progress->setMainValue(100);
     QCoreApplication::processEvents();
+    // The computer pane once, before the progress window goes.
+    window->onLocalFileSystemChanged(folder);
     progress->close();
     // What the drive or a vault kept from being written over, and why.
     const QStringList kept = window->leftInPlace;

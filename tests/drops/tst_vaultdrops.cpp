@@ -427,7 +427,9 @@ private slots:
     }
 
     // Local files into a vault: the progress dialog's mode, the items, the
-    // sources left in place without Shift; the finish of the event.
+    // sources left in place without Shift; the finish of the event; the
+    // computer pane listed once for the drop, not once per file, showing the
+    // folder as it is.
     void localToVault_data()
     {
         QTest::addColumn<QStringList>("names"); // a name ending in "/" is a folder holding one file
@@ -435,6 +437,10 @@ private slots:
         QTest::newRow("one file") << QStringList{"one.txt"} << false;
         QTest::newRow("one folder") << QStringList{"Pack/"} << true;
         QTest::newRow("two files") << QStringList{"x.txt", "y.txt"} << true;
+        QStringList many;
+        for (int i = 0; i < 12; ++i)
+            many << QStringLiteral("photo %1.jpg").arg(i);
+        QTest::newRow("twelve files") << many << true;
     }
     void localToVault()
     {
@@ -455,7 +461,11 @@ private slots:
         }
         ZORProgressDialog *progress = MainWindowTestAccess::progressDialog(w());
         progress->setMainProgressVisible(!mainVisible);
-        QSignalSpy listed(MainWindowTestAccess::localFileModel(w()), &QAbstractItemModel::modelReset);
+        LocalFileSystemModel *pane = MainWindowTestAccess::localFileModel(w());
+        pane->setRootPath(from);
+        // A file the pane has not seen yet: the drop's listing shows it.
+        write(from + QStringLiteral("/later.txt"), "later");
+        QSignalSpy listed(pane, &QAbstractItemModel::modelReset);
         std::unique_ptr<QMimeData> mime(urlData(paths));
         ModalDriver driver;
         driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
@@ -465,7 +475,15 @@ private slots:
         QCOMPARE(progress->isMainProgressVisible(), mainVisible);
         QVERIFY(!progress->isVisible());
         QVERIFY(!MainWindowTestAccess::transferRunning(w()));
-        QCOMPARE(listed.count(), paths.size());
+        QVERIFY2(listed.count() >= 1 && listed.count() <= 2, qPrintable(QString::number(listed.count())));
+        QStringList shown;
+        for (int row = 0; row < pane->rowCount(); ++row)
+            shown << pane->index(row, 0).data().toString();
+        shown.sort();
+        QStringList there = QDir(from).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        there.sort();
+        QCOMPARE(shown, there);
+        QVERIFY(there.contains(QStringLiteral("later.txt")));
         for (const QString &name : names) {
             const QString plain = name.endsWith(QLatin1Char('/')) ? name.chopped(1) : name;
             ZORItem *item = docs2->getItem(plain);
