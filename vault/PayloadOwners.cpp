@@ -23,6 +23,7 @@ PayloadOwners *g_current = nullptr;
 // Old payloads of replaced items by the index file that is to name the new ones.
 QHash<QString, QStringList> g_afterSave;
 std::function<void(const QStringList &)> g_removalSeam;
+std::function<void()> g_pace;
 
 QString lastPart(const QString &path)
 {
@@ -149,6 +150,8 @@ QStringList PayloadOwners::removeUnnamed(const QStringList &payloadPaths)
         }
         if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
             kept.append(path);
+        if (g_pace)
+            g_pace();
     }
     if (kept.size() > 0)
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -247,6 +250,11 @@ void PayloadOwners::removeSaved(const QStringList &payloadPaths)
 void PayloadOwners::setRemovalSeam(std::function<void(const QStringList &)> seam)
 {
     g_removalSeam = std::move(seam);
+}
+
+void PayloadOwners::setPace(std::function<void()> pace)
+{
+    g_pace = std::move(pace);
 }
 
 void PayloadOwners::beforeRemoval(const QStringList &payloadPaths)

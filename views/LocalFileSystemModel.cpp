@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileIconProvider>
 #include <QFileSystemWatcher>
 #include <QMimeDatabase>
@@ -16,6 +17,9 @@
 
 namespace
 {
+// How long a listing is waited for before the window may answer.
+const int AnswerSliceMs = 50;
+
 QString suffixOf(const QString &name)
 {
     const int dot = name.lastIndexOf(QLatin1Char('.'));
@@ -103,9 +107,12 @@ void LocalFileSystemModel::setRootPath(QString path)
                 apply(*result);
             }
         });
-    if (job && job->waitFor(LocalLook::deadlineMs())) {
-        applied = listing;
-        apply(*result);
+    if (job && waitAnswering(*job)) {
+        // Unless its own answer, or another folder's, came while the window answered.
+        if (folder == root && listing > applied) {
+            applied = listing;
+            apply(*result);
+        }
         return;
     }
     // Not answering: nothing shown until it does (the answer still comes here).
@@ -114,6 +121,23 @@ void LocalFileSystemModel::setRootPath(QString path)
     listed = false;
     notAnswering = true;
     endResetModel();
+}
+
+bool LocalFileSystemModel::waitAnswering(LocalLook::Job &job)
+{
+    // A folder of many thousand entries takes a while to list: inside long
+    // work, the window answers meanwhile.
+    QElapsedTimer waited;
+    waited.start();
+    const int deadline = LocalLook::deadlineMs();
+    for (;;) {
+        const int left = deadline - int(waited.elapsed());
+        if (job.waitFor(qBound(0, left, AnswerSliceMs)))
+            return true;
+        if (left <= AnswerSliceMs)
+            return false;
+        LongWork::letWindowAnswer();
+    }
 }
 
 void LocalFileSystemModel::apply(const LocalLook::Listing &listing)

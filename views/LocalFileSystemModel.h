@@ -80,6 +80,8 @@ private:
         bool hasTime = false;
     };
 
+    // Waits for the listing at most the look's deadline; true once it ended.
+    bool waitAnswering(LocalLook::Job &job);
     void apply(const LocalLook::Listing &listing);
     static void learnInto(Row &row, const QFileInfo &info);
     void learn(const QString &name, const QFileInfo &info);

@@ -6,6 +6,7 @@
 #include "FileUtils.h"
 #include "FormMirror.h"
 #include "IdlePause.h"
+#include "LongWork.h"
 #include "MacUtils.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
@@ -417,12 +418,15 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
                                  try {
                                      // What the save stops naming is in the record before it.
                                      PayloadOwners::beforeSave(vault->getVaultIdxFileName());
+                                     LongWork::letWindowAnswer();
                                      vault->save();
                                  } catch (const ZORException &) {
                                      failedError = errors.error();
                                      throw;
                                  }
                              });
+        // A save of many items takes a while: the window answers between them.
+        LongWork::letWindowAnswer();
         if (written) {
             writtenFolders.append(vault->GetFullPhysicalPath());
             writtenIndexes.append(vault->getVaultIdxFileName());
@@ -520,8 +524,11 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     // What the command recorded of its payloads there is named now, or
     // removed; a folder with an index that failed keeps its record for the
     // sweep.
-    for (const QString &folder : qAsConst(writtenFolders))
+    for (const QString &folder : qAsConst(writtenFolders)) {
+        LongWork::letWindowAnswer();
         PayloadRecord::saved(folder);
+    }
+    LongWork::letWindowAnswer();
     if (shownGone) {
         clearVaultSelections();
         updateView(nearestContainer(shown->GetFullDisplayPath()));
@@ -531,6 +538,7 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
         clearSearchIndex();
         buildSearchIndex(root);
     });
+    LongWork::letWindowAnswer();
     // The folder tree keeps each container's rows until its next reset.
     resetDirView();
     syncDirView();
