@@ -383,64 +383,29 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
 
     ZORProgressDialog *progress = window->progressDialog;
     window->beginTransfer();
-    // Each path is measured once; the remaining bytes shrink by its size.
-    QVector<quint64> sizes;
-    sizes.reserve(paths.size());
-    quint64 total = 0;
-    for (const QString &path : qAsConst(paths)) {
-        sizes.append(window->getListFileSize({path}));
-        total += sizes.last();
-    }
-    progress->reset();
-    progress->show();
-    progress->setTotalSize(total);
-    progress->setRemainSize(total);
-    progress->setMainProgressVisible(!(paths.size() == 1 && !QFileInfo(paths.first()).isDir()));
-
     bool ask = true;
-    bool lastAdded = false;
-    QStringList added;
-    quint64 remaining = total;
-    for (int i = 0; i < paths.size(); ++i) {
-        QCoreApplication::processEvents();
-        if (progress->isCanceled() || window->cryptoErrorShown || window->accessDenyShown || window->isScreenLocked())
-            break;
-        QString path = paths.at(i);
-        const bool folder = QFileInfo(path).isDir();
-        progress->setRemainSize(remaining);
-        progress->setCurItemSize(sizes.at(i));
-        progress->setItemValue(0);
-        const QString name = FileUtils::getFileName(path);
+    int last = -1;
+    // As Add File(s) adds them; a failure no step told of ends the drop.
+    const QVector<bool> wentIn = window->encryptPaths(target, paths, ask, last, [window](const QString &) {
         try {
-            if (window->dropSeam) {
-                lastAdded =
-                    window->dropSeam(folder ? QStringLiteral("encryptDir") : QStringLiteral("encryptFile"), path, ask);
-            } else if (folder) {
-                lastAdded = window->encryptDir(target, path, ask, name);
-            } else {
-                if (!path.startsWith(QLatin1Char('/')))
-                    path.prepend(QLatin1Char('/'));
-                lastAdded = window->encryptFile(target, path, ask, name);
-            }
+            throw;
         } catch (const ZORException &e) {
-            lastAdded = false;
             window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
                                 {QCoreApplication::translate("MainWindowClass", "OK")});
-            break;
         } catch (...) {
-            lastAdded = false;
-            window->showMessage(
-                QMessageBox::Information, window->windowTitle(),
-                QCoreApplication::translate("MainWindowClass",
-                                            "The application can not add more files because the vault's disk is full."),
-                {QCoreApplication::translate("MainWindowClass", "OK")});
-            break;
+            window->showMessage(QMessageBox::Information, window->windowTitle(),
+                                QCoreApplication::translate(
+                                    "MainWindowClass",
+                                    "The application can not add more files because the vault's disk is full."),
+                                {QCoreApplication::translate("MainWindowClass", "OK")});
         }
-        if (lastAdded)
+        return false;
+    });
+    const bool lastAdded = last >= 0 && wentIn.at(last);
+    QStringList added;
+    for (int i = 0; i <= last; ++i)
+        if (wentIn.at(i))
             added.append(paths.at(i));
-        remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
-    }
-    progress->setMainValue(100);
 
     // Asked once, and only when the last path went in and nothing stopped the
     // drop; then only what went in goes, below folders file by file.
@@ -538,14 +503,13 @@ int ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *t
         // Nothing is written here: the drop's finish writes the target's index
         // first, then those the items left, and only then removes their old
         // payloads, so that no item is ever missing from both.
+        // The views show the items where they are once, at the drop's end.
         // Why the tree or the disk refused it, in the user's words.
         QString why;
-        if (window->transferItem(item, target, move, sources, leftPayloads, &why)) {
+        if (window->transferItem(item, target, move, sources, leftPayloads, &why))
             ++went;
-            window->updateView(shown ? shown.data() : target);
-        } else {
+        else
             warn(window, view, failedText(move, path, targetPath, why));
-        }
     }
     dialog.setValue(count);
     QCoreApplication::processEvents();
