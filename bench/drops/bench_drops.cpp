@@ -14,11 +14,15 @@
 //   after ms     from the progress window's close until the window answers;
 //   removal s    over namesakes: from the start of the removal of the
 //                replaced files' old encrypted files (the index that names
-//                the new ones saved) until the window answers.
+//                the new ones saved) until the window answers;
+//   rm s         the disk's own cost of that: as many files of the same
+//                sizes written into the vault's folder, then unlinked one by
+//                one (only the unlinking timed).
 //
 // The verdicts: a drop costs no more than 1.5 times the add of the same
 // files; from the second largest count to the largest, no command grows more
-// than linearly (the factor of the counts, plus a fifth); the window answers
+// than linearly (the factor of the counts, plus a fifth), nor the removal
+// more than the disk's own removal does (plus a fifth); the window answers
 // at least every 500 ms.
 //
 //   bench_drops [folder] [counts]   (defaults: the current folder, 200,2000,20000)
@@ -29,6 +33,7 @@
 #include "../BenchHost.h"
 #include "../BenchSession.h"
 #include "DragEvents.h"
+#include "EventLoopGaps.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
 #include "MainWindowTestAccess.h"
@@ -70,43 +75,6 @@ QTextStream out(stdout);
 const quint32 Seed = 20240417;
 const double DropOverAdd = 1.5;
 const qint64 GapMs = 500;
-
-// The longest time the event loop did not turn while it runs.
-class GapMeter
-{
-public:
-    GapMeter()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_clock.start();
-        m_last = 0;
-        m_timer.start();
-    }
-    // The longest gap, the one up to now included.
-    qint64 stop()
-    {
-        tick();
-        m_timer.stop();
-        return m_longest;
-    }
-
-private:
-    void tick()
-    {
-        const qint64 now = m_clock.elapsed();
-        m_longest = qMax(m_longest, now - m_last);
-        m_last = now;
-    }
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 // Notes when the window hides.
 class HideWatch : public QObject
@@ -186,7 +154,7 @@ template <typename Start> Run timed(LoginSession &s, Start start)
 {
     Run run;
     QElapsedTimer clock;
-    GapMeter gaps;
+    EventLoopGaps gaps;
     HideWatch hidden(MainWindowTestAccess::progressDialog(s.w.get()), clock);
     qint64 removalAtNs = -1;
     PayloadOwners::setRemovalSeam([&](const QStringList &) {
@@ -288,6 +256,42 @@ Run dropFiles(LoginSession &s, ZORItemContainer *into, const Files &files, bool 
     return urls == files.names.size() && into->getItemCount() == files.names.size() ? run : Run();
 }
 
+// Seconds to unlink `count` files of 1 to 4 KiB written into `folder`.
+double plainRemoval(const QString &folder, int count)
+{
+    QRandomGenerator gen(Seed);
+    QByteArray block(4096, Qt::Uninitialized);
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        paths << QStringLiteral("%1/removal reference %2.tmp").arg(folder).arg(i);
+        QFile f(paths.last());
+        gen.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+        if (!f.open(QIODevice::WriteOnly) || f.write(block.constData(), 1024 + gen.bounded(3073)) < 0)
+            return -1;
+    }
+    ::sync();
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &path : qAsConst(paths))
+        if (::unlink(QFile::encodeName(path).constData()) != 0)
+            return -1;
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// Empties the folders of the vault, their encrypted files removed, and saves
+// it: each count runs in a vault folder holding only its own files.
+void empty(LoginSession &s, ZORVault *vault, const QList<ZORItemContainer *> &folders)
+{
+    s.w->updateView(vault);
+    for (ZORItemContainer *folder : folders) {
+        for (int i = 0; i < folder->getItemCount(); ++i)
+            ::unlink(QFile::encodeName(folder->getItemAt(i)->GetFullPhysicalPath()).constData());
+        folder->removeAll();
+    }
+    s.w->onFileSystemChanged(vault);
+    untilAnswering();
+}
+
 ZORItemContainer *folderOf(ZORVault *vault, const QString &name)
 {
     return vault ? dynamic_cast<ZORItemContainer *>(static_cast<const ZORItemContainer *>(vault)->getItem(name))
@@ -349,12 +353,14 @@ int main(int argc, char **argv)
         return 1;
     s.w->resize(1200, 800);
 
-    out << QString::asprintf("%6s %-8s %-9s | %8s %7s | %8s %7s %8s %9s | %8s | %s\n", "files", "vault", "names",
-                             "add s", "gap ms", "drop s", "gap ms", "after ms", "removal s", "drop/add", "verdict");
+    out << QString::asprintf("%6s %-8s %-10s | %8s %7s | %8s %7s %8s %9s %6s | %8s | %s\n", "files", "vault",
+                             "names", "add s", "gap ms", "drop s", "gap ms", "after ms", "removal s", "rm s", "drop/add",
+                             "verdict");
     out.flush();
     bool allOk = true;
     // By vault and names: the previous count's figures, for the growth.
     QHash<QString, QPair<Run, Run>> previous;
+    QHash<QString, double> previousRm;
     QHash<QString, int> previousCount;
     for (int c = 0; c < counts.size(); ++c) {
         const int count = counts.at(c);
@@ -369,6 +375,7 @@ int main(int argc, char **argv)
             for (const bool namesakes : {false, true}) {
                 const Run added = addFiles(s, addInto, sources.at(c), namesakes);
                 const Run dropped = dropFiles(s, dropInto, sources.at(c), namesakes);
+                const double rm = namesakes ? plainRemoval(vault->GetFullPhysicalPath(), count) : -1;
                 const double ratio = added.seconds > 0 && dropped.seconds > 0 ? dropped.seconds / added.seconds : -1;
                 QStringList faults;
                 if (added.seconds < 0 || dropped.seconds < 0)
@@ -388,25 +395,35 @@ int main(int argc, char **argv)
                         faults << QStringLiteral("add grew x%1").arg(added.seconds / addBefore.seconds, 0, 'f', 1);
                     if (dropBefore.seconds > 0 && dropped.seconds / dropBefore.seconds > bound)
                         faults << QStringLiteral("drop grew x%1").arg(dropped.seconds / dropBefore.seconds, 0, 'f', 1);
-                    if (dropBefore.removalSeconds > 0 && dropped.removalSeconds / dropBefore.removalSeconds > bound)
-                        faults << QStringLiteral("removal grew x%1")
-                                      .arg(dropped.removalSeconds / dropBefore.removalSeconds, 0, 'f', 1);
+                    // The disk's own removal may grow faster in a larger folder.
+                    const double rmBefore = previousRm.value(key, -1);
+                    const double rmGrowth = rm > 0 && rmBefore > 0 ? rm / rmBefore : 1;
+                    if (dropBefore.removalSeconds > 0 &&
+                        dropped.removalSeconds / dropBefore.removalSeconds > 1.2 * qMax(rmGrowth, bound / 1.2))
+                        faults << QStringLiteral("removal grew x%1 (the disk's x%2)")
+                                      .arg(dropped.removalSeconds / dropBefore.removalSeconds, 0, 'f', 1)
+                                      .arg(rmGrowth, 0, 'f', 1);
                 }
                 previous.insert(key, {added, dropped});
+                previousRm.insert(key, rm);
                 previousCount.insert(key, count);
                 allOk &= faults.isEmpty();
-                out << QString::asprintf("%6d %-8s %-9s | %8s %7s | %8s %7s %8s %9s | %8s | %s\n", count,
+                out << QString::asprintf("%6d %-8s %-10s | %8s %7s | %8s %7s %8s %9s %6s | %8s | %s\n", count,
                                          qPrintable(name), namesakes ? "Yes to All" : "new",
                                          qPrintable(sec(added.seconds)), qPrintable(ms(added.gapMs)),
                                          qPrintable(sec(dropped.seconds)), qPrintable(ms(dropped.gapMs)),
                                          qPrintable(ms(dropped.afterProgressMs)),
-                                         qPrintable(sec(dropped.removalSeconds)), qPrintable(sec(ratio)),
+                                         qPrintable(sec(dropped.removalSeconds)), qPrintable(sec(rm)),
+                                         qPrintable(sec(ratio)),
                                          faults.isEmpty() ? "ok" : qPrintable(faults.join(QStringLiteral(", "))));
                 out.flush();
             }
+            empty(s, vault, {addInto, dropInto});
         }
     }
-    out << "\nseconds: until the window answers again; gap: the longest time the window did not answer; after: "
-           "from the progress window's close; removal: from the start of the replaced files' removal\n";
+    out << "\nseconds: until the window answers again; gap: the longest time the window did not answer (for the "
+           "add, from the click on \"Encrypt\", the file dialog's own handling of the names picked included); "
+           "after: from the progress window's close; removal: from the start of the replaced files' removal; rm: "
+           "the disk's own removal of as many files there\n";
     return allOk ? 0 : 1;
 }
