@@ -1265,6 +1265,9 @@ private:
     void tellNotAdded(const ZORItemContainer *target, const QStringList &picks);
     // A file a disk refused in this transfer; `stops` when the transfer ends there.
     void noteRefusedAdd(const QString &source, const QString &why, bool stops);
+    // A failure no step of the file's add told of: the vault's disk full or
+    // gone; noted as stopping the transfer, and told.
+    void tellAddStopped(ZORItemContainer *container, const QString &source);
     // Since the wait for a file's job last ran the event loop.
     QElapsedTimer userEventsSeen;
     // How long that wait may leave the event loop alone for a small file's job.

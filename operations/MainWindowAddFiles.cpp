@@ -621,14 +621,7 @@ bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask
                 result = startFileAdd(folder, full, ask);
             } catch (...) {
                 finishFileAdd();
-                const int why = roomRefusal(folder);
-                noteRefusedAdd(full, refusalWords(why), true);
-                showMessage(QMessageBox::Information, windowTitle(),
-                            why == ENOSPC ? QCoreApplication::translate("MainWindowClass",
-                                                                        "The application can not add more files "
-                                                                        "because the vault's disk is full.")
-                                          : refusalWords(why),
-                            {okCaption()});
+                tellAddStopped(folder, full);
                 complete = false;
                 break;
             }
@@ -757,14 +750,7 @@ void MainWindow::on_actionAdd_Files_triggered()
     transferRunning = true;
     int last = -1;
     QVector<bool> wentIn = encryptPaths(target, picked, ask, last, [this, target](const QString &path) {
-        const int why = roomRefusal(target);
-        noteRefusedAdd(path, refusalWords(why), true);
-        showMessage(QMessageBox::Information, windowTitle(),
-                    why == ENOSPC ? QCoreApplication::translate("MainWindowClass",
-                                                                "The application can not add more files because "
-                                                                "the vault's disk is full.")
-                                  : refusalWords(why),
-                    {okCaption()});
+        tellAddStopped(target, path);
         return true;
     });
     // A folder whose visible files went in counts as added, though hidden
@@ -824,6 +810,18 @@ void MainWindow::noteRefusedAdd(const QString &source, const QString &why, bool 
     refusedFileAdds << qMakePair(source, why);
     if (stops && addStoppedWhy.isEmpty())
         addStoppedWhy = why;
+}
+
+void MainWindow::tellAddStopped(ZORItemContainer *container, const QString &source)
+{
+    const int why = roomRefusal(container);
+    noteRefusedAdd(source, refusalWords(why), true);
+    showMessage(QMessageBox::Information, windowTitle(),
+                why == ENOSPC ? QCoreApplication::translate(
+                                    "MainWindowClass",
+                                    "The application can not add more files because the vault's disk is full.")
+                              : refusalWords(why),
+                {okCaption()});
 }
 
 namespace

@@ -58,7 +58,6 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QStorageInfo>
@@ -243,13 +242,7 @@ Run dropFiles(LoginSession &s, ZORItemContainer *into, const Files &files, bool 
             dropOn(target, at, drag->mimeData());
             return Qt::CopyAction;
         });
-        const QPoint start = pane->visualRect(local->index(0, 0)).center();
-        QTest::mousePress(pane->viewport(), Qt::LeftButton, Qt::NoModifier, start);
-        const QPoint end = start + QPoint(0, 40);
-        QMouseEvent move(QEvent::MouseMove, end, pane->viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(pane->viewport(), &move);
-        QTest::mouseRelease(pane->viewport(), Qt::LeftButton, Qt::NoModifier, end);
+        dragFrom(pane, pane->visualRect(local->index(0, 0)).center());
         ZORView::setDragRunner({});
         return driver.pending() == 0 && driver.unexpectedCount() == 0;
     });

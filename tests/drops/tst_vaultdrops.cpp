@@ -154,6 +154,21 @@ private:
         names.sort();
         return names;
     }
+    // `count` files of a new folder of the computer, each holding its number,
+    // named by `pattern` with the number `digits` wide; the vault pane shows
+    // "A/Docs2" and the computer pane the new folder.
+    QStringList numberedFiles(const QString &pattern, int count, int digits)
+    {
+        const QString from = folder();
+        QStringList paths;
+        for (int i = 0; i < count; ++i)
+            paths << write(from + QLatin1Char('/') + pattern.arg(i, digits, 10, QLatin1Char('0')),
+                           QByteArray::number(i));
+        w()->updateView(containerAt(QStringLiteral("A/Docs2")));
+        MainWindowTestAccess::localFileModel(w())->setRootPath(from);
+        return paths;
+    }
+
     // The encrypted files in the folder of the vaults of the drive.
     static int payloadCount()
     {
@@ -244,13 +259,7 @@ private:
             dropped = true;
             return Qt::MoveAction;
         });
-        const QPoint start = details->visualRect(row).center();
-        QTest::mousePress(details->viewport(), Qt::LeftButton, Qt::NoModifier, start);
-        const QPoint end = start + QPoint(0, 40);
-        QMouseEvent move(QEvent::MouseMove, end, details->viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(details->viewport(), &move);
-        QTest::mouseRelease(details->viewport(), Qt::LeftButton, Qt::NoModifier, end);
+        dragFrom(details, details->visualRect(row).center());
         ZORView::setDragRunner({});
         ZORView::removePendingDragFolders();
         QVERIFY(dropped);
@@ -593,16 +602,10 @@ private slots:
     {
         const int count = 2000;
         const qint64 boundMs = 2000;
-        const QString from = folder();
-        QStringList paths;
-        for (int i = 0; i < count; ++i)
-            paths << write(from + QStringLiteral("/photo %1.jpg").arg(i, 4, 10, QLatin1Char('0')),
-                           QByteArray::number(i));
+        const QStringList paths = numberedFiles(QStringLiteral("photo %1.jpg"), count, 4);
         auto *docs2 = containerAt(QStringLiteral("A/Docs2"));
-        w()->updateView(docs2);
         QAbstractItemView *v = view(QStringLiteral("treeView"));
         LocalFileSystemModel *pane = MainWindowTestAccess::localFileModel(w());
-        pane->setRootPath(from);
         ZORProgressDialog *progress = MainWindowTestAccess::progressDialog(w());
         const QString lastName = QFileInfo(paths.last()).fileName();
         int payloads = 0;
@@ -697,15 +700,10 @@ private slots:
     void cancelledHalfWay()
     {
         const int count = 200;
-        const QString from = folder();
-        QStringList paths;
-        for (int i = 0; i < count; ++i)
-            paths << write(from + QStringLiteral("/part %1.txt").arg(i, 3, 10, QLatin1Char('0')), QByteArray::number(i));
+        const QStringList paths = numberedFiles(QStringLiteral("part %1.txt"), count, 3);
         auto *docs2 = containerAt(QStringLiteral("A/Docs2"));
-        w()->updateView(docs2);
         QAbstractItemView *v = view(QStringLiteral("treeView"));
         LocalFileSystemModel *pane = MainWindowTestAccess::localFileModel(w());
-        pane->setRootPath(from);
         ZORProgressDialog *progress = MainWindowTestAccess::progressDialog(w());
         const int payloadsBefore = payloadCount();
         int ended = 0;
