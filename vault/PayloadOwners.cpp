@@ -192,9 +192,11 @@ void PayloadOwners::beforeSave(const QString &indexFile)
             for (const QString &name : qAsConst(names))
                 named.insert(lastPart(name));
         }
-        for (int i = due.size() - 1; i >= 0; --i)
-            if (named.contains(lastPart(due.at(i))))
-                due.removeAt(i);
+        QStringList unnamed;
+        for (const QString &payload : qAsConst(due))
+            if (!named.contains(lastPart(payload)))
+                unnamed.append(payload);
+        due = unnamed;
         if (due.isEmpty())
             g_afterSave.remove(key);
         else
@@ -208,8 +210,10 @@ void PayloadOwners::beforeSave(const QString &indexFile)
 
 void PayloadOwners::awaitSave(const QString &indexFile)
 {
+    const QStringList waiting = g_afterSave.value(QDir::cleanPath(indexFile));
+    const QSet<QString> known(waiting.cbegin(), waiting.cend());
     for (const QString &payload : PayloadRecord::unprovenRemovals(folderPart(folderPart(QDir::cleanPath(indexFile)))))
-        if (!g_afterSave.value(QDir::cleanPath(indexFile)).contains(payload))
+        if (!known.contains(payload))
             afterSave(indexFile, payload);
 }
 
