@@ -688,7 +688,8 @@ QVector<bool> MainWindow::encryptPaths(ZORItemContainer *container, const QStrin
         bool goOn = true;
         try {
             if (dropSeam) {
-                wentIn[i] = dropSeam(isFolder ? QStringLiteral("encryptDir") : QStringLiteral("encryptFile"), path, ask);
+                wentIn[i] =
+                    dropSeam(isFolder ? QStringLiteral("encryptDir") : QStringLiteral("encryptFile"), path, ask);
             } else if (isFolder) {
                 wentIn[i] = encryptDir(container, path, ask, FileUtils::getFileName(path));
             } else if (startFileAdd(container, path, ask)) {
@@ -817,10 +818,10 @@ void MainWindow::tellAddStopped(ZORItemContainer *container, const QString &sour
     const int why = roomRefusal(container);
     noteRefusedAdd(source, refusalWords(why), true);
     showMessage(QMessageBox::Information, windowTitle(),
-                why == ENOSPC ? QCoreApplication::translate(
-                                    "MainWindowClass",
-                                    "The application can not add more files because the vault's disk is full.")
-                              : refusalWords(why),
+                why == ENOSPC
+                    ? QCoreApplication::translate(
+                          "MainWindowClass", "The application can not add more files because the vault's disk is full.")
+                    : refusalWords(why),
                 {okCaption()});
 }
 

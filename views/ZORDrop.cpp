@@ -393,11 +393,11 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
             window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
                                 {QCoreApplication::translate("MainWindowClass", "OK")});
         } catch (...) {
-            window->showMessage(QMessageBox::Information, window->windowTitle(),
-                                QCoreApplication::translate(
-                                    "MainWindowClass",
-                                    "The application can not add more files because the vault's disk is full."),
-                                {QCoreApplication::translate("MainWindowClass", "OK")});
+            window->showMessage(
+                QMessageBox::Information, window->windowTitle(),
+                QCoreApplication::translate("MainWindowClass",
+                                            "The application can not add more files because the vault's disk is full."),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
         }
         return false;
     });

@@ -346,8 +346,8 @@ int main(int argc, char **argv)
         return 1;
     s.w->resize(1200, 800);
 
-    out << QString::asprintf("%6s %-8s %-10s | %8s %7s | %8s %7s %8s %9s %6s | %8s | %s\n", "files", "vault",
-                             "names", "add s", "gap ms", "drop s", "gap ms", "after ms", "removal s", "rm s", "drop/add",
+    out << QString::asprintf("%6s %-8s %-10s | %8s %7s | %8s %7s %8s %9s %6s | %8s | %s\n", "files", "vault", "names",
+                             "add s", "gap ms", "drop s", "gap ms", "after ms", "removal s", "rm s", "drop/add",
                              "verdict");
     out.flush();
     bool allOk = true;
@@ -401,14 +401,13 @@ int main(int argc, char **argv)
                 previousRm.insert(key, rm);
                 previousCount.insert(key, count);
                 allOk &= faults.isEmpty();
-                out << QString::asprintf("%6d %-8s %-10s | %8s %7s | %8s %7s %8s %9s %6s | %8s | %s\n", count,
-                                         qPrintable(name), namesakes ? "Yes to All" : "new",
-                                         qPrintable(sec(added.seconds)), qPrintable(ms(added.gapMs)),
-                                         qPrintable(sec(dropped.seconds)), qPrintable(ms(dropped.gapMs)),
-                                         qPrintable(ms(dropped.afterProgressMs)),
-                                         qPrintable(sec(dropped.removalSeconds)), qPrintable(sec(rm)),
-                                         qPrintable(sec(ratio)),
-                                         faults.isEmpty() ? "ok" : qPrintable(faults.join(QStringLiteral(", "))));
+                out << QString::asprintf(
+                    "%6d %-8s %-10s | %8s %7s | %8s %7s %8s %9s %6s | %8s | %s\n", count, qPrintable(name),
+                    namesakes ? "Yes to All" : "new", qPrintable(sec(added.seconds)), qPrintable(ms(added.gapMs)),
+                    qPrintable(sec(dropped.seconds)), qPrintable(ms(dropped.gapMs)),
+                    qPrintable(ms(dropped.afterProgressMs)), qPrintable(sec(dropped.removalSeconds)),
+                    qPrintable(sec(rm)), qPrintable(sec(ratio)),
+                    faults.isEmpty() ? "ok" : qPrintable(faults.join(QStringLiteral(", "))));
                 out.flush();
             }
             empty(s, vault, {addInto, dropInto});

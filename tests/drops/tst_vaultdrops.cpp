@@ -34,10 +34,10 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
