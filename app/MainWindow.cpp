@@ -6,6 +6,8 @@
 #include "LocalDirTreeModel.h"
 #include "LocalDirTreeView.h"
 #include "LocalFileSystemModel.h"
+#include "LongWork.h"
+#include "PayloadOwners.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORExpiredDate.h"
@@ -41,6 +43,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // An opener may fail after its call returned: the window tells the user then.
     DocumentLauncher::setFailureReport(
         [this](const QString &target, const QString &reason) { launchFailed(target, reason); });
+    // Thousands of replaced files take a while to remove: the window answers meanwhile.
+    PayloadOwners::setPace(&LongWork::letWindowAnswer);
     if (startUpReaches(StartUpPhase::A))
         startMembers();
     if (startUpReaches(StartUpPhase::B))

@@ -335,6 +335,16 @@ public:
     // first in name order. True only when the folder and everything below it
     // went in; hidden and special entries are left out and make it false.
     bool encryptDir(ZORItemContainer *container, QString path, bool &ask, QString relativePath);
+    // Encrypts the paths, files and folders, into the container in their
+    // order behind the progress window, which it resets and shows, as Add
+    // File(s) and a drop of local files do: each file's job runs while the
+    // next is prepared. Stops at a cancel, a worker's failure or the lock. A
+    // failure that escapes a path reaches `failed` inside its catch, once the
+    // files before it have said their own; its answer says whether the rest
+    // goes on. For each path, whether it went in (a folder: all of it);
+    // `last` is the last path tried, -1 for none.
+    QVector<bool> encryptPaths(ZORItemContainer *container, const QStringList &paths, bool &ask, int &last,
+                               const std::function<bool(const QString &path)> &failed);
     // Where new items go: the shown container, or the one selected item's
     // container (a file's parent); null for several items.
     ZORItemContainer *getParentItem();
@@ -1250,8 +1260,10 @@ private:
     QElapsedTimer statsRefresh;
     // Since the progress dialog last showed the transfer's file or progress.
     QElapsedTimer progressShown;
-    // The local files that went into a vault in the running transfer.
+    // The local files that went into a vault in the running transfer, in
+    // order, and the same for lookups.
     QStringList addedSources;
+    QSet<QString> addedSourceSet;
     // The folders the running folder walk entered (canonical paths), and how
     // deep it is.
     QSet<QString> enteredFolders;
@@ -1300,6 +1312,9 @@ private:
     void tellNotAdded(const ZORItemContainer *target, const QStringList &picks);
     // A file a disk refused in this transfer; `stops` when the transfer ends there.
     void noteRefusedAdd(const QString &source, const QString &why, bool stops);
+    // A failure no step of the file's add told of: the vault's disk full or
+    // gone; noted as stopping the transfer, and told.
+    void tellAddStopped(ZORItemContainer *container, const QString &source);
     // Since the wait for a file's job last ran the event loop.
     QElapsedTimer userEventsSeen;
     // How long that wait may leave the event loop alone for a small file's job.
@@ -1317,8 +1332,8 @@ private:
     bool completeFileAdd(FileAdd &add);
     // MainWindow::vaultType at the last Copy or Cut; none before the first of this run.
     int clipboardVaultType = -1;
-    // Test seam: when set, a drop calls it in place of the transfer of one
-    // dragged path ("encryptFile", "encryptDir", "decryptItem", "copyDir").
+    // Test seam: when set, a drop (and Add File(s)) calls it in place of the
+    // transfer of one path ("encryptFile", "encryptDir", "decryptItem", "copyDir").
     std::function<bool(const QString &operation, const QString &source, bool &ask)> dropSeam;
     // Files the user chose to delete from their vault during an extraction.
     QList<QPointer<ZORItem>> invalidItems;

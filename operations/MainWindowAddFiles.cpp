@@ -113,6 +113,7 @@ void MainWindow::beginTransfer()
     userEventsSeen.invalidate();
     transferFileSystemType = FileSystemTypeUnknown;
     addedSources.clear();
+    addedSourceSet.clear();
     refusedFileAdds.clear();
     leftOutSources.clear();
     addStoppedWhy.clear();
@@ -452,6 +453,7 @@ bool MainWindow::completeFileAdd(FileAdd &add)
     }
 
     addedSources.append(add.source);
+    addedSourceSet.insert(add.source);
     if (add.canceledNow && !isScreenLocked())
         showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
                     {okCaption()});
@@ -632,14 +634,7 @@ bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask
                 result = startFileAdd(folder, full, ask);
             } catch (...) {
                 finishFileAdd();
-                const int why = roomRefusal(folder);
-                noteRefusedAdd(full, refusalWords(why, vaultPlaceOf(folder)), true);
-                showMessage(QMessageBox::Information, windowTitle(),
-                            why == ENOSPC ? QCoreApplication::translate("MainWindowClass",
-                                                                        "The application can not add more files "
-                                                                        "because the vault's disk is full.")
-                                          : refusalWords(why, vaultPlaceOf(folder)),
-                            {okCaption()});
+                tellAddStopped(folder, full);
                 complete = false;
                 break;
             }
@@ -651,6 +646,81 @@ bool MainWindow::encryptDir(ZORItemContainer *container, QString path, bool &ask
     --encryptDirDepth;
     // A cancel during the folder's last file ends no loop above, and that file reports true.
     return complete && !progressDialog->isCanceled();
+}
+
+QVector<bool> MainWindow::encryptPaths(ZORItemContainer *container, const QStringList &paths, bool &ask, int &last,
+                                       const std::function<bool(const QString &path)> &failed)
+{
+    progressDialog->reset();
+    progressDialog->show();
+    progressDialog->setMainProgressVisible(!(paths.size() == 1 && !QFileInfo(paths.first()).isDir()));
+    // Each path is measured once, thousands of them behind the progress
+    // window; the remaining bytes shrink by its size.
+    QVector<quint64> sizes;
+    sizes.reserve(paths.size());
+    quint64 total = 0;
+    for (const QString &path : paths) {
+        sizes.append(getListFileSize({path}));
+        total += sizes.last();
+        LongWork::letWindowAnswer();
+    }
+    progressDialog->setTotalSize(total);
+    progressDialog->setRemainSize(total);
+
+    const auto stopped = [this] {
+        return progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown || isScreenLocked();
+    };
+    QVector<bool> wentIn(paths.size(), false);
+    // Files go as a folder's files do: each one's job runs while the next is
+    // prepared. Whether such a file went in is known once its job ended:
+    // these paths are settled when the next folder or the end comes.
+    QVector<int> unsettled;
+    const auto settle = [&] {
+        finishFileAdd();
+        for (int k : qAsConst(unsettled))
+            wentIn[k] = addedSourceSet.contains(paths.at(k));
+        unsettled.clear();
+    };
+    last = -1;
+    quint64 remaining = total;
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString &path = paths.at(i);
+        const bool isFolder = QFileInfo(path).isDir();
+        if (isFolder) {
+            settle();
+            if (stopped())
+                break;
+        }
+        last = i;
+        // A running file takes its own size off when it ends.
+        progressDialog->setRemainSize(remaining + (runningAdd ? runningAdd->sourceSize : 0));
+        if (!runningAdd) {
+            progressDialog->setCurItemSize(sizes.at(i));
+            progressDialog->setItemValue(0);
+        }
+        bool goOn = true;
+        try {
+            if (dropSeam) {
+                wentIn[i] =
+                    dropSeam(isFolder ? QStringLiteral("encryptDir") : QStringLiteral("encryptFile"), path, ask);
+            } else if (isFolder) {
+                wentIn[i] = encryptDir(container, path, ask, FileUtils::getFileName(path));
+            } else if (startFileAdd(container, path, ask)) {
+                unsettled.append(i);
+            }
+        } catch (...) {
+            // The files before say their own first.
+            settle();
+            wentIn[i] = false;
+            goOn = failed(path);
+        }
+        if (!goOn || stopped())
+            break;
+        remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
+    }
+    settle();
+    progressDialog->setMainValue(100);
+    return wentIn;
 }
 
 void MainWindow::on_actionAdd_Files_triggered()
@@ -692,98 +762,35 @@ void MainWindow::on_actionAdd_Files_triggered()
     const LongWork work;
     bool ask = true;
     transferRunning = true;
-    progressDialog->reset();
-    // Each path is measured once; the remaining bytes shrink by its size.
-    QVector<quint64> sizes;
-    sizes.reserve(picked.size());
-    quint64 total = 0;
-    for (const QString &path : qAsConst(picked)) {
-        sizes.append(getListFileSize({path}));
-        total += sizes.last();
-    }
-    progressDialog->setTotalSize(total);
-    progressDialog->show();
-    progressDialog->setMainProgressVisible(!(picked.size() == 1 && !QFileInfo(picked.first()).isDir()));
-
+    int last = -1;
+    QVector<bool> wentIn = encryptPaths(target, picked, ask, last, [this, target](const QString &path) {
+        tellAddStopped(target, path);
+        return true;
+    });
     // A folder whose visible files went in counts as added, though hidden
     // ones stayed out: its originals may go, the folder itself only if empty.
-    const auto partlyIn = [this](const QString &pick) {
-        if (!QFileInfo(pick).isDir() || cryptoErrorShown || accessDenyShown)
-            return false;
-        const QString prefix = pick.endsWith(QLatin1Char('/')) ? pick : pick + QLatin1Char('/');
-        return std::any_of(addedSources.cbegin(), addedSources.cend(),
-                           [&prefix](const QString &file) { return file.startsWith(prefix); });
-    };
-    QVector<bool> wentIn(picked.size(), false);
-    // Files chosen one by one go as a folder's files do: each one's job runs
-    // while the next is prepared. Whether such a file went in is known once
-    // its job ended: these picks are settled when the next folder or the end
-    // comes.
-    QVector<int> unsettled;
-    const auto settle = [&] {
-        finishFileAdd();
-        for (int k : qAsConst(unsettled))
-            wentIn[k] = addedSources.contains(picked.at(k));
-        unsettled.clear();
-    };
-    int last = -1;
-    quint64 remaining = total;
-    for (int i = 0; i < picked.size(); ++i) {
-        const QString &path = picked.at(i);
-        const bool isFolder = QFileInfo(path).isDir();
-        if (isFolder) {
-            settle();
-            if (progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown)
-                break;
+    if (!cryptoErrorShown && !accessDenyShown) {
+        for (int i = 0; i <= last; ++i) {
+            if (wentIn.at(i) || !QFileInfo(picked.at(i)).isDir())
+                continue;
+            const QString &pick = picked.at(i);
+            const QString prefix = pick.endsWith(QLatin1Char('/')) ? pick : pick + QLatin1Char('/');
+            wentIn[i] = std::any_of(addedSources.cbegin(), addedSources.cend(),
+                                    [&prefix](const QString &file) { return file.startsWith(prefix); });
         }
-        last = i;
-        // A running file takes its own size off when it ends.
-        progressDialog->setRemainSize(remaining + (runningAdd ? runningAdd->sourceSize : 0));
-        if (!runningAdd) {
-            progressDialog->setCurItemSize(sizes.at(i));
-            progressDialog->setItemValue(0);
-        }
-        const QString name = FileUtils::getFileName(path);
-        bool result = false;
-        try {
-            if (isFolder) {
-                result = encryptDir(target, path, ask, name);
-            } else {
-                result = startFileAdd(target, path, ask);
-                if (result)
-                    unsettled.append(i);
-            }
-        } catch (...) {
-            result = false;
-            // The file before says its own first.
-            settle();
-            const int why = roomRefusal(target);
-            noteRefusedAdd(path, refusalWords(why, vaultPlaceOf(target)), true);
-            showMessage(QMessageBox::Information, windowTitle(),
-                        why == ENOSPC ? QCoreApplication::translate("MainWindowClass",
-                                                                    "The application can not add more files because "
-                                                                    "the vault's disk is full.")
-                                      : refusalWords(why, vaultPlaceOf(target)),
-                        {okCaption()});
-        }
-        wentIn[i] = result || partlyIn(path);
-        if (progressDialog->isCanceled() || cryptoErrorShown || accessDenyShown)
-            break;
-        remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
     }
-    settle();
     const bool lastResult = last >= 0 && wentIn.at(last);
-    progressDialog->setMainValue(100);
 
     // What went in is on the drive before anything is asked, and the progress
-    // window is gone: a drive pulled, the lock or a kill while the question
-    // stands loses nothing.
-    progressDialog->close();
+    // window, which stands for the save and the views' refresh too, is gone:
+    // a drive pulled, the lock or a kill while the question stands loses
+    // nothing.
     const bool saved = commitChanges({target});
     if (saved) {
         updateView(target);
         syncDirView();
     }
+    progressDialog->close();
     tellNotAdded(target, picked);
 
     bool removeSources = false;
@@ -817,6 +824,19 @@ void MainWindow::noteRefusedAdd(const QString &source, const QString &why, bool 
     refusedFileAdds << qMakePair(source, why);
     if (stops && addStoppedWhy.isEmpty())
         addStoppedWhy = why;
+}
+
+void MainWindow::tellAddStopped(ZORItemContainer *container, const QString &source)
+{
+    const int why = roomRefusal(container);
+    const QString place = vaultPlaceOf(container);
+    noteRefusedAdd(source, refusalWords(why, place), true);
+    showMessage(QMessageBox::Information, windowTitle(),
+                why == ENOSPC
+                    ? QCoreApplication::translate(
+                          "MainWindowClass", "The application can not add more files because the vault's disk is full.")
+                    : refusalWords(why, place),
+                {okCaption()});
 }
 
 namespace
@@ -876,7 +896,7 @@ void MainWindow::tellNotAdded(const ZORItemContainer *target, const QStringList 
         // Those the stop kept out untried, but not those the user chose to
         // leave out or was told of one by one.
         if (why.isEmpty() && !addStoppedWhy.isEmpty() && !leftOutSources.contains(file.first) &&
-            !leftOutSources.contains(path) && !addedSources.contains(file.first) && !addedSources.contains(path))
+            !leftOutSources.contains(path) && !addedSourceSet.contains(file.first) && !addedSourceSet.contains(path))
             why = onComputer
                       ? (addStoppedWhy == refusalWords(ENOENT, place)
                              ? tr("Not tried: the vault's folder is gone.")
@@ -978,7 +998,7 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, OriginalWipes &w
         Removal removal{pick, {}, {}, {}};
         const QFileInfo pickInfo(pick);
         if (!pickInfo.isDir() || pickInfo.isSymLink()) {
-            if (addedSources.contains(pick))
+            if (addedSourceSet.contains(pick))
                 removal.files << pick;
             asked << removal.files;
             removals << removal;

@@ -302,6 +302,8 @@ void MainWindow::on_actionDecrypt_File_triggered()
         remaining = remaining > size ? remaining - size : 0;
     }
     progressDialog->setMainValue(100);
+    // The computer pane once, with what was written, before the progress window goes.
+    onLocalFileSystemChanged(target);
     // Nothing that follows shows over the progress window.
     progressDialog->close();
     // The files written reach the disk together, once, before the extraction

@@ -23,6 +23,7 @@ PayloadOwners *g_current = nullptr;
 // Old payloads of replaced items by the index file that is to name the new ones.
 QHash<QString, QStringList> g_afterSave;
 std::function<void(const QStringList &)> g_removalSeam;
+std::function<void()> g_pace;
 
 QString lastPart(const QString &path)
 {
@@ -149,6 +150,8 @@ QStringList PayloadOwners::removeUnnamed(const QStringList &payloadPaths)
         }
         if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
             kept.append(path);
+        if (g_pace)
+            g_pace();
     }
     if (kept.size() > 0)
         ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -189,9 +192,11 @@ void PayloadOwners::beforeSave(const QString &indexFile)
             for (const QString &name : qAsConst(names))
                 named.insert(lastPart(name));
         }
-        for (int i = due.size() - 1; i >= 0; --i)
-            if (named.contains(lastPart(due.at(i))))
-                due.removeAt(i);
+        QStringList unnamed;
+        for (const QString &payload : qAsConst(due))
+            if (!named.contains(lastPart(payload)))
+                unnamed.append(payload);
+        due = unnamed;
         if (due.isEmpty())
             g_afterSave.remove(key);
         else
@@ -205,8 +210,10 @@ void PayloadOwners::beforeSave(const QString &indexFile)
 
 void PayloadOwners::awaitSave(const QString &indexFile)
 {
+    const QStringList waiting = g_afterSave.value(QDir::cleanPath(indexFile));
+    const QSet<QString> known(waiting.cbegin(), waiting.cend());
     for (const QString &payload : PayloadRecord::unprovenRemovals(folderPart(folderPart(QDir::cleanPath(indexFile)))))
-        if (!g_afterSave.value(QDir::cleanPath(indexFile)).contains(payload))
+        if (!known.contains(payload))
             afterSave(indexFile, payload);
 }
 
@@ -247,6 +254,11 @@ void PayloadOwners::removeSaved(const QStringList &payloadPaths)
 void PayloadOwners::setRemovalSeam(std::function<void(const QStringList &)> seam)
 {
     g_removalSeam = std::move(seam);
+}
+
+void PayloadOwners::setPace(std::function<void()> pace)
+{
+    g_pace = std::move(pace);
 }
 
 void PayloadOwners::beforeRemoval(const QStringList &payloadPaths)

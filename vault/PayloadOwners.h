@@ -65,6 +65,9 @@ public:
     static void setRemovalSeam(std::function<void(const QStringList &payloadPaths)> seam);
     // Where the erasing of such payloads starts: runs the seam.
     static void beforeRemoval(const QStringList &payloadPaths);
+    // Called between the removals of many payloads (a command that replaced
+    // thousands of files), so that the window can answer meanwhile.
+    static void setPace(std::function<void()> pace);
 
     // The owners of the running erasure, if one is open; ZORFile asks it
     // before it erases a payload. Nested scopes share the outermost one.

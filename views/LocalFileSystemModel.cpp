@@ -1,10 +1,12 @@
 #include "LocalFileSystemModel.h"
 
+#include "LongWork.h"
 #include "ZORFileSystemModel.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileIconProvider>
 #include <QFileSystemWatcher>
 #include <QMimeDatabase>
@@ -15,6 +17,9 @@
 
 namespace
 {
+// How long a listing is waited for before the window may answer.
+const int AnswerSliceMs = 50;
+
 QString suffixOf(const QString &name)
 {
     const int dot = name.lastIndexOf(QLatin1Char('.'));
@@ -43,13 +48,29 @@ LocalFileSystemModel::~LocalFileSystemModel()
 
 void LocalFileSystemModel::on_directoryChanged(const QString &)
 {
-    refreshTimer->start();
+    // A command writing or removing many files here would have the folder
+    // listed again at every pass of its loop: it is listed once, at its end.
+    if (!LongWork::running()) {
+        refreshTimer->start();
+        return;
+    }
+    changedInWork = true;
+    if (listingAfterWork)
+        return;
+    listingAfterWork = true;
+    LongWork::whenIdle(this, [this] {
+        listingAfterWork = false;
+        // Unless a listing since has shown the change already.
+        if (changedInWork)
+            setRootPath(root);
+    });
 }
 
 void LocalFileSystemModel::setRootPath(QString path)
 {
     // This listing covers whatever a pending change report would list.
     refreshTimer->stop();
+    changedInWork = false;
     if (path != root) {
         if (!root.isEmpty() && watcher && watcher->directories().contains(root))
             watcher->removePath(root);
@@ -86,9 +107,12 @@ void LocalFileSystemModel::setRootPath(QString path)
                 apply(*result);
             }
         });
-    if (job && job->waitFor(LocalLook::deadlineMs())) {
-        applied = listing;
-        apply(*result);
+    if (job && waitAnswering(*job)) {
+        // Unless its own answer, or another folder's, came while the window answered.
+        if (folder == root && listing > applied) {
+            applied = listing;
+            apply(*result);
+        }
         return;
     }
     // Not answering: nothing shown until it does (the answer still comes here).
@@ -97,6 +121,23 @@ void LocalFileSystemModel::setRootPath(QString path)
     listed = false;
     notAnswering = true;
     endResetModel();
+}
+
+bool LocalFileSystemModel::waitAnswering(LocalLook::Job &job)
+{
+    // A folder of many thousand entries takes a while to list: inside long
+    // work, the window answers meanwhile.
+    QElapsedTimer waited;
+    waited.start();
+    const int deadline = LocalLook::deadlineMs();
+    for (;;) {
+        const int left = deadline - int(waited.elapsed());
+        if (job.waitFor(qBound(0, left, AnswerSliceMs)))
+            return true;
+        if (left <= AnswerSliceMs)
+            return false;
+        LongWork::letWindowAnswer();
+    }
 }
 
 void LocalFileSystemModel::apply(const LocalLook::Listing &listing)

@@ -18,7 +18,8 @@ class QTimer;
 // The computer pane's flat list of one local folder in five columns (name, type,
 // date created, date, size). An empty root path lists the computer's drives. The
 // folder is listed again whenever it changes on disk or a view sorts it; the
-// model is then reset whole.
+// model is then reset whole. Changes made while long work runs (LongWork) are
+// listed once, when it has ended.
 // The window's thread never asks the disk itself: the folder is listed on a
 // worker (waited for at most the look's deadline), and what a listing cannot
 // tell of an entry on another file system (a mount point) is learnt by a look
@@ -79,6 +80,8 @@ private:
         bool hasTime = false;
     };
 
+    // Waits for the listing at most the look's deadline; true once it ended.
+    bool waitAnswering(LocalLook::Job &job);
     void apply(const LocalLook::Listing &listing);
     static void learnInto(Row &row, const QFileInfo &info);
     void learn(const QString &name, const QFileInfo &info);
@@ -102,6 +105,9 @@ private:
     QPointer<QFileSystemWatcher> watcher;
     // Folds a burst of change reports into one listing per event-loop turn.
     QTimer *refreshTimer = nullptr;
+    // A change reported while long work ran, and the listing due at its end.
+    bool changedInWork = false;
+    bool listingAfterWork = false;
     // Icons by kind and suffix: the theme is asked once for each.
     mutable QHash<QString, QIcon> iconCache;
 };

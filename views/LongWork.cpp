@@ -2,9 +2,12 @@
 
 #include "PayloadRecord.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QWidget>
 
 #include <utility>
 
@@ -12,6 +15,9 @@ namespace
 {
 int g_depth = 0;
 bool g_lockCame = false;
+// How often a long step lets the window answer: well within what a user
+// takes for a window that hangs.
+const int AnswerEveryMs = 100;
 
 QList<QPair<QPointer<QObject>, std::function<void()>>> &pending()
 {
@@ -71,4 +77,24 @@ void LongWork::whenIdle(QObject *context, std::function<void()> action)
         return;
     }
     pending().append(qMakePair(QPointer<QObject>(context), std::move(action)));
+}
+
+void LongWork::letWindowAnswer()
+{
+    if (g_depth == 0)
+        return;
+    static QElapsedTimer answered;
+    if (answered.isValid() && !answered.hasExpired(AnswerEveryMs))
+        return;
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !isProgressWindow(modal))
+        return;
+    QCoreApplication::processEvents();
+    answered.start();
+}
+
+bool LongWork::isProgressWindow(const QWidget *window)
+{
+    return window->inherits("QProgressDialog") || window->inherits("ZORProgressDialog") ||
+           window->inherits("pwdprogressDialog") || window->inherits("PleaseWaitDialog");
 }

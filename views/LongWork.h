@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Long work is a loop that processes events while it runs: it waits for the
 // crypto worker, steps a progress window or asks about each of several items
 // (the transfers, paste and move, the drops, the deletion of many items, the
@@ -45,6 +47,15 @@ public:
     // Runs `action` now when no work runs, else once the outermost work has
     // returned; dropped when `context` is gone by then.
     static void whenIdle(QObject *context, std::function<void()> action);
+
+    // For a step of work that takes long without a pass of the event loop
+    // (a save, the removal of many files): lets the window paint and the
+    // work's progress window take a click, at most every tenth of a second,
+    // while work runs behind a modal progress window (which keeps the user's
+    // input from everything else). Does nothing otherwise.
+    static void letWindowAnswer();
+    // The windows that show long work going on; they do not wait for the user.
+    static bool isProgressWindow(const QWidget *window);
 
 private:
     // Given back after the actions of whenIdle.

@@ -6,6 +6,7 @@
 #include "FileUtils.h"
 #include "FormMirror.h"
 #include "IdlePause.h"
+#include "LongWork.h"
 #include "MacUtils.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
@@ -20,6 +21,7 @@
 #include "ZORListView.h"
 #include "ZORLogger.h"
 #include "ZORPluginManager.h"
+#include "ZORProgressDialog.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
 #include "ZORTreeView.h"
@@ -419,12 +421,15 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
                                  try {
                                      // What the save stops naming is in the record before it.
                                      PayloadOwners::beforeSave(vault->getVaultIdxFileName());
+                                     LongWork::letWindowAnswer();
                                      vault->save();
                                  } catch (const ZORException &) {
                                      failedError = errors.error();
                                      throw;
                                  }
                              });
+        // A save of many items takes a while: the window answers between them.
+        LongWork::letWindowAnswer();
         if (written) {
             writtenFolders.append(vault->GetFullPhysicalPath());
             writtenIndexes.append(vault->getVaultIdxFileName());
@@ -526,8 +531,11 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
     // What the command recorded of its payloads there is named now, or
     // removed; a folder with an index that failed keeps its record for the
     // sweep.
-    for (const QString &folder : qAsConst(writtenFolders))
+    for (const QString &folder : qAsConst(writtenFolders)) {
+        LongWork::letWindowAnswer();
         PayloadRecord::saved(folder);
+    }
+    LongWork::letWindowAnswer();
     if (shownGone) {
         clearVaultSelections();
         updateView(nearestContainer(shown->GetFullDisplayPath()));
@@ -537,6 +545,7 @@ void MainWindow::onFileSystemChanged(const QList<ZORItemContainer *> &containers
         clearSearchIndex();
         buildSearchIndex(root);
     });
+    LongWork::letWindowAnswer();
     // The folder tree keeps each container's rows until its next reset.
     resetDirView();
     syncDirView();
@@ -556,6 +565,9 @@ bool MainWindow::commitChanges(const QList<ZORItemContainer *> &changed)
     } catch (const ZORException &e) {
         // The box runs an event loop: no row may show an item the command freed.
         updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
+        // Nor does it show over the progress window of the command's work, which is over.
+        if (progressDialog && progressDialog->isVisible())
+            progressDialog->close();
         showMessage(QMessageBox::Warning, windowTitle(), e.message(),
                     {QCoreApplication::translate("MainWindowClass", "OK")});
         return false;

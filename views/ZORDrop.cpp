@@ -261,7 +261,6 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
         event->ignore();
         return;
     }
-    const QList<QUrl> urls = mime->urls();
     const QList<ZORItem *> dragged = items ? draggedItems(mime) : QList<ZORItem *>();
     // Those the drag named that are gone by the drop, named after it.
     QStringList gone;
@@ -280,8 +279,6 @@ void ZORDrop::vaultDrop(QWidget *view, MainWindow *window, QDropEvent *event, ZO
     for (const QString &text : qAsConst(gone))
         if (!window->isScreenLocked())
             warn(window, view, text);
-    for (const QUrl &url : urls)
-        window->onLocalFileSystemChanged(url.toString());
     // The drag source never removes anything: the drop did what a move asks.
     event->setDropAction(event->proposedAction());
     event->accept();
@@ -331,9 +328,6 @@ void ZORDrop::transferInto(QWidget *view, MainWindow *window, ZORItemContainer *
                 window->commitItemTransfer(targetGuard, sources, leftPayloads);
             else
                 window->forgetCommandMoves();
-            // Once what went in is saved: the files a disk kept out, and why.
-            if (!items)
-                window->tellNotAdded(targetGuard, paths);
             attempt(window, [window, &targetGuard] {
                 ZORItemContainer *shown = ZORFileSystemModel::getInstance(window)->getRootItem();
                 if (!shown)
@@ -342,6 +336,13 @@ void ZORDrop::transferInto(QWidget *view, MainWindow *window, ZORItemContainer *
             });
             if (sync == SyncDirView::BeforeUnblock)
                 attempt(window, [window] { window->syncDirView(); });
+            // The computer pane once for the whole drop, however many files it held.
+            window->onLocalFileSystemChanged(QString());
+            // The progress window stood for all of it; nothing that follows shows over it.
+            window->progressDialog->close();
+            // Once what went in is saved: the files a disk kept out, and why.
+            if (!items)
+                window->tellNotAdded(targetGuard, paths);
         });
 }
 
@@ -366,9 +367,9 @@ void ZORDrop::runTransfer(MainWindow *window, const std::function<void()> &trans
     } catch (const ZORException &e) {
         warn(window, window, e.message());
     }
-    closeProgress.run();
     if (beforeUnblock)
         beforeUnblock();
+    closeProgress.run();
     unblock.run();
 }
 
@@ -382,74 +383,41 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
 
     ZORProgressDialog *progress = window->progressDialog;
     window->beginTransfer();
-    // Each path is measured once; the remaining bytes shrink by its size.
-    QVector<quint64> sizes;
-    sizes.reserve(paths.size());
-    quint64 total = 0;
-    for (const QString &path : qAsConst(paths)) {
-        sizes.append(window->getListFileSize({path}));
-        total += sizes.last();
-    }
-    progress->reset();
-    progress->show();
-    progress->setTotalSize(total);
-    progress->setRemainSize(total);
-    progress->setMainProgressVisible(!(paths.size() == 1 && !QFileInfo(paths.first()).isDir()));
-
     bool ask = true;
-    bool lastAdded = false;
-    QStringList added;
-    quint64 remaining = total;
-    for (int i = 0; i < paths.size(); ++i) {
-        QCoreApplication::processEvents();
-        if (progress->isCanceled() || window->cryptoErrorShown || window->accessDenyShown || window->isScreenLocked())
-            break;
-        QString path = paths.at(i);
-        const bool folder = QFileInfo(path).isDir();
-        progress->setRemainSize(remaining);
-        progress->setCurItemSize(sizes.at(i));
-        progress->setItemValue(0);
-        const QString name = FileUtils::getFileName(path);
+    int last = -1;
+    // As Add File(s) adds them; a failure no step told of ends the drop.
+    const QVector<bool> wentIn = window->encryptPaths(target, paths, ask, last, [window](const QString &) {
         try {
-            if (window->dropSeam) {
-                lastAdded =
-                    window->dropSeam(folder ? QStringLiteral("encryptDir") : QStringLiteral("encryptFile"), path, ask);
-            } else if (folder) {
-                lastAdded = window->encryptDir(target, path, ask, name);
-            } else {
-                if (!path.startsWith(QLatin1Char('/')))
-                    path.prepend(QLatin1Char('/'));
-                lastAdded = window->encryptFile(target, path, ask, name);
-            }
+            throw;
         } catch (const ZORException &e) {
-            lastAdded = false;
             window->showMessage(QMessageBox::Warning, window->windowTitle(), e.message(),
                                 {QCoreApplication::translate("MainWindowClass", "OK")});
-            break;
         } catch (...) {
-            lastAdded = false;
             window->showMessage(
                 QMessageBox::Information, window->windowTitle(),
                 QCoreApplication::translate("MainWindowClass",
                                             "The application can not add more files because the vault's disk is full."),
                 {QCoreApplication::translate("MainWindowClass", "OK")});
-            break;
         }
-        if (lastAdded)
+        return false;
+    });
+    const bool lastAdded = last >= 0 && wentIn.at(last);
+    QStringList added;
+    for (int i = 0; i <= last; ++i)
+        if (wentIn.at(i))
             added.append(paths.at(i));
-        remaining = remaining > sizes.at(i) ? remaining - sizes.at(i) : 0;
-    }
-    progress->setMainValue(100);
-    progress->close();
 
     // Asked once, and only when the last path went in and nothing stopped the
     // drop; then only what went in goes, below folders file by file.
     // The index that names their payloads is written (which brings the
     // payloads to disk first) before the question: a drive pulled, the lock
     // or a kill while it stands loses nothing, and the originals go only then.
-    if (move && lastAdded && !progress->isCanceled() && !window->isScreenLocked() && window->commitChanges({target}) &&
-        !window->isScreenLocked() && window->confirmFileDelete() && !window->isScreenLocked())
-        window->removeAddedSources(added);
+    // Otherwise the progress window stays until the drop's finish is done.
+    if (move && lastAdded && !progress->isCanceled() && !window->isScreenLocked() && window->commitChanges({target})) {
+        progress->close();
+        if (!window->isScreenLocked() && window->confirmFileDelete() && !window->isScreenLocked())
+            window->removeAddedSources(added);
+    }
     QCoreApplication::processEvents();
 }
 
@@ -535,14 +503,13 @@ int ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *t
         // Nothing is written here: the drop's finish writes the target's index
         // first, then those the items left, and only then removes their old
         // payloads, so that no item is ever missing from both.
+        // The views show the items where they are once, at the drop's end.
         // Why the tree or the disk refused it, in the user's words.
         QString why;
-        if (window->transferItem(item, target, move, sources, leftPayloads, &why)) {
+        if (window->transferItem(item, target, move, sources, leftPayloads, &why))
             ++went;
-            window->updateView(shown ? shown.data() : target);
-        } else {
+        else
             warn(window, view, failedText(move, path, targetPath, why));
-        }
     }
     dialog.setValue(count);
     QCoreApplication::processEvents();
@@ -628,7 +595,6 @@ void ZORDrop::localDrop(MainWindow *window, QDropEvent *event, const QString &fo
     });
 
     event->acceptProposedAction();
-    window->onLocalFileSystemChanged(folder);
     if (policy == LocalPolicy::Details || !items) {
         try {
             window->syncDirView();
@@ -715,6 +681,8 @@ void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QLis
     progress->setItemValue(100);
     progress->setMainValue(100);
     QCoreApplication::processEvents();
+    // The computer pane once, before the progress window goes.
+    window->onLocalFileSystemChanged(folder);
     progress->close();
 
     const bool synced = syncExtracted(window, folder);
@@ -820,12 +788,12 @@ void ZORDrop::localToLocal(MainWindow *window, const QString &folder, const QStr
                     progress->show();
             }
         }
-        if (policy == LocalPolicy::FolderTree)
-            window->onLocalFileSystemChanged(folder);
     }
     progress->setItemValue(100);
     progress->setMainValue(100);
     QCoreApplication::processEvents();
+    // The computer pane once, before the progress window goes.
+    window->onLocalFileSystemChanged(folder);
     progress->close();
     // What the drive or a vault kept from being written over, and why.
     const QStringList kept = window->leftInPlace;

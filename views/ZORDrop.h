@@ -103,9 +103,10 @@ public:
 
 private:
     // Runs a transfer with the window's busy flag set and its cancel flag
-    // cleared; afterwards, however it ended, the progress dialog is closed,
-    // `beforeUnblock` runs, the busy flag is cleared and a lock that came
-    // meanwhile is finished.
+    // cleared; afterwards, however it ended, `beforeUnblock` runs (the
+    // progress dialog still shows unless it closed it), the progress dialog
+    // is closed, the busy flag is cleared and a lock that came meanwhile is
+    // finished.
     static void runTransfer(MainWindow *window, const std::function<void()> &transfer,
                             const std::function<void()> &beforeUnblock = {});
     static void hover(QAbstractItemView *view, const QModelIndex &index);

@@ -41,16 +41,9 @@
 
 namespace
 {
-// The windows that show long work going on; they do not wait for the user.
-bool isProgressWindow(const QWidget *window)
-{
-    return window->inherits("QProgressDialog") || window->inherits("ZORProgressDialog") ||
-           window->inherits("pwdprogressDialog") || window->inherits("PleaseWaitDialog");
-}
-
 bool waitsForUser(const QWidget *window)
 {
-    return window->isWindow() && window->isModal() && !isProgressWindow(window);
+    return window->isWindow() && window->isModal() && !LongWork::isProgressWindow(window);
 }
 } // namespace
 
@@ -223,7 +216,7 @@ void MainWindow::closeWindowsForLock()
             continue;
         // Hidden, not ended: its work is still on the stack, and shows it again
         // after a login if it still runs then.
-        if (LongWork::running() && isProgressWindow(window)) {
+        if (LongWork::running() && LongWork::isProgressWindow(window)) {
             window->hide();
             if (!progressHiddenByLock.contains(window))
                 progressHiddenByLock << window;
@@ -245,7 +238,7 @@ void MainWindow::stopRunningWork()
     QList<QPointer<QWidget>> windows;
     const auto topLevels = QApplication::topLevelWidgets();
     for (QWidget *window : topLevels)
-        if (window->isVisible() && isProgressWindow(window))
+        if (window->isVisible() && LongWork::isProgressWindow(window))
             windows << window;
     for (const QPointer<QWidget> &window : qAsConst(windows)) {
         if (!window || window->metaObject()->indexOfSlot("cancel()") < 0)

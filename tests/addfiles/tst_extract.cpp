@@ -1,6 +1,7 @@
 #include "DamagedArchive.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
+#include "LocalFileSystemModel.h"
 #include "LocalGuard.h"
 #include "LoginSession.h"
 #include "MenuChoice.h"
@@ -29,6 +30,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -875,6 +877,41 @@ private slots:
         disconnect(hook);
         QCOMPARE(driver.seen().size(), 1);
         QCOMPARE(tree(out), QStringList{"1.bin"});
+    }
+
+    // Many files extracted into the folder the computer pane lists: the pane
+    // is listed once for the command, behind its progress window, not once
+    // per file written, and shows them all.
+    void paneListedOnce()
+    {
+        QVERIFY(vault());
+        auto *many = vault()->addFolder(QStringLiteral("many"));
+        QStringList names;
+        for (int i = 0; i < 12; ++i) {
+            names << QStringLiteral("m%1.txt").arg(i);
+            add(many, names.last(), "m");
+        }
+        select(many, names);
+        const QString out = target();
+        LocalFileSystemModel *pane = MainWindowTestAccess::localFileModel(w());
+        pane->setRootPath(out);
+        QSignalSpy listed(pane, &QAbstractItemModel::modelReset);
+        // The first listing is the command's own.
+        bool behindProgress = false;
+        const auto hook = connect(pane, &QAbstractItemModel::modelReset, this, [&] {
+            if (listed.count() == 1)
+                behindProgress = dialog()->isVisible();
+        });
+        ModalDriver driver;
+        driver.ignoreClass("ZORProgressDialog");
+        driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFolder(d, out); });
+        driver.expectClass("QMessageBox").click("OK");
+        ui()->actionDecrypt_File->trigger();
+        disconnect(hook);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(listed.count() >= 1 && listed.count() <= 2, qPrintable(QString::number(listed.count())));
+        QVERIFY(behindProgress);
+        QCOMPARE(pane->rowCount(), names.size());
     }
 
     // A lock during the extraction shows the login page at once; the

@@ -559,6 +559,20 @@ private slots:
         QVERIFY(QFileInfo::exists(one));
         QVERIFY(!QFileInfo::exists(two));
         QCOMPARE(readAll(to + QStringLiteral("/two.txt")), QByteArray("two"));
+
+        // Many files into the folder the pane lists: listed once for the
+        // drop, not once per file, with all of them.
+        QStringList many;
+        for (int i = 0; i < 12; ++i)
+            many << write(from + QStringLiteral("/many %1.txt").arg(i), "many");
+        const QString into = folder();
+        QVERIFY(waitForTreeRow(into));
+        listed()->setRootPath(into);
+        QSignalSpy relisted(listed(), &QAbstractItemModel::modelReset);
+        std::unique_ptr<QMimeData> files(urlData(many));
+        QVERIFY(dropOn(ui()->fsDirView, treePoint(into), files.get()).accepted);
+        QVERIFY2(relisted.count() >= 1 && relisted.count() <= 2, qPrintable(QString::number(relisted.count())));
+        QCOMPARE(listed()->rowCount(), many.size());
     }
 
     // A folder of the computer that is a link (a Downloads on another disk)

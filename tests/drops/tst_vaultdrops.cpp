@@ -1,5 +1,7 @@
 #include "DriveFile.h"
 #include "DropEvents.h"
+#include "EventLoopGaps.h"
+#include "FatImage.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
 #include "ItemsProgressDialog.h"
@@ -11,6 +13,7 @@
 #include "VaultMoves.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
+#include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORFile.h"
 #include "ZORFileSystemModel.h"
@@ -34,9 +37,10 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QMouseEvent>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -77,13 +81,20 @@ private:
     // The session: "A" (AES-256) with Docs (Sub, d.txt), Docs2, f1.txt and
     // f2.txt; "Other" (ZOR512) with In/o.txt; "Closed" not loaded; "Gone"
     // whose folder is missing; the cloud vault "Remote" with folder CF.
-    bool start()
+    // With `disk`, the drive is a disk of that kind (FatImage::Kind), which
+    // the window leaves before the test function ends.
+    bool start(std::unique_ptr<FatImage> *disk = nullptr, FatImage::Kind kind = FatImage::Fat)
     {
         if (m_session)
             return true;
         m_session = std::make_unique<LoginSession>();
         m_session->options.vaults = {{QStringLiteral("A"), {QStringLiteral("Docs"), QStringLiteral("Docs2")}, 2},
                                      {QStringLiteral("Other"), {QStringLiteral("In")}, 3}};
+        if (disk) {
+            *disk = std::make_unique<FatImage>(kind, m_session->drives.mountPath(QStringLiteral("LOGIN0001")));
+            if (!(*disk)->isMounted())
+                return false;
+        }
         if (!m_session->start())
             return false;
         MainWindowTestAccess::setDoNotShowHowTo(w(), true);
@@ -128,6 +139,45 @@ private:
         const QString path = m_temp.filePath(QStringLiteral("src") + QString::number(++m_folders));
         QDir().mkpath(path);
         return path;
+    }
+
+    // The names the computer pane lists, and those its folder holds.
+    QStringList paneNames() const
+    {
+        const LocalFileSystemModel *pane = MainWindowTestAccess::localFileModel(w());
+        QStringList names;
+        for (int row = 0; row < pane->rowCount(); ++row)
+            names << pane->index(row, 0).data().toString();
+        names.sort();
+        return names;
+    }
+    static QStringList namesIn(const QString &folder)
+    {
+        QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    }
+    // `count` files of a new folder of the computer, each holding its number,
+    // named by `pattern` with the number `digits` wide; the vault pane shows
+    // "A/Docs2" and the computer pane the new folder.
+    QStringList numberedFiles(const QString &pattern, int count, int digits)
+    {
+        const QString from = folder();
+        QStringList paths;
+        for (int i = 0; i < count; ++i)
+            paths << write(from + QLatin1Char('/') + pattern.arg(i, digits, 10, QLatin1Char('0')),
+                           QByteArray::number(i));
+        w()->updateView(containerAt(QStringLiteral("A/Docs2")));
+        MainWindowTestAccess::localFileModel(w())->setRootPath(from);
+        return paths;
+    }
+
+    // The encrypted files in the folder of the vaults of the drive.
+    static int payloadCount()
+    {
+        return QDir(LoginSession::vault(QStringLiteral("A"))->GetFullPhysicalPath())
+            .entryList({QStringLiteral("*.dat")}, QDir::Files)
+            .size();
     }
 
     QAbstractItemView *view(const QString &name) const
@@ -212,13 +262,7 @@ private:
             dropped = true;
             return Qt::MoveAction;
         });
-        const QPoint start = details->visualRect(row).center();
-        QTest::mousePress(details->viewport(), Qt::LeftButton, Qt::NoModifier, start);
-        const QPoint end = start + QPoint(0, 40);
-        QMouseEvent move(QEvent::MouseMove, end, details->viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(details->viewport(), &move);
-        QTest::mouseRelease(details->viewport(), Qt::LeftButton, Qt::NoModifier, end);
+        dragFrom(details, details->visualRect(row).center());
         ZORView::setDragRunner({});
         ZORView::removePendingDragFolders();
         QVERIFY(dropped);
@@ -227,8 +271,60 @@ private:
         QCOMPARE(boxes, told);
     }
 
+    // A vault on a FAT or exFAT drive, and files whose names differ only in
+    // case dropped on it: the second of each pair replaces the first ("Yes
+    // to All"), which keeps its name; the old encrypted files go, one per
+    // pair, and the index names what the vault holds.
+    void caseNamesakes(FatImage::Kind kind)
+    {
+        std::unique_ptr<FatImage> disk;
+        // The window goes before the disk under the drive.
+        const auto closeFirst = qScopeGuard([this] {
+            if (m_session)
+                m_session->w.reset();
+        });
+        if (!start(&disk, kind)) {
+            if (disk && !disk->isMounted())
+                QSKIP(qPrintable(disk->why()));
+            QFAIL("the session did not start");
+        }
+        // A few: the FUSE driver of FAT takes no more than a dozen new names in a folder.
+        const int pairs = 3;
+        const QString upper = folder();
+        const QString lower = folder();
+        QStringList paths;
+        for (int i = 0; i < pairs; ++i)
+            paths << write(upper + QStringLiteral("/Photo %1.JPG").arg(i), "upper " + QByteArray::number(i));
+        for (int i = 0; i < pairs; ++i)
+            paths << write(lower + QStringLiteral("/photo %1.jpg").arg(i), "lower " + QByteArray::number(i));
+        auto *docs2 = containerAt(QStringLiteral("A/Docs2"));
+        w()->updateView(docs2);
+        QAbstractItemView *v = view(QStringLiteral("treeView"));
+        const int payloadsBefore = payloadCount();
+        std::unique_ptr<QMimeData> mime(urlData(paths));
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("Yes to All"));
+        dropOn(v, v->viewport()->rect().center(), mime.get());
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(docs2->getItemCount(), pairs);
+        for (int i = 0; i < pairs; ++i) {
+            const ZORItem *item = docs2->getItem(QStringLiteral("photo %1.jpg").arg(i));
+            QVERIFY(item);
+            QCOMPARE(item->GetDisplayName(), QStringLiteral("Photo %1.JPG").arg(i));
+            QCOMPARE(plainOf(item), "lower " + QByteArray::number(i));
+        }
+        QVERIFY(indexHas(QStringLiteral("Docs2/Photo 0.JPG")));
+        QCOMPARE(payloadCount(), payloadsBefore + pairs);
+    }
+
 private slots:
-    void init() { QVERIFY(start()); }
+    void init()
+    {
+        // These start on a disk of their own.
+        if (!QLatin1String(QTest::currentTestFunction()).startsWith(QLatin1String("caseNamesakesOn")))
+            QVERIFY(start());
+    }
 
     // Where a drag may go, and with which action; hovering selects the row.
     void dragOver_data()
@@ -430,7 +526,9 @@ private slots:
     }
 
     // Local files into a vault: the progress dialog's mode, the items, the
-    // sources left in place without Shift; the finish of the event.
+    // sources left in place without Shift; the finish of the event; the
+    // computer pane listed once for the drop, not once per file, showing the
+    // folder as it is.
     void localToVault_data()
     {
         QTest::addColumn<QStringList>("names"); // a name ending in "/" is a folder holding one file
@@ -438,6 +536,10 @@ private slots:
         QTest::newRow("one file") << QStringList{"one.txt"} << false;
         QTest::newRow("one folder") << QStringList{"Pack/"} << true;
         QTest::newRow("two files") << QStringList{"x.txt", "y.txt"} << true;
+        QStringList many;
+        for (int i = 0; i < 12; ++i)
+            many << QStringLiteral("photo %1.jpg").arg(i);
+        QTest::newRow("twelve files") << many << true;
     }
     void localToVault()
     {
@@ -458,7 +560,11 @@ private slots:
         }
         ZORProgressDialog *progress = MainWindowTestAccess::progressDialog(w());
         progress->setMainProgressVisible(!mainVisible);
-        QSignalSpy listed(MainWindowTestAccess::localFileModel(w()), &QAbstractItemModel::modelReset);
+        LocalFileSystemModel *pane = MainWindowTestAccess::localFileModel(w());
+        pane->setRootPath(from);
+        // A file the pane has not seen yet: the drop's listing shows it.
+        write(from + QStringLiteral("/later.txt"), "later");
+        QSignalSpy listed(pane, &QAbstractItemModel::modelReset);
         std::unique_ptr<QMimeData> mime(urlData(paths));
         ModalDriver driver;
         driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
@@ -468,7 +574,9 @@ private slots:
         QCOMPARE(progress->isMainProgressVisible(), mainVisible);
         QVERIFY(!progress->isVisible());
         QVERIFY(!MainWindowTestAccess::transferRunning(w()));
-        QCOMPARE(listed.count(), paths.size());
+        QVERIFY2(listed.count() >= 1 && listed.count() <= 2, qPrintable(QString::number(listed.count())));
+        QCOMPARE(paneNames(), namesIn(from));
+        QVERIFY(paneNames().contains(QStringLiteral("later.txt")));
         for (const QString &name : names) {
             const QString plain = name.endsWith(QLatin1Char('/')) ? name.chopped(1) : name;
             ZORItem *item = docs2->getItem(plain);
@@ -484,6 +592,161 @@ private slots:
         const QString first = names.first();
         QVERIFY(indexHas(QStringLiteral("Docs2/") + (first.endsWith('/') ? first.chopped(1) : first)));
     }
+
+    // Thousands of files of one folder, then the same again over their
+    // namesakes with "Yes to All": all of them go in and the replaced ones'
+    // old encrypted files go; the computer pane is listed once, with the
+    // index saved and the progress window still showing; the window answers
+    // throughout. The bound is far above what the drop takes between two
+    // turns of the event loop, even sanitized on a busy machine, and far
+    // below the minutes a listing per file cost (the benchmark holds the
+    // strict figure).
+    void manyFiles()
+    {
+        const int count = 2000;
+        const qint64 boundMs = 2000;
+        const QStringList paths = numberedFiles(QStringLiteral("photo %1.jpg"), count, 4);
+        auto *docs2 = containerAt(QStringLiteral("A/Docs2"));
+        QAbstractItemView *v = view(QStringLiteral("treeView"));
+        LocalFileSystemModel *pane = MainWindowTestAccess::localFileModel(w());
+        ZORProgressDialog *progress = MainWindowTestAccess::progressDialog(w());
+        const QString lastName = QFileInfo(paths.last()).fileName();
+        int payloads = 0;
+        for (const bool namesakes : {false, true}) {
+            bool behindProgress = false;
+            bool saved = false;
+            QSignalSpy listed(pane, &QAbstractItemModel::modelReset);
+            const QMetaObject::Connection seen = connect(pane, &QAbstractItemModel::modelReset, this, [&] {
+                behindProgress = progress->isVisible();
+                saved = indexHas(QStringLiteral("Docs2/") + lastName);
+            });
+            std::unique_ptr<QMimeData> mime(urlData(paths));
+            ModalDriver driver;
+            driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+            if (namesakes)
+                driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("Yes to All"));
+            EventLoopGaps gaps;
+            gaps.start();
+            dropOn(v, v->viewport()->rect().center(), mime.get());
+            const qint64 longest = gaps.stop();
+            disconnect(seen);
+            QCOMPARE(driver.pending(), 0);
+            QCOMPARE(docs2->getItemCount(), count);
+            QCOMPARE(plainOf(docs2->getItem(lastName)), QByteArray::number(count - 1));
+            QCOMPARE(listed.count(), 1);
+            QVERIFY(behindProgress);
+            QVERIFY(saved);
+            QVERIFY(!progress->isVisible());
+            QVERIFY2(longest < boundMs, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longest)));
+            qInfo("%s: the window answered at least every %lld ms", namesakes ? "namesakes" : "new", longest);
+            // Each replaced file's old encrypted file is gone.
+            if (namesakes)
+                QCOMPARE(payloadCount(), payloads);
+            payloads = payloadCount();
+        }
+    }
+
+    // Files of several folders of the computer, the pane showing one of them
+    // or another folder, with and without Shift: all go in, and the pane,
+    // listed once, shows its folder as it is after the drop.
+    void severalFolders_data()
+    {
+        QTest::addColumn<int>("shown"); // the folder the pane lists: 0 or 1 a source folder, 2 another
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("a source folder shown") << 0 << false;
+        QTest::newRow("a source folder shown, moved") << 0 << true;
+        QTest::newRow("another folder shown, moved") << 2 << true;
+    }
+    void severalFolders()
+    {
+        QFETCH(int, shown);
+        QFETCH(bool, shift);
+        const QStringList folders{folder(), folder(), folder()};
+        QStringList paths;
+        for (int f = 0; f < 2; ++f)
+            for (int i = 0; i < 6; ++i)
+                paths << write(folders.at(f) + QStringLiteral("/f%1 file %2.txt").arg(f).arg(i), "content");
+        const QString stays = write(folders.at(0) + QStringLiteral("/stays.txt"), "stays");
+        write(folders.at(2) + QStringLiteral("/elsewhere.txt"), "elsewhere");
+        // A folder of the vault for each row.
+        ZORFolder *docs2 = containerAt(QStringLiteral("A/Docs2"))->addFolder(QFileInfo(folders.at(0)).fileName());
+        w()->updateView(docs2);
+        QAbstractItemView *v = view(QStringLiteral("treeView"));
+        LocalFileSystemModel *pane = MainWindowTestAccess::localFileModel(w());
+        pane->setRootPath(folders.at(shown));
+        const QStringList before = paneNames();
+        QSignalSpy listed(pane, &QAbstractItemModel::modelReset);
+        std::unique_ptr<QMimeData> mime(urlData(paths));
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+        if (shift)
+            driver.expectClass(QStringLiteral("ConfirmFileDeleteDialog")).run(answerConfirm("Yes"));
+        dropOn(v, v->viewport()->rect().center(), mime.get(), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(docs2->getItemCount(), paths.size());
+        for (const QString &path : qAsConst(paths))
+            QCOMPARE(QFileInfo::exists(path), !shift);
+        QVERIFY(QFileInfo::exists(stays));
+        // What a listing at the drop's end shows, once; the removed files'
+        // reports come after it, at most once more.
+        QVERIFY2(listed.count() >= 1 && listed.count() <= 2, qPrintable(QString::number(listed.count())));
+        QCOMPARE(paneNames(), namesIn(folders.at(shown)));
+        if (shift && shown == 0)
+            QCOMPARE(paneNames(), QStringList{"stays.txt"});
+        else
+            QCOMPARE(paneNames(), before);
+    }
+
+    // Cancel pressed half way through a drop of many files: what went in
+    // before stays, named by the saved index, and nothing else; nothing is
+    // left behind on the drive, and the pane is listed once.
+    void cancelledHalfWay()
+    {
+        const int count = 200;
+        const QStringList paths = numberedFiles(QStringLiteral("part %1.txt"), count, 3);
+        auto *docs2 = containerAt(QStringLiteral("A/Docs2"));
+        QAbstractItemView *v = view(QStringLiteral("treeView"));
+        LocalFileSystemModel *pane = MainWindowTestAccess::localFileModel(w());
+        ZORProgressDialog *progress = MainWindowTestAccess::progressDialog(w());
+        const int payloadsBefore = payloadCount();
+        int ended = 0;
+        const QMetaObject::Connection clicker =
+            connect(MainWindowTestAccess::cryptoThread(w()), &ZORCryptoThread::jobFinished, this, [&] {
+                if (++ended == count / 2)
+                    QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+            });
+        QSignalSpy listed(pane, &QAbstractItemModel::modelReset);
+        std::unique_ptr<QMimeData> mime(urlData(paths));
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+        dropOn(v, v->viewport()->rect().center(), mime.get());
+        disconnect(clicker);
+        QCOMPARE(driver.texts(), QStringList{"The copy operation was cancelled by the user"});
+        const int added = docs2->getItemCount();
+        QVERIFY2(added >= count / 2 - 1 && added < count, qPrintable(QString::number(added)));
+        for (int i = 0; i < added; ++i) {
+            const ZORItem *item = docs2->getItemAt(i);
+            QCOMPARE(plainOf(item), QByteArray::number(item->GetDisplayName().mid(5, 3).toInt()));
+        }
+        // The index on the drive names exactly those.
+        ZORVault copy(nullptr, QStringLiteral("A"), LoginSession::vault(QStringLiteral("A"))->GetPhysicalName(),
+                      m_session->serial);
+        copy.setVaultType(ZOREncryptionAES256);
+        copy.load();
+        QCOMPARE(childNames(docs2), childNames(dynamic_cast<const ZORItemContainer *>(
+                                        static_cast<const ZORItemContainer &>(copy).getItem(QStringLiteral("Docs2")))));
+        copy.removeAll();
+        QCOMPARE(payloadCount(), payloadsBefore + added);
+        QVERIFY(!progress->isVisible());
+        QVERIFY(!MainWindowTestAccess::transferRunning(w()));
+        QVERIFY2(listed.count() >= 1 && listed.count() <= 2, qPrintable(QString::number(listed.count())));
+        for (const QString &path : qAsConst(paths))
+            QVERIFY(QFileInfo::exists(path));
+    }
+
+    void caseNamesakesOnFat() { caseNamesakes(FatImage::Fat); }
+    void caseNamesakesOnExfat() { caseNamesakes(FatImage::ExFat); }
 
     // With Shift: one confirmation when the last path went in, and only what
     // went in goes; a partly added folder stays whole.

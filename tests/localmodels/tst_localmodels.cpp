@@ -2,6 +2,7 @@
 #include "LocalDirTreeModel.h"
 #include "LocalFileSystemModel.h"
 #include "LocalLook.h"
+#include "LongWork.h"
 #include "MapTranslator.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,7 @@ private slots:
     void sorting_data();
     void sorting();
     void followsChangesOnDisk();
+    void changesDuringWorkListedOnce();
     void indexesOutsideTheEntries();
     void headersAndTranslation();
     void dirTreeModel();
@@ -273,6 +275,41 @@ void TestLocalModels::followsChangesOnDisk()
         writeFile(path("dir/f%1").arg(i, 3, 10, QLatin1Char('0')), 1);
     QTRY_COMPARE(model.rowCount(), 301);
     QCOMPARE(names(model).last(), QStringLiteral("f299"));
+}
+
+// A command writing many files into the listed folder (an extraction) has
+// it listed once, when the command has ended, not at every pass of its loop;
+// a listing the command makes itself settles what was reported before it.
+void TestLocalModels::changesDuringWorkListedOnce()
+{
+    QVERIFY(QDir().mkpath(path("dir")));
+    LocalFileSystemModel model(&owner);
+    model.setRootPath(path("dir"));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    {
+        const LongWork work;
+        for (int i = 0; i < 20; ++i) {
+            writeFile(path("dir/f%1").arg(i, 2, 10, QLatin1Char('0')), 1);
+            QTest::qWait(20);
+        }
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(model.rowCount(), 0);
+    }
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(model.rowCount(), 20);
+
+    {
+        const LongWork work;
+        writeFile(path("dir/late"), 1);
+        QTest::qWait(50);
+        model.setRootPath(path("dir"));
+        QCOMPARE(resets.count(), 2);
+    }
+    QCOMPARE(resets.count(), 2);
+    QCOMPARE(model.rowCount(), 21);
+    // Outside a command, a change is listed as it comes.
+    writeFile(path("dir/after"), 1);
+    QTRY_COMPARE(model.rowCount(), 22);
 }
 
 void TestLocalModels::indexesOutsideTheEntries()

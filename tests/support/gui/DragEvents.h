@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QtTest>
 
 // Drag events delivered to an item view as its viewport hands them on, for
 // tests that drag without a drag running. Header-only.
@@ -41,6 +44,18 @@ inline Outcome hover(QAbstractItemView *view, const QPoint &pos, const QMimeData
     move.setDropAction(Qt::CopyAction);
     deliver(view, &move);
     return {move.isAccepted(), move.dropAction()};
+}
+
+// Presses the left button at `start` in the view and moves the mouse far
+// enough for the view to start its drag, then lets go.
+inline void dragFrom(QAbstractItemView *view, const QPoint &start)
+{
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    const QPoint end = start + QPoint(0, 40);
+    QMouseEvent move(QEvent::MouseMove, end, view->viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, end);
 }
 
 inline Outcome dropOn(QAbstractItemView *view, const QPoint &pos, const QMimeData *mime,
