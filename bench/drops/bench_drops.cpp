@@ -242,7 +242,7 @@ Run dropFiles(LoginSession &s, ZORItemContainer *into, const Files &files, bool 
             dropOn(target, at, drag->mimeData());
             return Qt::CopyAction;
         });
-        dragFrom(pane, pane->visualRect(local->index(0, 0)).center());
+        dragOutOf(pane, pane->visualRect(local->index(0, 0)).center());
         ZORView::setDragRunner({});
         return driver.pending() == 0 && driver.unexpectedCount() == 0;
     });

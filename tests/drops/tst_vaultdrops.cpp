@@ -262,7 +262,7 @@ private:
             dropped = true;
             return Qt::MoveAction;
         });
-        dragFrom(details, details->visualRect(row).center());
+        dragOutOf(details, details->visualRect(row).center());
         ZORView::setDragRunner({});
         ZORView::removePendingDragFolders();
         QVERIFY(dropped);

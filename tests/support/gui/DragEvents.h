@@ -48,7 +48,7 @@ inline Outcome hover(QAbstractItemView *view, const QPoint &pos, const QMimeData
 
 // Presses the left button at `start` in the view and moves the mouse far
 // enough for the view to start its drag, then lets go.
-inline void dragFrom(QAbstractItemView *view, const QPoint &start)
+inline void dragOutOf(QAbstractItemView *view, const QPoint &start)
 {
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, start);
     const QPoint end = start + QPoint(0, 40);
