@@ -1731,6 +1731,90 @@ Make room on its disk, or put its disk or folder back in place; its save is trie
         <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
         <translation>اختفى فهرس الخزانة &quot;%1&quot; من مجلدها وتعذّرت إعادة كتابته.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 does not hold the drive&apos;s key: it was already missing when the program started. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>المجلد الخاص بمحرك الأقراص %1 لا يحتوي على مفتاح محرك الأقراص: كان المفتاح مفقودًا بالفعل عند بدء تشغيل البرنامج. أعد ملف مفتاح محرك الأقراص إليه، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder is gone.</source>
+        <translation>لم تتم المحاولة: مجلد الخزانة غير موجود.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder refused an earlier file.</source>
+        <translation>لم تتم المحاولة: رفض مجلد الخزانة ملفًا سابقًا.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Would you like to replace the existing file?</source>
+        <translation>الملف &apos;%1&apos; موجود بالفعل. هل تريد استبدال الملف الموجود؟</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already exists. Would you like to replace the existing folder?</source>
+        <translation>المجلد &apos;%1&apos; موجود بالفعل. هل تريد استبدال المجلد الموجود؟</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the vault left the session.
+%2
+The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>تعذّرت إعادة كتابة تعديل [%1] في خزانته قبل أن تخرج الخزانة من الجلسة.
+%2
+يُحتفظ بالنسخة المعدّلة، وستعود إلى خزانتها بمجرد فتح الخزانة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is gone or cannot be reached.</source>
+        <translation>مجلد الخزانة غير موجود أو يتعذّر الوصول إليه.</translation>
+    </message>
+    <message>
+        <source>The move names more items than the drive&apos;s note of it may hold: move them in smaller groups.</source>
+        <translation>يشمل النقل عناصر أكثر مما يتسع له سجله على محرك الأقراص: انقلها على دفعات أصغر.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive: delete items or files you no longer need from it, then move the items again.</source>
+        <translation>أفرغ مساحة على محرك الأقراص: احذف منه العناصر أو الملفات التي لم تعد تحتاج إليها، ثم انقل العناصر مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Attach the drive again, then move the items again.</source>
+        <translation>أعد توصيل محرك الأقراص، ثم انقل العناصر مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive or make it writable again, then move the items again.</source>
+        <translation>أفرغ مساحة على محرك الأقراص أو اجعله قابلاً للكتابة مرة أخرى، ثم انقل العناصر مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: their move between two vaults could not be noted on the drive first, so it was not begun.</source>
+        <translation>بقيت العناصر في مكانها: تعذّر تسجيل نقلها بين الخزانتين على محرك الأقراص أولاً، لذلك لم يبدأ النقل.</translation>
+    </message>
+    <message>
+        <source>It is no longer in the vault&apos;s folder.</source>
+        <translation>لم يعد موجودًا في مجلد الخزانة.</translation>
+    </message>
+    <message>
+        <source>In its place in the vault&apos;s folder is a folder, a link or something else that is not a file.</source>
+        <translation>يوجد في مكانه في مجلد الخزانة مجلد أو رابط أو شيء آخر ليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The disk reported a read error.</source>
+        <translation>أبلغ القرص عن خطأ في القراءة.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could be saved now: these items, moved from it into the vault &quot;%2&quot;, were taken out of it and are now in &quot;%2&quot; only:</source>
+        <translation>أمكن الآن حفظ الخزانة &quot;%1&quot;: هذه العناصر، التي نُقلت منها إلى الخزانة &quot;%2&quot;، أُزيلت منها وهي الآن في &quot;%2&quot; فقط:</translation>
+    </message>
+    <message>
+        <source>They are taken out of &quot;%1&quot; as soon as it can be saved; until then, use the copies in &quot;%2&quot;:</source>
+        <translation>ستُزال من &quot;%1&quot; بمجرد أن يصبح حفظها ممكنًا؛ وحتى ذلك الحين، استخدم النسخ الموجودة في &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>These items were moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, but &quot;%1&quot; could not be saved without them: they are in both vaults on the disk.</source>
+        <translation>نُقلت هذه العناصر من الخزانة &quot;%1&quot; إلى الخزانة &quot;%2&quot;، لكن تعذّر حفظ &quot;%1&quot; من دونها: فهي موجودة في الخزانتين كلتيهما على القرص.</translation>
+    </message>
+    <message>
+        <source>The next login takes them out of &quot;%1&quot; if it can be saved then, or tells you again:</source>
+        <translation>سيزيلها تسجيل الدخول التالي من &quot;%1&quot; إذا أمكن حفظها حينها، وإلا فسيُعلمك مرة أخرى:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not disconnected.</source>
+        <translation>لم يتم فصل الخزانة &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2846,11 +2930,15 @@ Accounts replaced: %L2</source>
     <name>SelectFolderDialog</name>
     <message>
         <source>Tarnwell™ - Add Existing Vault</source>
-        <translation>Tarnwell™ - إضافة خزنة موجودة</translation>
+        <translation type="vanished">Tarnwell™ - إضافة خزنة موجودة</translation>
     </message>
     <message>
         <source>Please select the folder where the vault is stored:</source>
         <translation>الرجاء اختيار المجلد الذي تُخزَّن فيه الخزنة:</translation>
+    </message>
+    <message>
+        <source>%1 - Add Existing Vault</source>
+        <translation>%1 - إضافة خزنة موجودة</translation>
     </message>
 </context>
 <context>
@@ -2931,7 +3019,7 @@ Accounts replaced: %L2</source>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Tarnwell - New Version Available</source>
-        <translation>Tarnwell - يتوفر إصدار جديد</translation>
+        <translation type="vanished">Tarnwell - يتوفر إصدار جديد</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2941,16 +3029,20 @@ Accounts replaced: %L2</source>
         <source>Update</source>
         <translation>تحديث</translation>
     </message>
+    <message>
+        <source>%1 - New Version Available</source>
+        <translation>%1 - يتوفر إصدار جديد</translation>
+    </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Tarnwell - Updates configuration</source>
-        <translation>Tarnwell - إعدادات التحديث</translation>
+        <translation type="vanished">Tarnwell - إعدادات التحديث</translation>
     </message>
     <message>
         <source>How often do you want Tarnwell to check for updates</source>
-        <translation>ما عدد مرات بحث Tarnwell عن التحديثات</translation>
+        <translation type="vanished">ما عدد مرات بحث Tarnwell عن التحديثات</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -2995,6 +3087,14 @@ Accounts replaced: %L2</source>
     <message>
         <source>The update service could not be reached. Please check the network connection and try again later.</source>
         <translation>تعذّر الوصول إلى خدمة التحديث. يرجى التحقق من الاتصال بالشبكة والمحاولة مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>%1 - Updates configuration</source>
+        <translation>%1 - إعدادات التحديث</translation>
+    </message>
+    <message>
+        <source>How often do you want %1 to check for updates</source>
+        <translation>ما عدد مرات بحث %1 عن التحديثات</translation>
     </message>
 </context>
 <context>
@@ -3206,6 +3306,26 @@ The edit is kept in its copy. It goes back once the vault&apos;s folder is back 
         <translation>تعذرت إعادة كتابة تعديلك على [%1] في خزانته.
 %2
 يُحتفظ بالتعديل في نسخته. وستُعاد كتابته بمجرد أن يعود مجلد الخزانة إلى مكانه السابق، أو بمجرد أن تضيف الخزانة في مكانها الجديد من ملف &gt; البحث عن خزائن موجودة.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the vault&apos;s folder is full.</source>
+        <translation>القرص الذي يحتوي مجلد الخزانة ممتلئ.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is write-protected.</source>
+        <translation>مجلد الخزانة محمي ضد الكتابة.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder refused the write: %1</source>
+        <translation>رفض مجلد الخزانة الكتابة: %1</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy and goes back once the vault&apos;s folder takes it.</source>
+        <translation>تعذرت إعادة كتابة تعديلك على [%1] في خزانته.
+%2
+يُحتفظ بالتعديل في نسخته، وستُعاد كتابته بمجرد أن يقبله مجلد الخزانة.</translation>
     </message>
 </context>
 <context>

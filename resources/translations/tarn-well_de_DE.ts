@@ -1715,6 +1715,90 @@ Schaffen Sie Platz auf seinem Datenträger oder bringen Sie seinen Datenträger 
         <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
         <translation>Der Index des Tresors &quot;%1&quot; war aus seinem Ordner verschwunden und konnte nicht neu geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 does not hold the drive&apos;s key: it was already missing when the program started. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>Der eigene Ordner des Laufwerks %1 enthält den Schlüssel des Laufwerks nicht: Der Schlüssel fehlte bereits, als das Programm gestartet wurde. Legen Sie die Schlüsseldatei des Laufwerks wieder hinein und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder is gone.</source>
+        <translation>Nicht versucht: Der Ordner des Tresors ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder refused an earlier file.</source>
+        <translation>Nicht versucht: Der Ordner des Tresors hat eine frühere Datei abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Would you like to replace the existing file?</source>
+        <translation>Die Datei &apos;%1&apos; ist bereits vorhanden. Möchten Sie die vorhandene Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already exists. Would you like to replace the existing folder?</source>
+        <translation>Der Ordner &apos;%1&apos; ist bereits vorhanden. Möchten Sie den vorhandenen Ordner ersetzen?</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the vault left the session.
+%2
+The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>Eine Änderung von [%1] konnte nicht in ihren Tresor zurückgeschrieben werden, bevor der Tresor die Sitzung verließ.
+%2
+Die bearbeitete Kopie wird aufbewahrt und in ihren Tresor zurückgeschrieben, sobald der Tresor wieder geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is gone or cannot be reached.</source>
+        <translation>Der Ordner des Tresors ist nicht mehr da oder nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The move names more items than the drive&apos;s note of it may hold: move them in smaller groups.</source>
+        <translation>Das Verschieben umfasst mehr Elemente, als die Aufzeichnung des Laufwerks darüber fassen kann: Verschieben Sie sie in kleineren Gruppen.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive: delete items or files you no longer need from it, then move the items again.</source>
+        <translation>Schaffen Sie Platz auf dem Laufwerk: Löschen Sie Elemente oder Dateien darauf, die Sie nicht mehr benötigen, und verschieben Sie die Elemente dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Attach the drive again, then move the items again.</source>
+        <translation>Schließen Sie das Laufwerk wieder an und verschieben Sie die Elemente dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive or make it writable again, then move the items again.</source>
+        <translation>Schaffen Sie Platz auf dem Laufwerk oder machen Sie es wieder beschreibbar und verschieben Sie die Elemente dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: their move between two vaults could not be noted on the drive first, so it was not begun.</source>
+        <translation>Die Elemente sind geblieben, wo sie waren: Ihr Verschieben zwischen zwei Tresoren konnte nicht vorab auf dem Laufwerk festgehalten werden, daher wurde es nicht begonnen.</translation>
+    </message>
+    <message>
+        <source>It is no longer in the vault&apos;s folder.</source>
+        <translation>Sie ist nicht mehr im Ordner des Tresors.</translation>
+    </message>
+    <message>
+        <source>In its place in the vault&apos;s folder is a folder, a link or something else that is not a file.</source>
+        <translation>An ihrer Stelle im Ordner des Tresors liegt ein Ordner, eine Verknüpfung oder etwas anderes, das keine Datei ist.</translation>
+    </message>
+    <message>
+        <source>The disk reported a read error.</source>
+        <translation>Der Datenträger hat einen Lesefehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could be saved now: these items, moved from it into the vault &quot;%2&quot;, were taken out of it and are now in &quot;%2&quot; only:</source>
+        <translation>Der Tresor &quot;%1&quot; konnte jetzt gespeichert werden: Diese Elemente, die aus ihm in den Tresor &quot;%2&quot; verschoben wurden, wurden aus ihm entfernt und sind jetzt nur noch in &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>They are taken out of &quot;%1&quot; as soon as it can be saved; until then, use the copies in &quot;%2&quot;:</source>
+        <translation>Sie werden aus &quot;%1&quot; entfernt, sobald er gespeichert werden kann; verwenden Sie bis dahin die Kopien in &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>These items were moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, but &quot;%1&quot; could not be saved without them: they are in both vaults on the disk.</source>
+        <translation>Diese Elemente wurden aus dem Tresor &quot;%1&quot; in den Tresor &quot;%2&quot; verschoben, aber &quot;%1&quot; konnte nicht ohne sie gespeichert werden: Sie liegen auf dem Datenträger in beiden Tresoren.</translation>
+    </message>
+    <message>
+        <source>The next login takes them out of &quot;%1&quot; if it can be saved then, or tells you again:</source>
+        <translation>Die nächste Anmeldung entfernt sie aus &quot;%1&quot;, wenn er dann gespeichert werden kann, oder informiert Sie erneut:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not disconnected.</source>
+        <translation>Der Tresor &quot;%1&quot; wurde nicht getrennt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2826,11 +2910,15 @@ Ersetzte Konten: %L2</translation>
     <name>SelectFolderDialog</name>
     <message>
         <source>Tarnwell™ - Add Existing Vault</source>
-        <translation>Tarnwell™ - Vorhandenen Tresor hinzufügen</translation>
+        <translation type="vanished">Tarnwell™ - Vorhandenen Tresor hinzufügen</translation>
     </message>
     <message>
         <source>Please select the folder where the vault is stored:</source>
         <translation>Bitte wählen Sie den Ordner, in dem der Tresor gespeichert ist:</translation>
+    </message>
+    <message>
+        <source>%1 - Add Existing Vault</source>
+        <translation>%1 - Vorhandenen Tresor hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2911,7 +2999,7 @@ Ersetzte Konten: %L2</translation>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Tarnwell - New Version Available</source>
-        <translation>Tarnwell - Neue Version verfügbar</translation>
+        <translation type="vanished">Tarnwell - Neue Version verfügbar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2921,16 +3009,20 @@ Ersetzte Konten: %L2</translation>
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
+    <message>
+        <source>%1 - New Version Available</source>
+        <translation>%1 - Neue Version verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Tarnwell - Updates configuration</source>
-        <translation>Tarnwell - Update-Einstellungen</translation>
+        <translation type="vanished">Tarnwell - Update-Einstellungen</translation>
     </message>
     <message>
         <source>How often do you want Tarnwell to check for updates</source>
-        <translation>Wie oft soll Tarnwell nach Updates suchen</translation>
+        <translation type="vanished">Wie oft soll Tarnwell nach Updates suchen</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -2975,6 +3067,14 @@ Ersetzte Konten: %L2</translation>
     <message>
         <source>The update service could not be reached. Please check the network connection and try again later.</source>
         <translation>Der Aktualisierungsdienst konnte nicht erreicht werden. Bitte prüfen Sie die Netzwerkverbindung und versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>%1 - Updates configuration</source>
+        <translation>%1 - Update-Einstellungen</translation>
+    </message>
+    <message>
+        <source>How often do you want %1 to check for updates</source>
+        <translation>Wie oft soll %1 nach Updates suchen</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3286,26 @@ The edit is kept in its copy. It goes back once the vault&apos;s folder is back 
         <translation>Ihre Änderung an [%1] konnte nicht in ihren Tresor zurückgeschrieben werden.
 %2
 Die Änderung bleibt in ihrer Kopie erhalten. Sie wird zurückgeschrieben, sobald der Ordner des Tresors wieder dort ist, wo er war, oder sobald Sie den Tresor an seinem neuen Ort mit Datei &gt; Vorhandene Tresore suchen hinzufügen.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the vault&apos;s folder is full.</source>
+        <translation>Der Datenträger, auf dem der Ordner des Tresors liegt, ist voll.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is write-protected.</source>
+        <translation>Der Ordner des Tresors ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder refused the write: %1</source>
+        <translation>Der Ordner des Tresors hat das Schreiben verweigert: %1</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy and goes back once the vault&apos;s folder takes it.</source>
+        <translation>Ihre Änderung an [%1] konnte nicht in ihren Tresor zurückgeschrieben werden.
+%2
+Die Änderung bleibt in ihrer Kopie erhalten und wird zurückgeschrieben, sobald der Ordner des Tresors sie annimmt.</translation>
     </message>
 </context>
 <context>

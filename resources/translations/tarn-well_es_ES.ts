@@ -1715,6 +1715,90 @@ Libere espacio en su disco, o vuelva a poner su disco o carpeta en su sitio; el 
         <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
         <translation>El índice de la caja fuerte &quot;%1&quot; había desaparecido de su carpeta y no se ha podido volver a escribir.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 does not hold the drive&apos;s key: it was already missing when the program started. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>La carpeta propia de la unidad %1 no contiene la clave de la unidad: ya faltaba cuando se inició el programa. Vuelva a colocar en ella el archivo de clave de la unidad e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder is gone.</source>
+        <translation>No se intentó: la carpeta de la caja fuerte ya no está.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder refused an earlier file.</source>
+        <translation>No se intentó: la carpeta de la caja fuerte rechazó un archivo anterior.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Would you like to replace the existing file?</source>
+        <translation>El archivo &apos;%1&apos; ya existe. ¿Desea reemplazar el archivo existente?</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already exists. Would you like to replace the existing folder?</source>
+        <translation>La carpeta &apos;%1&apos; ya existe. ¿Desea reemplazar la carpeta existente?</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the vault left the session.
+%2
+The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>Una modificación de [%1] no se pudo volver a escribir en su caja fuerte antes de que la caja fuerte saliera de la sesión.
+%2
+La copia modificada se conserva y volverá a su caja fuerte en cuanto la caja fuerte vuelva a estar abierta.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is gone or cannot be reached.</source>
+        <translation>La carpeta de la caja fuerte ya no está o no se puede acceder a ella.</translation>
+    </message>
+    <message>
+        <source>The move names more items than the drive&apos;s note of it may hold: move them in smaller groups.</source>
+        <translation>El traslado incluye más elementos de los que admite su registro en la unidad: muévalos en grupos más pequeños.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive: delete items or files you no longer need from it, then move the items again.</source>
+        <translation>Libere espacio en la unidad: elimine de ella los elementos o archivos que ya no necesite y después mueva los elementos de nuevo.</translation>
+    </message>
+    <message>
+        <source>Attach the drive again, then move the items again.</source>
+        <translation>Vuelva a conectar la unidad y después mueva los elementos de nuevo.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive or make it writable again, then move the items again.</source>
+        <translation>Libere espacio en la unidad o vuelva a permitir la escritura en ella, y después mueva los elementos de nuevo.</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: their move between two vaults could not be noted on the drive first, so it was not begun.</source>
+        <translation>Los elementos se quedaron donde estaban: su traslado entre dos cajas fuertes no se pudo registrar antes en la unidad, así que no se inició.</translation>
+    </message>
+    <message>
+        <source>It is no longer in the vault&apos;s folder.</source>
+        <translation>Ya no está en la carpeta de la caja fuerte.</translation>
+    </message>
+    <message>
+        <source>In its place in the vault&apos;s folder is a folder, a link or something else that is not a file.</source>
+        <translation>En su lugar en la carpeta de la caja fuerte hay una carpeta, un enlace u otra cosa que no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The disk reported a read error.</source>
+        <translation>El disco informó de un error de lectura.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could be saved now: these items, moved from it into the vault &quot;%2&quot;, were taken out of it and are now in &quot;%2&quot; only:</source>
+        <translation>Ya se pudo guardar la caja fuerte &quot;%1&quot;: estos elementos, trasladados desde ella a la caja fuerte &quot;%2&quot;, se quitaron de ella y ahora están solo en &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>They are taken out of &quot;%1&quot; as soon as it can be saved; until then, use the copies in &quot;%2&quot;:</source>
+        <translation>Se quitarán de &quot;%1&quot; en cuanto se pueda guardar; hasta entonces, use las copias de &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>These items were moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, but &quot;%1&quot; could not be saved without them: they are in both vaults on the disk.</source>
+        <translation>Estos elementos se trasladaron de la caja fuerte &quot;%1&quot; a la caja fuerte &quot;%2&quot;, pero &quot;%1&quot; no se pudo guardar sin ellos: están en ambas cajas fuertes en el disco.</translation>
+    </message>
+    <message>
+        <source>The next login takes them out of &quot;%1&quot; if it can be saved then, or tells you again:</source>
+        <translation>El próximo inicio de sesión los quitará de &quot;%1&quot; si entonces se puede guardar, o se lo volverá a avisar:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not disconnected.</source>
+        <translation>La caja fuerte &quot;%1&quot; no se desconectó.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2826,11 +2910,15 @@ Cuentas reemplazadas: %L2</translation>
     <name>SelectFolderDialog</name>
     <message>
         <source>Tarnwell™ - Add Existing Vault</source>
-        <translation>Tarnwell™ - Añadir bóveda existente</translation>
+        <translation type="vanished">Tarnwell™ - Añadir bóveda existente</translation>
     </message>
     <message>
         <source>Please select the folder where the vault is stored:</source>
         <translation>Seleccione la carpeta donde está guardada la bóveda:</translation>
+    </message>
+    <message>
+        <source>%1 - Add Existing Vault</source>
+        <translation>%1 - Añadir bóveda existente</translation>
     </message>
 </context>
 <context>
@@ -2911,7 +2999,7 @@ Cuentas reemplazadas: %L2</translation>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Tarnwell - New Version Available</source>
-        <translation>Tarnwell - Nueva versión disponible</translation>
+        <translation type="vanished">Tarnwell - Nueva versión disponible</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2921,16 +3009,20 @@ Cuentas reemplazadas: %L2</translation>
         <source>Update</source>
         <translation>Actualizar</translation>
     </message>
+    <message>
+        <source>%1 - New Version Available</source>
+        <translation>%1 - Nueva versión disponible</translation>
+    </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Tarnwell - Updates configuration</source>
-        <translation>Tarnwell - Configuración de actualizaciones</translation>
+        <translation type="vanished">Tarnwell - Configuración de actualizaciones</translation>
     </message>
     <message>
         <source>How often do you want Tarnwell to check for updates</source>
-        <translation>¿Con qué frecuencia debe Tarnwell buscar actualizaciones?</translation>
+        <translation type="vanished">¿Con qué frecuencia debe Tarnwell buscar actualizaciones?</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -2975,6 +3067,14 @@ Cuentas reemplazadas: %L2</translation>
     <message>
         <source>The update service could not be reached. Please check the network connection and try again later.</source>
         <translation>No se ha podido conectar con el servicio de actualizaciones. Compruebe la conexión de red e inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>%1 - Updates configuration</source>
+        <translation>%1 - Configuración de actualizaciones</translation>
+    </message>
+    <message>
+        <source>How often do you want %1 to check for updates</source>
+        <translation>¿Con qué frecuencia debe %1 buscar actualizaciones?</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3286,26 @@ The edit is kept in its copy. It goes back once the vault&apos;s folder is back 
         <translation>No se pudo volver a escribir su edición de [%1] en su caja fuerte.
 %2
 La edición se conserva en su copia. Se escribirá en cuanto la carpeta de la caja fuerte vuelva a estar donde estaba, o en cuanto añada la caja fuerte en su nuevo lugar con Archivo &gt; Buscar cajas fuertes existentes.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the vault&apos;s folder is full.</source>
+        <translation>El disco que contiene la carpeta de la caja fuerte está lleno.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is write-protected.</source>
+        <translation>La carpeta de la caja fuerte está protegida contra escritura.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder refused the write: %1</source>
+        <translation>La carpeta de la caja fuerte rechazó la escritura: %1</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy and goes back once the vault&apos;s folder takes it.</source>
+        <translation>No se pudo volver a escribir su edición de [%1] en su caja fuerte.
+%2
+La edición se conserva en su copia y se escribirá en cuanto la carpeta de la caja fuerte la acepte.</translation>
     </message>
 </context>
 <context>

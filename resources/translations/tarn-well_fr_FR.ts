@@ -1715,6 +1715,90 @@ Libérez de la place sur son disque, ou remettez son disque ou son dossier en pl
         <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
         <translation>L&apos;index du coffre &quot;%1&quot; avait disparu de son dossier et n&apos;a pas pu être réécrit.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 does not hold the drive&apos;s key: it was already missing when the program started. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>Le dossier propre au lecteur %1 ne contient pas la clé du lecteur : elle manquait déjà au démarrage du programme. Remettez-y le fichier de clé du lecteur, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder is gone.</source>
+        <translation>Non tenté : le dossier du coffre a disparu.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder refused an earlier file.</source>
+        <translation>Non tenté : le dossier du coffre a refusé un fichier précédent.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Would you like to replace the existing file?</source>
+        <translation>Le fichier &apos;%1&apos; existe déjà. Voulez-vous remplacer le fichier existant ?</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already exists. Would you like to replace the existing folder?</source>
+        <translation>Le dossier &apos;%1&apos; existe déjà. Voulez-vous remplacer le dossier existant ?</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the vault left the session.
+%2
+The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>Une modification de [%1] n&apos;a pas pu être réécrite dans son coffre avant que le coffre ne quitte la session.
+%2
+La copie modifiée est conservée et sera réécrite dans son coffre dès que celui-ci sera de nouveau ouvert.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is gone or cannot be reached.</source>
+        <translation>Le dossier du coffre a disparu ou est inaccessible.</translation>
+    </message>
+    <message>
+        <source>The move names more items than the drive&apos;s note of it may hold: move them in smaller groups.</source>
+        <translation>Le déplacement porte sur plus d&apos;éléments que son enregistrement sur le lecteur ne peut en contenir : déplacez-les par groupes plus petits.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive: delete items or files you no longer need from it, then move the items again.</source>
+        <translation>Libérez de la place sur le lecteur : supprimez-en les éléments ou les fichiers dont vous n&apos;avez plus besoin, puis déplacez les éléments à nouveau.</translation>
+    </message>
+    <message>
+        <source>Attach the drive again, then move the items again.</source>
+        <translation>Rebranchez le lecteur, puis déplacez les éléments à nouveau.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive or make it writable again, then move the items again.</source>
+        <translation>Libérez de la place sur le lecteur ou rendez-le de nouveau accessible en écriture, puis déplacez les éléments à nouveau.</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: their move between two vaults could not be noted on the drive first, so it was not begun.</source>
+        <translation>Les éléments sont restés où ils étaient : leur déplacement entre deux coffres n&apos;a pas pu être noté au préalable sur le lecteur, il n&apos;a donc pas été commencé.</translation>
+    </message>
+    <message>
+        <source>It is no longer in the vault&apos;s folder.</source>
+        <translation>Il n&apos;est plus dans le dossier du coffre.</translation>
+    </message>
+    <message>
+        <source>In its place in the vault&apos;s folder is a folder, a link or something else that is not a file.</source>
+        <translation>À sa place dans le dossier du coffre se trouve un dossier, un lien ou autre chose qui n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The disk reported a read error.</source>
+        <translation>Le disque a signalé une erreur de lecture.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could be saved now: these items, moved from it into the vault &quot;%2&quot;, were taken out of it and are now in &quot;%2&quot; only:</source>
+        <translation>Le coffre &quot;%1&quot; a pu être enregistré maintenant : ces éléments, déplacés de celui-ci vers le coffre &quot;%2&quot;, en ont été retirés et ne sont plus que dans &quot;%2&quot; :</translation>
+    </message>
+    <message>
+        <source>They are taken out of &quot;%1&quot; as soon as it can be saved; until then, use the copies in &quot;%2&quot;:</source>
+        <translation>Ils seront retirés de &quot;%1&quot; dès qu&apos;il pourra être enregistré ; d&apos;ici là, utilisez les copies de &quot;%2&quot; :</translation>
+    </message>
+    <message>
+        <source>These items were moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, but &quot;%1&quot; could not be saved without them: they are in both vaults on the disk.</source>
+        <translation>Ces éléments ont été déplacés du coffre &quot;%1&quot; vers le coffre &quot;%2&quot;, mais &quot;%1&quot; n&apos;a pas pu être enregistré sans eux : ils sont dans les deux coffres sur le disque.</translation>
+    </message>
+    <message>
+        <source>The next login takes them out of &quot;%1&quot; if it can be saved then, or tells you again:</source>
+        <translation>La prochaine connexion les retirera de &quot;%1&quot; s&apos;il peut alors être enregistré, ou vous avertira de nouveau :</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not disconnected.</source>
+        <translation>Le coffre &quot;%1&quot; n&apos;a pas été déconnecté.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2826,11 +2910,15 @@ Comptes remplacés : %L2</translation>
     <name>SelectFolderDialog</name>
     <message>
         <source>Tarnwell™ - Add Existing Vault</source>
-        <translation>Tarnwell™ - Ajouter un coffre existant</translation>
+        <translation type="vanished">Tarnwell™ - Ajouter un coffre existant</translation>
     </message>
     <message>
         <source>Please select the folder where the vault is stored:</source>
         <translation>Veuillez choisir le dossier où le coffre est enregistré :</translation>
+    </message>
+    <message>
+        <source>%1 - Add Existing Vault</source>
+        <translation>%1 - Ajouter un coffre existant</translation>
     </message>
 </context>
 <context>
@@ -2911,7 +2999,7 @@ Comptes remplacés : %L2</translation>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Tarnwell - New Version Available</source>
-        <translation>Tarnwell - Nouvelle version disponible</translation>
+        <translation type="vanished">Tarnwell - Nouvelle version disponible</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2921,16 +3009,20 @@ Comptes remplacés : %L2</translation>
         <source>Update</source>
         <translation>Mettre à jour</translation>
     </message>
+    <message>
+        <source>%1 - New Version Available</source>
+        <translation>%1 - Nouvelle version disponible</translation>
+    </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Tarnwell - Updates configuration</source>
-        <translation>Tarnwell - Configuration des mises à jour</translation>
+        <translation type="vanished">Tarnwell - Configuration des mises à jour</translation>
     </message>
     <message>
         <source>How often do you want Tarnwell to check for updates</source>
-        <translation>Fréquence à laquelle Tarnwell doit rechercher des mises à jour</translation>
+        <translation type="vanished">Fréquence à laquelle Tarnwell doit rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -2975,6 +3067,14 @@ Comptes remplacés : %L2</translation>
     <message>
         <source>The update service could not be reached. Please check the network connection and try again later.</source>
         <translation>Le service de mise à jour est injoignable. Vérifiez la connexion réseau et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>%1 - Updates configuration</source>
+        <translation>%1 - Configuration des mises à jour</translation>
+    </message>
+    <message>
+        <source>How often do you want %1 to check for updates</source>
+        <translation>Fréquence à laquelle %1 doit rechercher des mises à jour</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3286,26 @@ The edit is kept in its copy. It goes back once the vault&apos;s folder is back 
         <translation>Votre modification de [%1] n&apos;a pas pu être réécrite dans son coffre.
 %2
 La modification est conservée dans sa copie. Elle sera réécrite dès que le dossier du coffre sera revenu là où il était, ou dès que vous aurez ajouté le coffre à son nouvel emplacement avec Fichier &gt; Rechercher des coffres existants.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the vault&apos;s folder is full.</source>
+        <translation>Le disque qui contient le dossier du coffre est plein.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is write-protected.</source>
+        <translation>Le dossier du coffre est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder refused the write: %1</source>
+        <translation>Le dossier du coffre a refusé l&apos;écriture : %1</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy and goes back once the vault&apos;s folder takes it.</source>
+        <translation>Votre modification de [%1] n&apos;a pas pu être réécrite dans son coffre.
+%2
+La modification est conservée dans sa copie et sera réécrite dès que le dossier du coffre l&apos;acceptera.</translation>
     </message>
 </context>
 <context>

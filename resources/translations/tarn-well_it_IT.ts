@@ -1715,6 +1715,90 @@ Libera spazio sul suo disco, oppure rimetti al suo posto il disco o la cartella;
         <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
         <translation>L&apos;indice della cassaforte &quot;%1&quot; era scomparso dalla sua cartella e non è stato possibile riscriverlo.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 does not hold the drive&apos;s key: it was already missing when the program started. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>La cartella propria dell&apos;unità %1 non contiene la chiave dell&apos;unità: mancava già all&apos;avvio del programma. Rimetti al suo interno il file della chiave dell&apos;unità, quindi riprova.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder is gone.</source>
+        <translation>Non tentato: la cartella della cassaforte non c&apos;è più.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder refused an earlier file.</source>
+        <translation>Non tentato: la cartella della cassaforte ha rifiutato un file precedente.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Would you like to replace the existing file?</source>
+        <translation>Il file &apos;%1&apos; esiste già. Sostituire il file esistente?</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already exists. Would you like to replace the existing folder?</source>
+        <translation>La cartella &apos;%1&apos; esiste già. Sostituire la cartella esistente?</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the vault left the session.
+%2
+The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>Una modifica di [%1] non ha potuto essere riscritta nella sua cassaforte prima che la cassaforte uscisse dalla sessione.
+%2
+La copia modificata è conservata e tornerà nella sua cassaforte non appena la cassaforte sarà di nuovo aperta.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is gone or cannot be reached.</source>
+        <translation>La cartella della cassaforte non c&apos;è più o non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The move names more items than the drive&apos;s note of it may hold: move them in smaller groups.</source>
+        <translation>Lo spostamento comprende più elementi di quanti la sua registrazione sull&apos;unità possa contenerne: spostali in gruppi più piccoli.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive: delete items or files you no longer need from it, then move the items again.</source>
+        <translation>Libera spazio sull&apos;unità: elimina gli elementi o i file che non ti servono più, poi sposta di nuovo gli elementi.</translation>
+    </message>
+    <message>
+        <source>Attach the drive again, then move the items again.</source>
+        <translation>Ricollega l&apos;unità, poi sposta di nuovo gli elementi.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive or make it writable again, then move the items again.</source>
+        <translation>Libera spazio sull&apos;unità o rendila di nuovo scrivibile, poi sposta di nuovo gli elementi.</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: their move between two vaults could not be noted on the drive first, so it was not begun.</source>
+        <translation>Gli elementi sono rimasti dov&apos;erano: il loro spostamento tra due casseforti non è stato registrato prima sull&apos;unità, quindi non è stato avviato.</translation>
+    </message>
+    <message>
+        <source>It is no longer in the vault&apos;s folder.</source>
+        <translation>Non è più nella cartella della cassaforte.</translation>
+    </message>
+    <message>
+        <source>In its place in the vault&apos;s folder is a folder, a link or something else that is not a file.</source>
+        <translation>Al suo posto nella cartella della cassaforte c&apos;è una cartella, un collegamento o qualcos&apos;altro che non è un file.</translation>
+    </message>
+    <message>
+        <source>The disk reported a read error.</source>
+        <translation>Il disco ha segnalato un errore di lettura.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could be saved now: these items, moved from it into the vault &quot;%2&quot;, were taken out of it and are now in &quot;%2&quot; only:</source>
+        <translation>Ora è stato possibile salvare la cassaforte &quot;%1&quot;: questi elementi, spostati da essa nella cassaforte &quot;%2&quot;, ne sono stati tolti e ora sono solo in &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>They are taken out of &quot;%1&quot; as soon as it can be saved; until then, use the copies in &quot;%2&quot;:</source>
+        <translation>Verranno tolti da &quot;%1&quot; non appena potrà essere salvata; fino ad allora, usa le copie in &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>These items were moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, but &quot;%1&quot; could not be saved without them: they are in both vaults on the disk.</source>
+        <translation>Questi elementi sono stati spostati dalla cassaforte &quot;%1&quot; alla cassaforte &quot;%2&quot;, ma non è stato possibile salvare &quot;%1&quot; senza di essi: si trovano in entrambe le casseforti sul disco.</translation>
+    </message>
+    <message>
+        <source>The next login takes them out of &quot;%1&quot; if it can be saved then, or tells you again:</source>
+        <translation>Il prossimo accesso li toglierà da &quot;%1&quot; se allora potrà essere salvata, altrimenti te lo segnalerà di nuovo:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not disconnected.</source>
+        <translation>La cassaforte &quot;%1&quot; non è stata scollegata.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2826,11 +2910,15 @@ Account sostituiti: %L2</translation>
     <name>SelectFolderDialog</name>
     <message>
         <source>Tarnwell™ - Add Existing Vault</source>
-        <translation>Tarnwell™ - Aggiungi cassaforte esistente</translation>
+        <translation type="vanished">Tarnwell™ - Aggiungi cassaforte esistente</translation>
     </message>
     <message>
         <source>Please select the folder where the vault is stored:</source>
         <translation>Selezionare la cartella in cui è memorizzata la cassaforte:</translation>
+    </message>
+    <message>
+        <source>%1 - Add Existing Vault</source>
+        <translation>%1 - Aggiungi cassaforte esistente</translation>
     </message>
 </context>
 <context>
@@ -2911,7 +2999,7 @@ Account sostituiti: %L2</translation>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Tarnwell - New Version Available</source>
-        <translation>Tarnwell - Nuova versione disponibile</translation>
+        <translation type="vanished">Tarnwell - Nuova versione disponibile</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2921,16 +3009,20 @@ Account sostituiti: %L2</translation>
         <source>Update</source>
         <translation>Aggiorna</translation>
     </message>
+    <message>
+        <source>%1 - New Version Available</source>
+        <translation>%1 - Nuova versione disponibile</translation>
+    </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Tarnwell - Updates configuration</source>
-        <translation>Tarnwell - Configurazione degli aggiornamenti</translation>
+        <translation type="vanished">Tarnwell - Configurazione degli aggiornamenti</translation>
     </message>
     <message>
         <source>How often do you want Tarnwell to check for updates</source>
-        <translation>Con quale frequenza Tarnwell deve cercare aggiornamenti</translation>
+        <translation type="vanished">Con quale frequenza Tarnwell deve cercare aggiornamenti</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -2975,6 +3067,14 @@ Account sostituiti: %L2</translation>
     <message>
         <source>The update service could not be reached. Please check the network connection and try again later.</source>
         <translation>Impossibile raggiungere il servizio di aggiornamento. Controllare la connessione di rete e riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>%1 - Updates configuration</source>
+        <translation>%1 - Configurazione degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>How often do you want %1 to check for updates</source>
+        <translation>Con quale frequenza %1 deve cercare aggiornamenti</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3286,26 @@ The edit is kept in its copy. It goes back once the vault&apos;s folder is back 
         <translation>Non è stato possibile riscrivere la modifica di [%1] nella sua cassaforte.
 %2
 La modifica è conservata nella sua copia. Verrà riscritta non appena la cartella della cassaforte tornerà dov&apos;era, oppure non appena aggiungerai la cassaforte nella sua nuova posizione con Archivio &gt; Trova casseforti esistenti.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the vault&apos;s folder is full.</source>
+        <translation>Il disco che contiene la cartella della cassaforte è pieno.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is write-protected.</source>
+        <translation>La cartella della cassaforte è protetta da scrittura.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder refused the write: %1</source>
+        <translation>La cartella della cassaforte ha rifiutato la scrittura: %1</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy and goes back once the vault&apos;s folder takes it.</source>
+        <translation>Non è stato possibile riscrivere la modifica di [%1] nella sua cassaforte.
+%2
+La modifica è conservata nella sua copia e verrà riscritta non appena la cartella della cassaforte la accetterà.</translation>
     </message>
 </context>
 <context>

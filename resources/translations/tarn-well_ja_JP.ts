@@ -1711,6 +1711,90 @@ Make room on its disk, or put its disk or folder back in place; its save is trie
         <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
         <translation>保管庫「%1」のインデックスがフォルダーから消えており、書き直すこともできませんでした。</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 does not hold the drive&apos;s key: it was already missing when the program started. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>ドライブ専用のフォルダー %1 にドライブのキーがありません。キーはプログラムの起動時に既になくなっていました。ドライブのキーファイルをこのフォルダーに戻してから、もう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder is gone.</source>
+        <translation>試行されていません: 保管庫のフォルダーが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder refused an earlier file.</source>
+        <translation>試行されていません: 保管庫のフォルダーが前のファイルを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Would you like to replace the existing file?</source>
+        <translation>ファイル &apos;%1&apos; は既に存在します。既存のファイルを置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already exists. Would you like to replace the existing folder?</source>
+        <translation>フォルダー &apos;%1&apos; は既に存在します。既存のフォルダーを置き換えますか?</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the vault left the session.
+%2
+The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>保管庫がセッションから外れる前に、[%1] の編集を保管庫へ書き戻せませんでした。
+%2
+編集したコピーは保持され、保管庫が再び開かれると保管庫へ書き戻されます。</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is gone or cannot be reached.</source>
+        <translation>保管庫のフォルダーが見つからないか、アクセスできません。</translation>
+    </message>
+    <message>
+        <source>The move names more items than the drive&apos;s note of it may hold: move them in smaller groups.</source>
+        <translation>この移動の項目数は、ドライブ上の移動の記録に収まる数を超えています。項目を小さなグループに分けて移動してください。</translation>
+    </message>
+    <message>
+        <source>Make room on the drive: delete items or files you no longer need from it, then move the items again.</source>
+        <translation>ドライブの空き容量を増やしてください。不要になった項目やファイルをドライブから削除してから、もう一度項目を移動してください。</translation>
+    </message>
+    <message>
+        <source>Attach the drive again, then move the items again.</source>
+        <translation>ドライブを接続し直してから、もう一度項目を移動してください。</translation>
+    </message>
+    <message>
+        <source>Make room on the drive or make it writable again, then move the items again.</source>
+        <translation>ドライブの空き容量を増やすか、ドライブを再び書き込み可能にしてから、もう一度項目を移動してください。</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: their move between two vaults could not be noted on the drive first, so it was not begun.</source>
+        <translation>項目は元の場所に残りました。2 つの保管庫の間の移動を先にドライブに記録できなかったため、移動は開始されませんでした。</translation>
+    </message>
+    <message>
+        <source>It is no longer in the vault&apos;s folder.</source>
+        <translation>保管庫のフォルダーにもう存在しません。</translation>
+    </message>
+    <message>
+        <source>In its place in the vault&apos;s folder is a folder, a link or something else that is not a file.</source>
+        <translation>保管庫のフォルダー内のその場所には、フォルダー、リンク、またはファイルではない別のものがあります。</translation>
+    </message>
+    <message>
+        <source>The disk reported a read error.</source>
+        <translation>ディスクが読み取りエラーを報告しました。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could be saved now: these items, moved from it into the vault &quot;%2&quot;, were taken out of it and are now in &quot;%2&quot; only:</source>
+        <translation>保管庫 &quot;%1&quot; を保存できるようになりました。この保管庫から保管庫 &quot;%2&quot; へ移動された次の項目は、ここから取り除かれ、現在 &quot;%2&quot; にのみあります:</translation>
+    </message>
+    <message>
+        <source>They are taken out of &quot;%1&quot; as soon as it can be saved; until then, use the copies in &quot;%2&quot;:</source>
+        <translation>これらの項目は、&quot;%1&quot; を保存できるようになり次第そこから取り除かれます。それまでは &quot;%2&quot; にあるコピーを使用してください:</translation>
+    </message>
+    <message>
+        <source>These items were moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, but &quot;%1&quot; could not be saved without them: they are in both vaults on the disk.</source>
+        <translation>次の項目は保管庫 &quot;%1&quot; から保管庫 &quot;%2&quot; へ移動されましたが、&quot;%1&quot; はこれらの項目を除いた状態で保存できませんでした。ディスク上では両方の保管庫にあります。</translation>
+    </message>
+    <message>
+        <source>The next login takes them out of &quot;%1&quot; if it can be saved then, or tells you again:</source>
+        <translation>次回のログイン時に &quot;%1&quot; を保存できれば、これらの項目はそこから取り除かれます。保存できなければ、もう一度お知らせします:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not disconnected.</source>
+        <translation>保管庫 &quot;%1&quot; の接続は解除されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2821,11 +2905,15 @@ Accounts replaced: %L2</source>
     <name>SelectFolderDialog</name>
     <message>
         <source>Tarnwell™ - Add Existing Vault</source>
-        <translation>Tarnwell™ - 既存の金庫を追加</translation>
+        <translation type="vanished">Tarnwell™ - 既存の金庫を追加</translation>
     </message>
     <message>
         <source>Please select the folder where the vault is stored:</source>
         <translation>金庫が保存されているフォルダーを選択してください:</translation>
+    </message>
+    <message>
+        <source>%1 - Add Existing Vault</source>
+        <translation>%1 - 既存の金庫を追加</translation>
     </message>
 </context>
 <context>
@@ -2906,7 +2994,7 @@ Accounts replaced: %L2</source>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Tarnwell - New Version Available</source>
-        <translation>Tarnwell - 新しいバージョンがあります</translation>
+        <translation type="vanished">Tarnwell - 新しいバージョンがあります</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2916,16 +3004,20 @@ Accounts replaced: %L2</source>
         <source>Update</source>
         <translation>更新</translation>
     </message>
+    <message>
+        <source>%1 - New Version Available</source>
+        <translation>%1 - 新しいバージョンがあります</translation>
+    </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Tarnwell - Updates configuration</source>
-        <translation>Tarnwell - 更新の設定</translation>
+        <translation type="vanished">Tarnwell - 更新の設定</translation>
     </message>
     <message>
         <source>How often do you want Tarnwell to check for updates</source>
-        <translation>Tarnwell が更新を確認する頻度</translation>
+        <translation type="vanished">Tarnwell が更新を確認する頻度</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -2970,6 +3062,14 @@ Accounts replaced: %L2</source>
     <message>
         <source>The update service could not be reached. Please check the network connection and try again later.</source>
         <translation>アップデート サービスに接続できませんでした。ネットワーク接続を確認して、後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 - Updates configuration</source>
+        <translation>%1 - 更新の設定</translation>
+    </message>
+    <message>
+        <source>How often do you want %1 to check for updates</source>
+        <translation>%1 が更新を確認する頻度</translation>
     </message>
 </context>
 <context>
@@ -3181,6 +3281,26 @@ The edit is kept in its copy. It goes back once the vault&apos;s folder is back 
         <translation>[%1] の編集を保管庫へ書き戻せませんでした。
 %2
 編集内容はコピーに保持されています。保管庫のフォルダーが元の場所に戻るか、[ファイル] &gt; [既存の保管庫を探す] で新しい場所にある保管庫を追加すると、書き戻されます。</translation>
+    </message>
+    <message>
+        <source>The disk that holds the vault&apos;s folder is full.</source>
+        <translation>保管庫のフォルダーがあるディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is write-protected.</source>
+        <translation>保管庫のフォルダーは書き込み禁止です。</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder refused the write: %1</source>
+        <translation>保管庫のフォルダーが書き込みを拒否しました: %1</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy and goes back once the vault&apos;s folder takes it.</source>
+        <translation>[%1] の編集を保管庫へ書き戻せませんでした。
+%2
+編集内容はコピーに保持され、保管庫のフォルダーが受け付けるようになった時点で書き戻されます。</translation>
     </message>
 </context>
 <context>

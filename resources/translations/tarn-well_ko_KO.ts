@@ -1711,6 +1711,90 @@ Make room on its disk, or put its disk or folder back in place; its save is trie
         <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
         <translation>보관함 &quot;%1&quot;의 인덱스가 폴더에서 사라졌으며 다시 쓸 수 없었습니다.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 does not hold the drive&apos;s key: it was already missing when the program started. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>드라이브 자체 폴더 %1에 드라이브의 키가 들어 있지 않습니다. 키는 프로그램이 시작될 때 이미 없었습니다. 드라이브의 키 파일을 이 폴더에 다시 넣은 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder is gone.</source>
+        <translation>시도하지 않음: 보관함 폴더가 없어졌습니다.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder refused an earlier file.</source>
+        <translation>시도하지 않음: 보관함 폴더가 앞의 파일을 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Would you like to replace the existing file?</source>
+        <translation>&apos;%1&apos; 파일이 이미 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already exists. Would you like to replace the existing folder?</source>
+        <translation>&apos;%1&apos; 폴더가 이미 있습니다. 기존 폴더를 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the vault left the session.
+%2
+The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>보관함이 세션에서 빠지기 전에 [%1]의 편집 내용을 보관함에 다시 쓸 수 없습니다.
+%2
+편집된 사본은 보관되며, 보관함이 다시 열리면 보관함에 다시 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is gone or cannot be reached.</source>
+        <translation>보관함 폴더가 없거나 접근할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The move names more items than the drive&apos;s note of it may hold: move them in smaller groups.</source>
+        <translation>이 이동에 포함된 항목이 드라이브에 남기는 이동 기록에 담을 수 있는 수보다 많습니다. 항목을 더 작은 묶음으로 나누어 옮기십시오.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive: delete items or files you no longer need from it, then move the items again.</source>
+        <translation>드라이브에 공간을 확보하십시오. 더 이상 필요 없는 항목이나 파일을 드라이브에서 삭제한 후 항목을 다시 옮기십시오.</translation>
+    </message>
+    <message>
+        <source>Attach the drive again, then move the items again.</source>
+        <translation>드라이브를 다시 연결한 후 항목을 다시 옮기십시오.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive or make it writable again, then move the items again.</source>
+        <translation>드라이브에 공간을 확보하거나 드라이브를 다시 쓰기 가능하게 한 후 항목을 다시 옮기십시오.</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: their move between two vaults could not be noted on the drive first, so it was not begun.</source>
+        <translation>항목은 원래 자리에 그대로 있습니다. 두 보관함 사이의 이동을 먼저 드라이브에 기록할 수 없어서 이동을 시작하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>It is no longer in the vault&apos;s folder.</source>
+        <translation>더 이상 보관함 폴더에 없습니다.</translation>
+    </message>
+    <message>
+        <source>In its place in the vault&apos;s folder is a folder, a link or something else that is not a file.</source>
+        <translation>보관함 폴더의 그 자리에 폴더, 링크 또는 파일이 아닌 다른 것이 있습니다.</translation>
+    </message>
+    <message>
+        <source>The disk reported a read error.</source>
+        <translation>디스크에서 읽기 오류를 보고했습니다.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could be saved now: these items, moved from it into the vault &quot;%2&quot;, were taken out of it and are now in &quot;%2&quot; only:</source>
+        <translation>이제 보관함 &quot;%1&quot;을(를) 저장할 수 있었습니다. 이 보관함에서 보관함 &quot;%2&quot;(으)로 옮긴 다음 항목은 여기에서 빠졌으며 이제 &quot;%2&quot;에만 있습니다:</translation>
+    </message>
+    <message>
+        <source>They are taken out of &quot;%1&quot; as soon as it can be saved; until then, use the copies in &quot;%2&quot;:</source>
+        <translation>이 항목은 &quot;%1&quot;을(를) 저장할 수 있게 되는 즉시 그 보관함에서 빠집니다. 그때까지는 &quot;%2&quot;에 있는 사본을 사용하십시오:</translation>
+    </message>
+    <message>
+        <source>These items were moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, but &quot;%1&quot; could not be saved without them: they are in both vaults on the disk.</source>
+        <translation>다음 항목은 보관함 &quot;%1&quot;에서 보관함 &quot;%2&quot;(으)로 옮겨졌지만, &quot;%1&quot;을(를) 이 항목 없이 저장할 수 없었습니다. 디스크에서 두 보관함 모두에 있습니다.</translation>
+    </message>
+    <message>
+        <source>The next login takes them out of &quot;%1&quot; if it can be saved then, or tells you again:</source>
+        <translation>다음 로그인 때 &quot;%1&quot;을(를) 저장할 수 있으면 그 보관함에서 이 항목을 빼고, 그렇지 않으면 다시 알려 드립니다:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not disconnected.</source>
+        <translation>보관함 &quot;%1&quot;의 연결을 끊지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2821,11 +2905,15 @@ Accounts replaced: %L2</source>
     <name>SelectFolderDialog</name>
     <message>
         <source>Tarnwell™ - Add Existing Vault</source>
-        <translation>Tarnwell™ - 기존 금고 추가</translation>
+        <translation type="vanished">Tarnwell™ - 기존 금고 추가</translation>
     </message>
     <message>
         <source>Please select the folder where the vault is stored:</source>
         <translation>금고가 저장된 폴더를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>%1 - Add Existing Vault</source>
+        <translation>%1 - 기존 금고 추가</translation>
     </message>
 </context>
 <context>
@@ -2906,7 +2994,7 @@ Accounts replaced: %L2</source>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Tarnwell - New Version Available</source>
-        <translation>Tarnwell - 새 버전 사용 가능</translation>
+        <translation type="vanished">Tarnwell - 새 버전 사용 가능</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2916,16 +3004,20 @@ Accounts replaced: %L2</source>
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
+    <message>
+        <source>%1 - New Version Available</source>
+        <translation>%1 - 새 버전 사용 가능</translation>
+    </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Tarnwell - Updates configuration</source>
-        <translation>Tarnwell - 업데이트 설정</translation>
+        <translation type="vanished">Tarnwell - 업데이트 설정</translation>
     </message>
     <message>
         <source>How often do you want Tarnwell to check for updates</source>
-        <translation>Tarnwell이 업데이트를 확인할 빈도</translation>
+        <translation type="vanished">Tarnwell이 업데이트를 확인할 빈도</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -2970,6 +3062,14 @@ Accounts replaced: %L2</source>
     <message>
         <source>The update service could not be reached. Please check the network connection and try again later.</source>
         <translation>업데이트 서비스에 연결할 수 없습니다. 네트워크 연결을 확인한 후 나중에 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 - Updates configuration</source>
+        <translation>%1 - 업데이트 설정</translation>
+    </message>
+    <message>
+        <source>How often do you want %1 to check for updates</source>
+        <translation>%1이(가) 업데이트를 확인할 빈도</translation>
     </message>
 </context>
 <context>
@@ -3181,6 +3281,26 @@ The edit is kept in its copy. It goes back once the vault&apos;s folder is back 
         <translation>[%1]의 편집 내용을 보관함에 다시 쓸 수 없습니다.
 %2
 편집 내용은 사본에 보관됩니다. 보관함 폴더가 원래 있던 곳으로 돌아오거나, 파일 &gt; 기존 보관함 찾기로 새 위치에 있는 보관함을 추가하면 다시 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the vault&apos;s folder is full.</source>
+        <translation>보관함 폴더가 있는 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is write-protected.</source>
+        <translation>보관함 폴더가 쓰기 방지되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder refused the write: %1</source>
+        <translation>보관함 폴더가 쓰기를 거부했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy and goes back once the vault&apos;s folder takes it.</source>
+        <translation>[%1]의 편집 내용을 보관함에 다시 쓸 수 없습니다.
+%2
+편집 내용은 사본에 보관되며, 보관함 폴더가 받아들이면 다시 기록됩니다.</translation>
     </message>
 </context>
 <context>

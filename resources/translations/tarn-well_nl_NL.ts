@@ -1715,6 +1715,90 @@ Maak ruimte op de schijf, of zet de schijf of map terug op haar plaats; het opsl
         <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
         <translation>De index van de kluis &quot;%1&quot; was uit haar map verdwenen en kon niet opnieuw worden geschreven.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 does not hold the drive&apos;s key: it was already missing when the program started. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>De eigen map van het station %1 bevat de sleutel van het station niet: de sleutel ontbrak al toen het programma startte. Zet het sleutelbestand van het station terug in de map en probeer het daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder is gone.</source>
+        <translation>Niet geprobeerd: de map van de kluis is weg.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder refused an earlier file.</source>
+        <translation>Niet geprobeerd: de map van de kluis weigerde een eerder bestand.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Would you like to replace the existing file?</source>
+        <translation>Het bestand &apos;%1&apos; bestaat al. Wilt u het bestaande bestand vervangen?</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already exists. Would you like to replace the existing folder?</source>
+        <translation>De map &apos;%1&apos; bestaat al. Wilt u de bestaande map vervangen?</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the vault left the session.
+%2
+The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>Een bewerking van [%1] kon niet in de kluis worden teruggeschreven voordat de kluis de sessie verliet.
+%2
+De bewerkte kopie wordt bewaard en gaat terug naar de kluis zodra de kluis weer geopend is.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is gone or cannot be reached.</source>
+        <translation>De map van de kluis is weg of niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>The move names more items than the drive&apos;s note of it may hold: move them in smaller groups.</source>
+        <translation>De verplaatsing omvat meer onderdelen dan de vastlegging ervan op het station kan bevatten: verplaats ze in kleinere groepen.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive: delete items or files you no longer need from it, then move the items again.</source>
+        <translation>Maak ruimte op het station: verwijder er onderdelen of bestanden van die u niet meer nodig hebt, en verplaats de onderdelen daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Attach the drive again, then move the items again.</source>
+        <translation>Sluit het station opnieuw aan en verplaats de onderdelen daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive or make it writable again, then move the items again.</source>
+        <translation>Maak ruimte op het station of maak het weer beschrijfbaar, en verplaats de onderdelen daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: their move between two vaults could not be noted on the drive first, so it was not begun.</source>
+        <translation>De onderdelen zijn gebleven waar ze waren: hun verplaatsing tussen twee kluizen kon niet eerst op het station worden vastgelegd, dus is die niet begonnen.</translation>
+    </message>
+    <message>
+        <source>It is no longer in the vault&apos;s folder.</source>
+        <translation>Het staat niet meer in de map van de kluis.</translation>
+    </message>
+    <message>
+        <source>In its place in the vault&apos;s folder is a folder, a link or something else that is not a file.</source>
+        <translation>Op zijn plaats in de map van de kluis staat een map, een koppeling of iets anders dat geen bestand is.</translation>
+    </message>
+    <message>
+        <source>The disk reported a read error.</source>
+        <translation>De schijf meldde een leesfout.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could be saved now: these items, moved from it into the vault &quot;%2&quot;, were taken out of it and are now in &quot;%2&quot; only:</source>
+        <translation>De kluis &quot;%1&quot; kon nu worden opgeslagen: deze onderdelen, die eruit naar de kluis &quot;%2&quot; waren verplaatst, zijn eruit gehaald en staan nu alleen in &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>They are taken out of &quot;%1&quot; as soon as it can be saved; until then, use the copies in &quot;%2&quot;:</source>
+        <translation>Ze worden uit &quot;%1&quot; gehaald zodra die kan worden opgeslagen; gebruik tot dan de kopieën in &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>These items were moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, but &quot;%1&quot; could not be saved without them: they are in both vaults on the disk.</source>
+        <translation>Deze onderdelen zijn uit de kluis &quot;%1&quot; naar de kluis &quot;%2&quot; verplaatst, maar &quot;%1&quot; kon zonder deze onderdelen niet worden opgeslagen: ze staan op de schijf in beide kluizen.</translation>
+    </message>
+    <message>
+        <source>The next login takes them out of &quot;%1&quot; if it can be saved then, or tells you again:</source>
+        <translation>De volgende aanmelding haalt ze uit &quot;%1&quot; als die dan kan worden opgeslagen, of meldt het u opnieuw:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not disconnected.</source>
+        <translation>De kluis &quot;%1&quot; is niet losgekoppeld.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2826,11 +2910,15 @@ Vervangen accounts: %L2</translation>
     <name>SelectFolderDialog</name>
     <message>
         <source>Tarnwell™ - Add Existing Vault</source>
-        <translation>Tarnwell™ - Bestaande kluis toevoegen</translation>
+        <translation type="vanished">Tarnwell™ - Bestaande kluis toevoegen</translation>
     </message>
     <message>
         <source>Please select the folder where the vault is stored:</source>
         <translation>Selecteer de map waarin de kluis is opgeslagen:</translation>
+    </message>
+    <message>
+        <source>%1 - Add Existing Vault</source>
+        <translation>%1 - Bestaande kluis toevoegen</translation>
     </message>
 </context>
 <context>
@@ -2911,7 +2999,7 @@ Vervangen accounts: %L2</translation>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Tarnwell - New Version Available</source>
-        <translation>Tarnwell - Nieuwe versie beschikbaar</translation>
+        <translation type="vanished">Tarnwell - Nieuwe versie beschikbaar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2921,16 +3009,20 @@ Vervangen accounts: %L2</translation>
         <source>Update</source>
         <translation>Bijwerken</translation>
     </message>
+    <message>
+        <source>%1 - New Version Available</source>
+        <translation>%1 - Nieuwe versie beschikbaar</translation>
+    </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Tarnwell - Updates configuration</source>
-        <translation>Tarnwell - Update-instellingen</translation>
+        <translation type="vanished">Tarnwell - Update-instellingen</translation>
     </message>
     <message>
         <source>How often do you want Tarnwell to check for updates</source>
-        <translation>Hoe vaak moet Tarnwell naar updates zoeken</translation>
+        <translation type="vanished">Hoe vaak moet Tarnwell naar updates zoeken</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -2975,6 +3067,14 @@ Vervangen accounts: %L2</translation>
     <message>
         <source>The update service could not be reached. Please check the network connection and try again later.</source>
         <translation>De updateservice kon niet worden bereikt. Controleer de netwerkverbinding en probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 - Updates configuration</source>
+        <translation>%1 - Update-instellingen</translation>
+    </message>
+    <message>
+        <source>How often do you want %1 to check for updates</source>
+        <translation>Hoe vaak moet %1 naar updates zoeken</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3286,26 @@ The edit is kept in its copy. It goes back once the vault&apos;s folder is back 
         <translation>Uw bewerking van [%1] kon niet in de kluis worden teruggeschreven.
 %2
 De bewerking blijft bewaard in de kopie. Ze wordt teruggeschreven zodra de map van de kluis weer staat waar ze stond, of zodra u de kluis op de nieuwe plaats toevoegt met Bestand &gt; Bestaande kluizen zoeken.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the vault&apos;s folder is full.</source>
+        <translation>De schijf waarop de map van de kluis staat, is vol.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is write-protected.</source>
+        <translation>De map van de kluis is tegen schrijven beveiligd.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder refused the write: %1</source>
+        <translation>De map van de kluis heeft het schrijven geweigerd: %1</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy and goes back once the vault&apos;s folder takes it.</source>
+        <translation>Uw bewerking van [%1] kon niet in de kluis worden teruggeschreven.
+%2
+De bewerking blijft bewaard in de kopie en wordt teruggeschreven zodra de map van de kluis haar aanneemt.</translation>
     </message>
 </context>
 <context>

@@ -1715,6 +1715,90 @@ Liberte espaço no disco, ou volte a colocar o disco ou a pasta no sítio; a gra
         <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
         <translation>O índice do cofre &quot;%1&quot; tinha desaparecido da sua pasta e não pôde ser escrito novamente.</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 does not hold the drive&apos;s key: it was already missing when the program started. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>A pasta própria da unidade %1 não contém a chave da unidade: a chave já faltava quando o programa foi iniciado. Volte a colocar nela o ficheiro de chave da unidade e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder is gone.</source>
+        <translation>Não tentado: a pasta do cofre já não está presente.</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder refused an earlier file.</source>
+        <translation>Não tentado: a pasta do cofre recusou um ficheiro anterior.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Would you like to replace the existing file?</source>
+        <translation>O ficheiro &apos;%1&apos; já existe. Pretende substituir o ficheiro existente?</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already exists. Would you like to replace the existing folder?</source>
+        <translation>A pasta &apos;%1&apos; já existe. Pretende substituir a pasta existente?</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the vault left the session.
+%2
+The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>Uma edição de [%1] não pôde ser escrita de volta no respetivo cofre antes de o cofre sair da sessão.
+%2
+A cópia editada é mantida e volta para o seu cofre assim que o cofre voltar a estar aberto.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is gone or cannot be reached.</source>
+        <translation>A pasta do cofre desapareceu ou não está acessível.</translation>
+    </message>
+    <message>
+        <source>The move names more items than the drive&apos;s note of it may hold: move them in smaller groups.</source>
+        <translation>A deslocação inclui mais itens do que o seu registo na unidade pode conter: mova-os em grupos mais pequenos.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive: delete items or files you no longer need from it, then move the items again.</source>
+        <translation>Liberte espaço na unidade: elimine dela os itens ou ficheiros de que já não precisa e depois volte a mover os itens.</translation>
+    </message>
+    <message>
+        <source>Attach the drive again, then move the items again.</source>
+        <translation>Volte a ligar a unidade e depois volte a mover os itens.</translation>
+    </message>
+    <message>
+        <source>Make room on the drive or make it writable again, then move the items again.</source>
+        <translation>Liberte espaço na unidade ou volte a permitir a escrita nela, e depois volte a mover os itens.</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: their move between two vaults could not be noted on the drive first, so it was not begun.</source>
+        <translation>Os itens ficaram onde estavam: não foi possível registar primeiro na unidade a sua deslocação entre dois cofres, por isso não foi iniciada.</translation>
+    </message>
+    <message>
+        <source>It is no longer in the vault&apos;s folder.</source>
+        <translation>Já não está na pasta do cofre.</translation>
+    </message>
+    <message>
+        <source>In its place in the vault&apos;s folder is a folder, a link or something else that is not a file.</source>
+        <translation>No seu lugar na pasta do cofre está uma pasta, uma ligação ou outra coisa que não é um ficheiro.</translation>
+    </message>
+    <message>
+        <source>The disk reported a read error.</source>
+        <translation>O disco comunicou um erro de leitura.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could be saved now: these items, moved from it into the vault &quot;%2&quot;, were taken out of it and are now in &quot;%2&quot; only:</source>
+        <translation>Já foi possível guardar o cofre &quot;%1&quot;: estes itens, deslocados dele para o cofre &quot;%2&quot;, foram retirados dele e estão agora apenas em &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>They are taken out of &quot;%1&quot; as soon as it can be saved; until then, use the copies in &quot;%2&quot;:</source>
+        <translation>Serão retirados de &quot;%1&quot; assim que for possível guardá-lo; até lá, utilize as cópias em &quot;%2&quot;:</translation>
+    </message>
+    <message>
+        <source>These items were moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, but &quot;%1&quot; could not be saved without them: they are in both vaults on the disk.</source>
+        <translation>Estes itens foram deslocados do cofre &quot;%1&quot; para o cofre &quot;%2&quot;, mas não foi possível guardar &quot;%1&quot; sem eles: estão em ambos os cofres no disco.</translation>
+    </message>
+    <message>
+        <source>The next login takes them out of &quot;%1&quot; if it can be saved then, or tells you again:</source>
+        <translation>O próximo início de sessão retira-os de &quot;%1&quot; se nessa altura for possível guardá-lo, ou avisa-o novamente:</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not disconnected.</source>
+        <translation>O cofre &quot;%1&quot; não foi desligado.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2826,11 +2910,15 @@ Contas substituídas: %L2</translation>
     <name>SelectFolderDialog</name>
     <message>
         <source>Tarnwell™ - Add Existing Vault</source>
-        <translation>Tarnwell™ - Adicionar cofre existente</translation>
+        <translation type="vanished">Tarnwell™ - Adicionar cofre existente</translation>
     </message>
     <message>
         <source>Please select the folder where the vault is stored:</source>
         <translation>Selecione a pasta onde o cofre está guardado:</translation>
+    </message>
+    <message>
+        <source>%1 - Add Existing Vault</source>
+        <translation>%1 - Adicionar cofre existente</translation>
     </message>
 </context>
 <context>
@@ -2911,7 +2999,7 @@ Contas substituídas: %L2</translation>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Tarnwell - New Version Available</source>
-        <translation>Tarnwell - Nova versão disponível</translation>
+        <translation type="vanished">Tarnwell - Nova versão disponível</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2921,16 +3009,20 @@ Contas substituídas: %L2</translation>
         <source>Update</source>
         <translation>Atualizar</translation>
     </message>
+    <message>
+        <source>%1 - New Version Available</source>
+        <translation>%1 - Nova versão disponível</translation>
+    </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Tarnwell - Updates configuration</source>
-        <translation>Tarnwell - Configuração de atualizações</translation>
+        <translation type="vanished">Tarnwell - Configuração de atualizações</translation>
     </message>
     <message>
         <source>How often do you want Tarnwell to check for updates</source>
-        <translation>Com que frequência o Tarnwell deve procurar atualizações</translation>
+        <translation type="vanished">Com que frequência o Tarnwell deve procurar atualizações</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -2975,6 +3067,14 @@ Contas substituídas: %L2</translation>
     <message>
         <source>The update service could not be reached. Please check the network connection and try again later.</source>
         <translation>Não foi possível contactar o serviço de atualizações. Verifique a ligação de rede e tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>%1 - Updates configuration</source>
+        <translation>%1 - Configuração de atualizações</translation>
+    </message>
+    <message>
+        <source>How often do you want %1 to check for updates</source>
+        <translation>Com que frequência o %1 deve procurar atualizações</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3286,26 @@ The edit is kept in its copy. It goes back once the vault&apos;s folder is back 
         <translation>Não foi possível voltar a gravar a sua edição de [%1] no respetivo cofre.
 %2
 A edição é mantida na sua cópia. Será gravada de volta assim que a pasta do cofre voltar a estar onde estava, ou assim que adicionar o cofre no novo local com Ficheiro &gt; Localizar cofres existentes.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the vault&apos;s folder is full.</source>
+        <translation>O disco que contém a pasta do cofre está cheio.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is write-protected.</source>
+        <translation>A pasta do cofre está protegida contra escrita.</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder refused the write: %1</source>
+        <translation>A pasta do cofre recusou a escrita: %1</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy and goes back once the vault&apos;s folder takes it.</source>
+        <translation>Não foi possível voltar a gravar a sua edição de [%1] no respetivo cofre.
+%2
+A edição é mantida na sua cópia e será gravada de volta assim que a pasta do cofre a aceitar.</translation>
     </message>
 </context>
 <context>

@@ -1711,6 +1711,90 @@ Make room on its disk, or put its disk or folder back in place; its save is trie
         <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
         <translation>保险库“%1”的索引已从其文件夹中消失，且无法重新写入。</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 does not hold the drive&apos;s key: it was already missing when the program started. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>驱动器自身文件夹 %1 中没有驱动器的密钥：程序启动时密钥就已缺失。请将驱动器的密钥文件放回该文件夹，然后重试。</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder is gone.</source>
+        <translation>未尝试：保险库的文件夹已不存在。</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder refused an earlier file.</source>
+        <translation>未尝试：保险库的文件夹拒绝了之前的一个文件。</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Would you like to replace the existing file?</source>
+        <translation>文件 &apos;%1&apos; 已存在。是否要替换现有文件？</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already exists. Would you like to replace the existing folder?</source>
+        <translation>文件夹 &apos;%1&apos; 已存在。是否要替换现有文件夹？</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the vault left the session.
+%2
+The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>在保险库离开会话之前，无法将 [%1] 的编辑写回其保险库。
+%2
+已编辑的副本会保留，并在保险库再次打开后写回其保险库。</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is gone or cannot be reached.</source>
+        <translation>保险库的文件夹已不存在或无法访问。</translation>
+    </message>
+    <message>
+        <source>The move names more items than the drive&apos;s note of it may hold: move them in smaller groups.</source>
+        <translation>此次移动包含的项目多于驱动器上的移动记录所能容纳的数量：请分成较小的批次移动。</translation>
+    </message>
+    <message>
+        <source>Make room on the drive: delete items or files you no longer need from it, then move the items again.</source>
+        <translation>请在驱动器上腾出空间：从中删除不再需要的项目或文件，然后再次移动这些项目。</translation>
+    </message>
+    <message>
+        <source>Attach the drive again, then move the items again.</source>
+        <translation>请重新连接驱动器，然后再次移动这些项目。</translation>
+    </message>
+    <message>
+        <source>Make room on the drive or make it writable again, then move the items again.</source>
+        <translation>请在驱动器上腾出空间或使其重新可写，然后再次移动这些项目。</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: their move between two vaults could not be noted on the drive first, so it was not begun.</source>
+        <translation>这些项目留在原处：无法先在驱动器上记下它们在两个保险库之间的移动，因此移动未开始。</translation>
+    </message>
+    <message>
+        <source>It is no longer in the vault&apos;s folder.</source>
+        <translation>它已不在保险库的文件夹中。</translation>
+    </message>
+    <message>
+        <source>In its place in the vault&apos;s folder is a folder, a link or something else that is not a file.</source>
+        <translation>保险库的文件夹中它的位置是一个文件夹、一个链接或其他不是文件的东西。</translation>
+    </message>
+    <message>
+        <source>The disk reported a read error.</source>
+        <translation>磁盘报告了读取错误。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could be saved now: these items, moved from it into the vault &quot;%2&quot;, were taken out of it and are now in &quot;%2&quot; only:</source>
+        <translation>保险库“%1”现在已能保存：以下从它移到保险库“%2”的项目已从中移除，现在只在“%2”中：</translation>
+    </message>
+    <message>
+        <source>They are taken out of &quot;%1&quot; as soon as it can be saved; until then, use the copies in &quot;%2&quot;:</source>
+        <translation>一旦“%1”能够保存，就会将它们从中移除；在此之前，请使用“%2”中的副本：</translation>
+    </message>
+    <message>
+        <source>These items were moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, but &quot;%1&quot; could not be saved without them: they are in both vaults on the disk.</source>
+        <translation>以下项目已从保险库“%1”移到保险库“%2”，但无法在不含它们的情况下保存“%1”：磁盘上两个保险库中都有这些项目。</translation>
+    </message>
+    <message>
+        <source>The next login takes them out of &quot;%1&quot; if it can be saved then, or tells you again:</source>
+        <translation>下次登录时，如果“%1”届时能够保存，就会将它们从中移除，否则会再次告知您：</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not disconnected.</source>
+        <translation>保险库“%1”未断开。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2821,11 +2905,15 @@ Accounts replaced: %L2</source>
     <name>SelectFolderDialog</name>
     <message>
         <source>Tarnwell™ - Add Existing Vault</source>
-        <translation>Tarnwell™ - 添加现有保险库</translation>
+        <translation type="vanished">Tarnwell™ - 添加现有保险库</translation>
     </message>
     <message>
         <source>Please select the folder where the vault is stored:</source>
         <translation>请选择保险库所在的文件夹：</translation>
+    </message>
+    <message>
+        <source>%1 - Add Existing Vault</source>
+        <translation>%1 - 添加现有保险库</translation>
     </message>
 </context>
 <context>
@@ -2906,7 +2994,7 @@ Accounts replaced: %L2</source>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Tarnwell - New Version Available</source>
-        <translation>Tarnwell - 有新版本可用</translation>
+        <translation type="vanished">Tarnwell - 有新版本可用</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2916,16 +3004,20 @@ Accounts replaced: %L2</source>
         <source>Update</source>
         <translation>更新</translation>
     </message>
+    <message>
+        <source>%1 - New Version Available</source>
+        <translation>%1 - 有新版本可用</translation>
+    </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Tarnwell - Updates configuration</source>
-        <translation>Tarnwell - 更新设置</translation>
+        <translation type="vanished">Tarnwell - 更新设置</translation>
     </message>
     <message>
         <source>How often do you want Tarnwell to check for updates</source>
-        <translation>您希望 Tarnwell 多久检查一次更新</translation>
+        <translation type="vanished">您希望 Tarnwell 多久检查一次更新</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -2970,6 +3062,14 @@ Accounts replaced: %L2</source>
     <message>
         <source>The update service could not be reached. Please check the network connection and try again later.</source>
         <translation>无法连接到更新服务。请检查网络连接，稍后再试。</translation>
+    </message>
+    <message>
+        <source>%1 - Updates configuration</source>
+        <translation>%1 - 更新设置</translation>
+    </message>
+    <message>
+        <source>How often do you want %1 to check for updates</source>
+        <translation>您希望 %1 多久检查一次更新</translation>
     </message>
 </context>
 <context>
@@ -3181,6 +3281,26 @@ The edit is kept in its copy. It goes back once the vault&apos;s folder is back 
         <translation>无法将您对 [%1] 的编辑写回其保险库。
 %2
 该编辑保留在其副本中。一旦保险库的文件夹回到原处，或者您通过“文件 &gt; 查找现有保险库”在新位置添加该保险库，即会写回。</translation>
+    </message>
+    <message>
+        <source>The disk that holds the vault&apos;s folder is full.</source>
+        <translation>保险库的文件夹所在的磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is write-protected.</source>
+        <translation>保险库的文件夹处于写保护状态。</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder refused the write: %1</source>
+        <translation>保险库的文件夹拒绝了写入：%1</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy and goes back once the vault&apos;s folder takes it.</source>
+        <translation>无法将您对 [%1] 的编辑写回其保险库。
+%2
+该编辑保留在其副本中，一旦保险库的文件夹接受即会写回。</translation>
     </message>
 </context>
 <context>

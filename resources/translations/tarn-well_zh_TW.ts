@@ -1711,6 +1711,90 @@ Make room on its disk, or put its disk or folder back in place; its save is trie
         <source>The index of the vault &quot;%1&quot; had gone from its folder and could not be written again.</source>
         <translation>保險庫「%1」的索引已從其資料夾中消失，且無法重新寫入。</translation>
     </message>
+    <message>
+        <source>The drive&apos;s own folder %1 does not hold the drive&apos;s key: it was already missing when the program started. Put the drive&apos;s key file back in it, then try again.</source>
+        <translation>磁碟機本身資料夾 %1 中沒有磁碟機的金鑰：程式啟動時金鑰就已缺少。請將磁碟機的金鑰檔案放回該資料夾，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder is gone.</source>
+        <translation>未嘗試：保險庫的資料夾已不存在。</translation>
+    </message>
+    <message>
+        <source>Not tried: the vault&apos;s folder refused an earlier file.</source>
+        <translation>未嘗試：保險庫的資料夾拒絕了之前的一個檔案。</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; already exists. Would you like to replace the existing file?</source>
+        <translation>檔案 &apos;%1&apos; 已存在。是否要取代現有檔案？</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; already exists. Would you like to replace the existing folder?</source>
+        <translation>資料夾 &apos;%1&apos; 已存在。是否要取代現有資料夾？</translation>
+    </message>
+    <message>
+        <source>An edit of [%1] could not be written back into its vault before the vault left the session.
+%2
+The edited copy is kept, and goes back into its vault once the vault is open again.</source>
+        <translation>在保險庫離開工作階段之前，無法將 [%1] 的編輯寫回其保險庫。
+%2
+已編輯的副本會保留，並在保險庫再次開啟後寫回其保險庫。</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is gone or cannot be reached.</source>
+        <translation>保險庫的資料夾已不存在或無法存取。</translation>
+    </message>
+    <message>
+        <source>The move names more items than the drive&apos;s note of it may hold: move them in smaller groups.</source>
+        <translation>此次移動包含的項目多於磁碟機上的移動記錄所能容納的數量：請分成較小的批次移動。</translation>
+    </message>
+    <message>
+        <source>Make room on the drive: delete items or files you no longer need from it, then move the items again.</source>
+        <translation>請在磁碟機上騰出空間：從中刪除不再需要的項目或檔案，然後再次移動這些項目。</translation>
+    </message>
+    <message>
+        <source>Attach the drive again, then move the items again.</source>
+        <translation>請重新連接磁碟機，然後再次移動這些項目。</translation>
+    </message>
+    <message>
+        <source>Make room on the drive or make it writable again, then move the items again.</source>
+        <translation>請在磁碟機上騰出空間或使其重新可寫入，然後再次移動這些項目。</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: their move between two vaults could not be noted on the drive first, so it was not begun.</source>
+        <translation>這些項目留在原處：無法先在磁碟機上記下它們在兩個保險庫之間的移動，因此移動未開始。</translation>
+    </message>
+    <message>
+        <source>It is no longer in the vault&apos;s folder.</source>
+        <translation>它已不在保險庫的資料夾中。</translation>
+    </message>
+    <message>
+        <source>In its place in the vault&apos;s folder is a folder, a link or something else that is not a file.</source>
+        <translation>保險庫的資料夾中它的位置是一個資料夾、一個連結或其他不是檔案的東西。</translation>
+    </message>
+    <message>
+        <source>The disk reported a read error.</source>
+        <translation>磁碟回報了讀取錯誤。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could be saved now: these items, moved from it into the vault &quot;%2&quot;, were taken out of it and are now in &quot;%2&quot; only:</source>
+        <translation>保險庫「%1」現在已能儲存：以下從它移到保險庫「%2」的項目已從中移除，現在只在「%2」中：</translation>
+    </message>
+    <message>
+        <source>They are taken out of &quot;%1&quot; as soon as it can be saved; until then, use the copies in &quot;%2&quot;:</source>
+        <translation>一旦「%1」能夠儲存，就會將它們從中移除；在此之前，請使用「%2」中的副本：</translation>
+    </message>
+    <message>
+        <source>These items were moved from the vault &quot;%1&quot; into the vault &quot;%2&quot;, but &quot;%1&quot; could not be saved without them: they are in both vaults on the disk.</source>
+        <translation>以下項目已從保險庫「%1」移到保險庫「%2」，但無法在不含它們的情況下儲存「%1」：磁碟上兩個保險庫中都有這些項目。</translation>
+    </message>
+    <message>
+        <source>The next login takes them out of &quot;%1&quot; if it can be saved then, or tells you again:</source>
+        <translation>下次登入時，如果「%1」屆時能夠儲存，就會將它們從中移除，否則會再次告知您：</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; was not disconnected.</source>
+        <translation>保險庫「%1」未中斷連線。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2821,11 +2905,15 @@ Accounts replaced: %L2</source>
     <name>SelectFolderDialog</name>
     <message>
         <source>Tarnwell™ - Add Existing Vault</source>
-        <translation>Tarnwell™ - 新增現有保險庫</translation>
+        <translation type="vanished">Tarnwell™ - 新增現有保險庫</translation>
     </message>
     <message>
         <source>Please select the folder where the vault is stored:</source>
         <translation>請選擇保險庫所在的資料夾：</translation>
+    </message>
+    <message>
+        <source>%1 - Add Existing Vault</source>
+        <translation>%1 - 新增現有保險庫</translation>
     </message>
 </context>
 <context>
@@ -2906,7 +2994,7 @@ Accounts replaced: %L2</source>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Tarnwell - New Version Available</source>
-        <translation>Tarnwell - 有新版本可用</translation>
+        <translation type="vanished">Tarnwell - 有新版本可用</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2916,16 +3004,20 @@ Accounts replaced: %L2</source>
         <source>Update</source>
         <translation>更新</translation>
     </message>
+    <message>
+        <source>%1 - New Version Available</source>
+        <translation>%1 - 有新版本可用</translation>
+    </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Tarnwell - Updates configuration</source>
-        <translation>Tarnwell - 更新設定</translation>
+        <translation type="vanished">Tarnwell - 更新設定</translation>
     </message>
     <message>
         <source>How often do you want Tarnwell to check for updates</source>
-        <translation>您希望 Tarnwell 多久檢查一次更新</translation>
+        <translation type="vanished">您希望 Tarnwell 多久檢查一次更新</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -2970,6 +3062,14 @@ Accounts replaced: %L2</source>
     <message>
         <source>The update service could not be reached. Please check the network connection and try again later.</source>
         <translation>無法連線到更新服務。請檢查網路連線，稍後再試。</translation>
+    </message>
+    <message>
+        <source>%1 - Updates configuration</source>
+        <translation>%1 - 更新設定</translation>
+    </message>
+    <message>
+        <source>How often do you want %1 to check for updates</source>
+        <translation>您希望 %1 多久檢查一次更新</translation>
     </message>
 </context>
 <context>
@@ -3181,6 +3281,26 @@ The edit is kept in its copy. It goes back once the vault&apos;s folder is back 
         <translation>無法將您對 [%1] 的編輯寫回其保險庫。
 %2
 該編輯保留在其副本中。一旦保險庫的資料夾回到原處，或者您透過「檔案 &gt; 尋找現有保險庫」在新位置加入該保險庫，即會寫回。</translation>
+    </message>
+    <message>
+        <source>The disk that holds the vault&apos;s folder is full.</source>
+        <translation>保險庫的資料夾所在的磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder is write-protected.</source>
+        <translation>保險庫的資料夾處於防寫狀態。</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s folder refused the write: %1</source>
+        <translation>保險庫的資料夾拒絕了寫入：%1</translation>
+    </message>
+    <message>
+        <source>Your edit of [%1] could not be written back into its vault.
+%2
+The edit is kept in its copy and goes back once the vault&apos;s folder takes it.</source>
+        <translation>無法將您對 [%1] 的編輯寫回其保險庫。
+%2
+該編輯保留在其副本中，一旦保險庫的資料夾接受即會寫回。</translation>
     </message>
 </context>
 <context>
