@@ -864,7 +864,8 @@ private slots:
         ZORItem *report = ext->getItem("Ext\\report.txt");
         if (full) {
             QCOMPARE(driver.texts().mid(1),
-                     QStringList("These files could not be added to [Ext]:\nreport.txt: The drive is full."));
+                     QStringList("These files could not be added to [Ext]:\nreport.txt: The disk that holds the "
+                                 "vault's folder is full."));
             QVERIFY(!report);
             QCOMPARE(QDir(ext->GetFullPhysicalPath()).entryList(QDir::Files), payloadsBefore);
             return;
