@@ -377,7 +377,10 @@ private slots:
     // start opens it there. What is not proven to be Work (another vault of
     // that name, or a copy of Work while Work itself was found) is refused as
     // before and the list stays as it was; the other vault of the name lies
-    // beside the renamed folder, which Locate then takes. With `addedLast`,
+    // beside the renamed folder, which Locate then takes. The other vault was
+    // given the same file: its head records the creation the file gives,
+    // which Work's entry holds too unless the file went in after the list
+    // was last written and Work is not open. With `addedLast`,
     // the file goes into Work after the list was last written: the file's
     // dates become Work's, in its index and not in the list. With
     // `owesSave`, a folder made in the open Work after the rename could not
@@ -440,10 +443,10 @@ private slots:
         QVERIFY(put(source.filePath("a.txt"), "first file"));
         QVERIFY(QDir().mkpath(base() + "/Projects"));
         QVERIFY(QDir().mkpath(s.mount + "/Later"));
-        // Another vault named "Work", made before: its head records another
-        // creation and another folder.
-        const QByteArray otherWork = indexFileOf("Work", s.serial, "Other's");
-        QTest::qWait(5);
+        // Another vault named "Work", made before, into which the same file
+        // went last: its head records the file's creation and another folder.
+        const QByteArray otherWork =
+            indexFileOf("Work", s.serial, "Other's", {}, FileUtils::created(source.filePath("a.txt")));
         newVaultFromMenu(s, "Work", base() + "/Projects");
         if (!addedLast)
             addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
