@@ -201,12 +201,14 @@ inline ModalDriver::Action typePassword(const QString &password)
 // The index file of a vault `name` of the drive `serial` holding one folder
 // `inside` (and files whose payloads are `payloads`), as that drive's save
 // writes it; with `created`, the vault and that folder were made then, or
-// took that creation from a file added there last.
+// took that creation from a file added there last. With `location`, the
+// vault is written there (its folder "VennoxVeltrane Vault" in it) and stays.
 inline QByteArray indexFileOf(const QString &name, const QString &serial, const QString &inside,
-                              const QStringList &payloads = {}, const QDateTime &created = QDateTime())
+                              const QStringList &payloads = {}, const QDateTime &created = QDateTime(),
+                              const QString &location = QString())
 {
     QTemporaryDir made;
-    const QString area = made.path() + "/VennoxVeltrane Vault";
+    const QString area = (location.isEmpty() ? made.path() : location) + "/VennoxVeltrane Vault";
     QDir().mkpath(area + "/System Files");
     ZORFileSystem *root = ZORFileSystem::getInstance();
     ZORVault *vault = root->addVault(name, area, serial);

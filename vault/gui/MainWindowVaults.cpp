@@ -232,7 +232,13 @@ ZORVault *MainWindow::notFoundEntryOf(const QString &indexFile) const
         if (!isFlashDriveVault(vault))
             return QDir::cleanPath(writtenIn) == QDir::cleanPath(vault->GetFullPhysicalPath());
         const QString place = drive ? drive->placeOf(vault->GetFullPhysicalPath()) : QString();
-        return !place.isEmpty() && QDir::cleanPath(writtenIn).endsWith(QLatin1Char('/') + place);
+        if (place.isEmpty())
+            return false;
+        // Written at the drive's present mount path, its place is known
+        // whole: another folder there that ends alike is another place.
+        const QString writtenAt = drive->placeOf(writtenIn);
+        return writtenAt.isEmpty() ? QDir::cleanPath(writtenIn).endsWith(QLatin1Char('/') + place)
+                                   : writtenAt == place;
     };
     ZORVault *found = nullptr;
     for (ZORVault *vault : qAsConst(entries)) {
