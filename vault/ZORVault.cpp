@@ -1728,11 +1728,9 @@ QString ZORVault::readArchive(const QByteArray &plain, bool plainArchive)
     return tag;
 }
 
-QString ZORVault::checkIndexFile(const QString &path, QDateTime *created, QString *writtenIn)
+QString ZORVault::checkIndexFile(const QString &path, QString *writtenIn)
 {
     ZORVault probe(nullptr, QStringLiteral("probe"), QFileInfo(path).path(), QString());
-    // Only a head that records it gives a creation time.
-    probe.SetCreatedDate(QDateTime());
     IndexReader reader(&probe);
     try {
         reader.read(path);
@@ -1741,8 +1739,6 @@ QString ZORVault::checkIndexFile(const QString &path, QDateTime *created, QStrin
         throw;
     }
     reader.rollback();
-    if (created)
-        *created = probe.GetCreatedDate();
     if (writtenIn)
         *writtenIn = reader.storedFolder();
     return reader.storedName();

@@ -83,12 +83,10 @@ public:
     QString readArchive(const QByteArray &plain, bool plainArchive = false);
     // Reads an index file whole, as load() would, into a vault of its own
     // that is then dropped; nothing is written. Returns the vault name the
-    // archive holds, and with `created` the vault's creation time its head
-    // records (invalid where an old archive records none), with `writtenIn`
-    // the vault's folder where the archive was written (empty where an old
-    // archive records none). Throws what load() would throw for the file
-    // itself.
-    static QString checkIndexFile(const QString &path, QDateTime *created = nullptr, QString *writtenIn = nullptr);
+    // archive holds, and with `writtenIn` the vault's folder where the
+    // archive was written (empty where an old archive records none). Throws
+    // what load() would throw for the file itself.
+    static QString checkIndexFile(const QString &path, QString *writtenIn = nullptr);
     // The physical names of the file items an index file names, read as
     // checkIndexFile() reads it, and the vault name the archive holds; with
     // `itemPaths`, each item's path inside the vault as it shows ("/"

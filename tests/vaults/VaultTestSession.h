@@ -8,6 +8,7 @@
 #include "ZORFile.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
+#include "ZORFolder.h"
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
 
@@ -199,20 +200,27 @@ inline ModalDriver::Action typePassword(const QString &password)
 
 // The index file of a vault `name` of the drive `serial` holding one folder
 // `inside` (and files whose payloads are `payloads`), as that drive's save
-// writes it.
+// writes it; with `created`, the vault and that folder were made then, or
+// took that creation from a file added there last. With `location`, the
+// vault is written there (its folder "VennoxVeltrane Vault" in it) and stays.
 inline QByteArray indexFileOf(const QString &name, const QString &serial, const QString &inside,
-                              const QStringList &payloads = {})
+                              const QStringList &payloads = {}, const QDateTime &created = QDateTime(),
+                              const QString &location = QString())
 {
     QTemporaryDir made;
-    const QString area = made.path() + "/VennoxVeltrane Vault";
+    const QString area = (location.isEmpty() ? made.path() : location) + "/VennoxVeltrane Vault";
     QDir().mkpath(area + "/System Files");
     ZORFileSystem *root = ZORFileSystem::getInstance();
     ZORVault *vault = root->addVault(name, area, serial);
     vault->setVaultType(ZOREncryptionAES256);
-    vault->addFolder(inside);
+    ZORFolder *folder = vault->addFolder(inside);
     const QDateTime now = QDateTime::currentDateTime();
     for (const QString &payload : payloads)
         vault->addFile()->applyRecord(1, 1, QStringLiteral("file of ") + payload, payload, serial, now, now);
+    if (created.isValid()) {
+        folder->SetCreatedDate(created);
+        vault->SetCreatedDate(created);
+    }
     vault->save();
     root->detachVault(vault);
     return bytes(area + "/System Files/" + name + "-" + serial + ".idx");

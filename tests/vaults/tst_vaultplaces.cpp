@@ -376,8 +376,12 @@ private slots:
     // refusal, Work opens whole, keeps its place in the list, and the next
     // start opens it there. What is not proven to be Work (another vault of
     // that name, or a copy of Work while Work itself was found) is refused as
-    // before and the list stays as it was; the other vault of the name lies
-    // beside the renamed folder, which Locate then takes. With `addedLast`,
+    // before and the list stays as it was; Locate then takes the renamed
+    // folder. The other vault of the name was written in a folder "Projects"
+    // of "Elsewhere", and given the same file: its head records a folder
+    // whose path ends as Work's does, and the creation the file gives, which
+    // Work's entry holds too unless the file went in after the list was last
+    // written and Work is not open. With `addedLast`,
     // the file goes into Work after the list was last written: the file's
     // dates become Work's, in its index and not in the list. With
     // `owesSave`, a folder made in the open Work after the rename could not
@@ -440,10 +444,11 @@ private slots:
         QVERIFY(put(source.filePath("a.txt"), "first file"));
         QVERIFY(QDir().mkpath(base() + "/Projects"));
         QVERIFY(QDir().mkpath(s.mount + "/Later"));
-        // Another vault named "Work", made before: its head records another
-        // creation and another folder.
-        const QByteArray otherWork = indexFileOf("Work", s.serial, "Other's");
-        QTest::qWait(5);
+        // Another vault named "Work", made before, into which the same file
+        // went last.
+        const QString otherPlace = base() + "/Elsewhere/Projects";
+        if (chosen == "otherVaultOfName")
+            indexFileOf("Work", s.serial, "Other's", {}, FileUtils::created(source.filePath("a.txt")), otherPlace);
         newVaultFromMenu(s, "Work", base() + "/Projects");
         if (!addedLast)
             addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
@@ -452,13 +457,10 @@ private slots:
             addFromMenu(s, LoginSession::vault("Work"), source.path(), {"a.txt"});
 
         const auto moveFolder = [&] {
-            const QString at = base() + (chosen == "otherVaultOfName" ? "/Elsewhere" : "/Copy");
             if (chosen == "copyOfFoundVault")
-                QVERIFY(copyTree(base() + "/Projects", at));
+                QVERIFY(copyTree(base() + "/Projects", base() + "/Copy"));
             else
                 QVERIFY(QDir().rename(base() + "/Projects", base() + "/Renamed"));
-            if (chosen == "otherVaultOfName")
-                QVERIFY(put(at + "/VennoxVeltrane Vault/System Files/Work-" + s.serial + ".idx", otherWork));
         };
         ZORFileSystem *root = ZORFileSystem::getInstance();
         ZORVault *work = LoginSession::vault("Work");
@@ -529,7 +531,7 @@ private slots:
             return;
         }
         if (chosen != "renamed") {
-            locate(base() + (chosen == "otherVaultOfName" ? "/Elsewhere" : "/Copy"),
+            locate(chosen == "otherVaultOfName" ? otherPlace : base() + "/Copy",
                    QString("No vault in this location can be added:\n\n\"Work-%1.idx\": a vault named \"Work\" is "
                            "already in your list. Rename that vault, then locate this one again.")
                        .arg(s.serial));

@@ -198,31 +198,28 @@ ZORVault *MainWindow::notFoundEntryOf(const QString &indexFile) const
     for (ZORVault *vault : listedVaults()) {
         const QString own = vault->getVaultIdxFileName();
         if (vault->GetClassName() == QLatin1String("ZORVault") && vault->GetName() == name &&
-            vault->GetCreatedDate().isValid() && !DriveFile::isPresent(own) &&
-            !DriveFile::isPresent(own + QStringLiteral(".bak")) && !VaultIndexFiles::sameIndexFile(own, indexFile))
+            !DriveFile::isPresent(own) && !DriveFile::isPresent(own + QStringLiteral(".bak")) &&
+            !VaultIndexFiles::sameIndexFile(own, indexFile))
             entries << vault;
     }
     if (entries.isEmpty())
         return nullptr;
     // The file is that vault when its head records the entry's folder as
     // the place it was written in (on this drive at whatever mount path, or
-    // the very folder of the computer), or the vault's creation as the list
-    // keeps it: read as a load reads it, the ".bak" standing in. A rename
-    // changes neither. The creation alone does not stay: adding a file gives
-    // the vault the file's dates, and the list is written only when the list
-    // changes. Another vault of the name was written elsewhere and made at
-    // another moment.
-    QDateTime created;
+    // the very folder of the computer): read as a load reads it, the ".bak"
+    // standing in. A rename does not change it; another vault of the name
+    // was written elsewhere. The vault's creation proves nothing: adding a
+    // file gives the vault the file's dates, which another vault given that
+    // file, or made in that millisecond, has too.
     QString writtenIn;
     bool read = false;
     for (const QString &file : {indexFile, indexFile + QStringLiteral(".bak")}) {
         if (read || !DriveFile::isPresent(file))
             continue;
         try {
-            ZORVault::checkIndexFile(file, &created, &writtenIn);
+            ZORVault::checkIndexFile(file, &writtenIn);
             read = true;
         } catch (const ZORException &) {
-            created = QDateTime();
             writtenIn.clear();
         }
     }
@@ -235,11 +232,17 @@ ZORVault *MainWindow::notFoundEntryOf(const QString &indexFile) const
         if (!isFlashDriveVault(vault))
             return QDir::cleanPath(writtenIn) == QDir::cleanPath(vault->GetFullPhysicalPath());
         const QString place = drive ? drive->placeOf(vault->GetFullPhysicalPath()) : QString();
-        return !place.isEmpty() && QDir::cleanPath(writtenIn).endsWith(QLatin1Char('/') + place);
+        if (place.isEmpty())
+            return false;
+        // Written at the drive's present mount path, its place is known
+        // whole: another folder there that ends alike is another place.
+        const QString writtenAt = drive->placeOf(writtenIn);
+        return writtenAt.isEmpty() ? QDir::cleanPath(writtenIn).endsWith(QLatin1Char('/') + place)
+                                   : writtenAt == place;
     };
     ZORVault *found = nullptr;
     for (ZORVault *vault : qAsConst(entries)) {
-        if (!(created.isValid() && vault->GetCreatedDate() == created) && !writtenInItsFolder(vault))
+        if (!writtenInItsFolder(vault))
             continue;
         // Two entries it could be: neither is chosen.
         if (found)
