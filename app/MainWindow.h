@@ -779,7 +779,7 @@ private:
     // One look at the attached drives' own folders and the kept vaults.
     LocalGuard localGuard() const;
     // The words of localChangeRefusal for what the guard found.
-    QString driveRefusalText(DriveGround ground, const QString &path, LocalChange change) const;
+    QString driveRefusalText(const LocalGuard::DriveVerdict &verdict, const QString &path, LocalChange change) const;
     QString vaultRefusalText(const LocalGuard::VaultVerdict &verdict, const QString &path, LocalChange change) const;
     // Those words for a vault the session's list does not name, found on a
     // drive (verdict.drive); `shown` and `name` as the words show them.

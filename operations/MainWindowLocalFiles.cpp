@@ -172,17 +172,31 @@ QString MainWindow::driveVaultRefusalText(const LocalGuard::VaultVerdict &verdic
     return what + QLatin1Char(' ') + why + QLatin1Char(' ') + step;
 }
 
-QString MainWindow::driveRefusalText(DriveGround ground, const QString &path, LocalChange change) const
+QString MainWindow::driveRefusalText(const LocalGuard::DriveVerdict &verdict, const QString &path,
+                                     LocalChange change) const
 {
-    if (ground == DriveGround::None)
+    if (verdict.ground == DriveGround::None)
         return QString();
     const QString shown = FormMirror::ownOrder(QDir::toNativeSeparators(path));
-    const QString what =
-        ground == DriveGround::Holds
-            ? tr("[%1] holds the drive's key, its vault list, its login records and its password store.").arg(shown)
-            : tr("[%1] is part of the drive's own folder, which holds the drive's key, its vault list, its login "
-                 "records and its password store.")
-                  .arg(shown);
+    const bool holds = verdict.ground == DriveGround::Holds;
+    // Another drive's folder is that drive's: its name says which, and only
+    // a session of that drive changes it.
+    const bool otherDrive = !verdict.drive.isEmpty() && !verdict.workingDrive;
+    const QString drive = FormMirror::ownOrder(QDir::toNativeSeparators(verdict.drive));
+    QString what;
+    if (otherDrive)
+        what = holds ? tr("[%1] holds the key, the vault list, the login records and the password store of the USB "
+                          "flash drive %2.")
+                           .arg(shown, drive)
+                     : tr("[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault "
+                          "list, its login records and its password store.")
+                           .arg(shown, drive);
+    else
+        what = holds ? tr("[%1] holds the drive's key, its vault list, its login records and its password store.")
+                           .arg(shown)
+                     : tr("[%1] is part of the drive's own folder, which holds the drive's key, its vault list, its "
+                          "login records and its password store.")
+                           .arg(shown);
     const QString why = tr("They stay where they are while the program runs, whether or not a vault is open: "
                            "without them no password opens the drive's vaults.");
     QString step;
@@ -203,6 +217,8 @@ QString MainWindow::driveRefusalText(DriveGround ground, const QString &path, Lo
         step = tr("To put the drive's own files back from a backup, use Tools > Restore Data.");
         break;
     }
+    if (otherDrive && change != LocalChange::RemoveOriginal)
+        step = tr("To change them, start the program from that drive and log in there.");
     return what + QLatin1Char(' ') + why + QLatin1Char(' ') + step;
 }
 
@@ -218,7 +234,7 @@ MainWindow::DriveGround MainWindow::driveGroundOf(const QString &path)
 
 QString MainWindow::driveFolderRefusal(const QString &path, LocalChange change) const
 {
-    return driveRefusalText(driveGroundOf(path), path, change);
+    return driveRefusalText(LocalGuard().driveVerdict(path), path, change);
 }
 
 QString MainWindow::localChangeRefusal(const QString &path, LocalChange change) const
@@ -228,7 +244,7 @@ QString MainWindow::localChangeRefusal(const QString &path, LocalChange change) 
 
 QString MainWindow::localChangeRefusal(const LocalGuard &guard, const QString &path, LocalChange change) const
 {
-    const QString refusal = driveRefusalText(guard.driveGround(path), path, change);
+    const QString refusal = driveRefusalText(guard.driveVerdict(path), path, change);
     return refusal.isEmpty() ? vaultRefusalText(guard.vaultGround(path), path, change) : refusal;
 }
 

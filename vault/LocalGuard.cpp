@@ -79,6 +79,8 @@ struct LocalGuard::Look {
         bool driveArea = false;
         // A drive's "System Files": everything in it is the drive's.
         bool driveSystem = false;
+        // The drive whose mount point, own folder or "System Files" this is.
+        int drive = -1;
         // A drive's own folder or a vault's folder: nothing in it may be added.
         bool area = false;
         // The first vault whose folder is this or lies below it.
@@ -123,6 +125,8 @@ struct LocalGuard::Look {
         DriveGround drive = DriveGround::None;
         int holds = INT_MAX;
         int part = INT_MAX;
+        // The drive of `drive`, -1 for a folder above the drives.
+        int driveNumber = -1;
         // The entry is a kept place or a folder above one.
         bool isNode = false;
         bool inArea = false;
@@ -130,6 +134,11 @@ struct LocalGuard::Look {
 
     // The root first.
     QVector<Node> nodes;
+    struct Drive {
+        QString mount;
+        bool working = false;
+    };
+    QVector<Drive> drives;
     QVector<Vault> vaults;
     // The index file of each vault kept, as spelled: its number.
     QHash<QString, int> vaultIndexes;
@@ -222,15 +231,30 @@ struct LocalGuard::Look {
         return at;
     }
 
-    void addDrive(const QString &mount, const QString &area, const QString &system)
+    void addDrive(const QString &mount, const QString &area, const QString &system, bool working)
     {
+        const int number = int(drives.size());
+        drives.append({mount, working});
         // The drive and every folder above it hold its own folder.
-        for (int at = nodeAt(mount); at >= 0; at = nodes.at(at).parent)
+        const int root = nodeAt(mount);
+        for (int at = root; at >= 0; at = nodes.at(at).parent)
             nodes[at].holdsDrive = true;
+        nodes[root].drive = number;
         Node &own = nodes[nodeAt(area)];
         own.holdsDrive = own.driveArea = own.area = true;
+        own.drive = number;
         Node &inside = nodes[nodeAt(system)];
         inside.holdsDrive = inside.driveSystem = true;
+        inside.drive = number;
+    }
+
+    // The drive whose mount point the node is or lies below, -1 for none.
+    int driveAt(int at) const
+    {
+        for (; at >= 0; at = nodes.at(at).parent)
+            if (nodes.at(at).drive >= 0)
+                return nodes.at(at).drive;
+        return -1;
     }
 
     // The vault's number; a vault already kept under that index file keeps its own.
@@ -460,8 +484,10 @@ struct LocalGuard::Look {
             if (child >= 0) {
                 const Node &node = nodes.at(child);
                 judged.isNode = true;
-                if (!within && node.holdsDrive)
+                if (!within && node.holdsDrive) {
                     judged.drive = DriveGround::Holds;
+                    judged.driveNumber = driveAt(child);
+                }
                 judged.holds = node.holdsVault;
                 judged.part = qMin(judged.part, node.vaultSystem);
             } else if (nodes.at(place.node).area) {
@@ -472,8 +498,10 @@ struct LocalGuard::Look {
                         qMin(judged.part, icon ? nodes.at(place.node).vaults.first() : payloadOwner(place.node, name));
             }
         }
-        if (within)
+        if (within) {
             judged.drive = DriveGround::Within;
+            judged.driveNumber = driveAt(place.node);
+        }
         return judged;
     }
 
@@ -567,13 +595,22 @@ struct LocalGuard::Look {
         }
     }
 
-    DriveGround groundOf(const Spellings &spellings)
+    DriveVerdict verdictOf(const Spellings &spellings)
     {
-        const DriveGround ground = judge(spellings.spelled, false).drive;
-        if (ground != DriveGround::None || spellings.resolved.isEmpty() || spellings.resolved == spellings.spelled)
-            return ground;
-        return judge(spellings.resolved, false).drive;
+        Judged judged = judge(spellings.spelled, false);
+        if (judged.drive == DriveGround::None && !spellings.resolved.isEmpty() &&
+            spellings.resolved != spellings.spelled)
+            judged = judge(spellings.resolved, false);
+        DriveVerdict verdict;
+        verdict.ground = judged.drive;
+        if (judged.drive != DriveGround::None && judged.driveNumber >= 0) {
+            verdict.drive = drives.at(judged.driveNumber).mount;
+            verdict.workingDrive = drives.at(judged.driveNumber).working;
+        }
+        return verdict;
     }
+
+    DriveGround groundOf(const Spellings &spellings) { return verdictOf(spellings).ground; }
 };
 
 LocalGuard::LocalGuard() : m_look(std::make_unique<Look>())
@@ -593,7 +630,8 @@ LocalGuard::LocalGuard() : m_look(std::make_unique<Look>())
         if (own < 0)
             continue;
         ::close(own);
-        look.addDrive(mount, drive->getPhysicalDrive(), drive->getPhysicalSystemPath());
+        look.addDrive(mount, drive->getPhysicalDrive(), drive->getPhysicalSystemPath(),
+                      drive->getSerialNo() == MainWindowState::workingDeviceID);
         drives.append(drive);
     }
 
@@ -620,6 +658,11 @@ LocalGuard &LocalGuard::operator=(LocalGuard &&other) noexcept = default;
 LocalGuard::DriveGround LocalGuard::driveGround(const QString &path) const
 {
     return m_look->groundOf(m_look->spellingsOf(path));
+}
+
+LocalGuard::DriveVerdict LocalGuard::driveVerdict(const QString &path) const
+{
+    return m_look->verdictOf(m_look->spellingsOf(path));
 }
 
 LocalGuard::VaultVerdict LocalGuard::vaultGround(const QString &path) const

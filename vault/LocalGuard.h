@@ -39,6 +39,14 @@ public:
     // (Holds), or something in "System Files" or the program's icon in that
     // folder (Within).
     enum class DriveGround { None, Holds, Within };
+    struct DriveVerdict {
+        DriveGround ground = DriveGround::None;
+        // The mount path of the drive whose own folder it is or lies in, and
+        // whether that drive is the working drive; empty for a folder above
+        // the drives, which may hold several.
+        QString drive;
+        bool workingDrive = false;
+    };
     // How it stands to a kept vault: the vault's folder or one above it
     // (Holds), or its "System Files" or what lies in it, an encrypted file its
     // index names or the program's icon in its folder (Part).
@@ -63,6 +71,7 @@ public:
     LocalGuard &operator=(const LocalGuard &) = delete;
 
     DriveGround driveGround(const QString &path) const;
+    DriveVerdict driveVerdict(const QString &path) const;
     // The first kept vault, the session's list first in its order, then each
     // drive's, that the entry holds or is part of.
     VaultVerdict vaultGround(const QString &path) const;

@@ -213,7 +213,10 @@ private slots:
             // Through a link that spells the drive's folder in another case.
             {"otherCaseFat", "lower", "System Files", "lower/System Files" + holds, false, FatImage::Fat},
             {"otherCaseExfat", "lower", "System Files", "lower/System Files" + holds, false, FatImage::ExFat},
-            {"secondDrive", "second", "VennoxVeltrane Vault", "SECOND02/VennoxVeltrane Vault/System Files" + holds,
+            // Another drive's folder is named as that drive's.
+            {"secondDrive", "second", "VennoxVeltrane Vault",
+             "SECOND02/VennoxVeltrane Vault/System Files] holds the key, the vault list, the login records and the "
+             "password store of the USB flash drive %second.",
              false, -1},
             // Its "System Files" and the program's icon stay in it, for one reason: the folder is named.
             {"vaultFolder", "projects", "Home", "Home] holds the open vault \"Home\".", false, -1},
@@ -281,7 +284,7 @@ private slots:
                                             {"projects", projects}};
         const QString listed = places.value(place);
         pick.replace("%serial", s.serial);
-        named.replace("%serial", s.serial);
+        named.replace("%serial", s.serial).replace("%second", second);
         const QString picked = listed + "/" + pick;
         QVERIFY2(QFileInfo::exists(picked), qPrintable(picked));
         QMap<QString, QByteArray> driveFiles = filesOf(system);
@@ -375,14 +378,15 @@ private slots:
         QTest::addColumn<QString>("pick"); // "area", "root", "payloads"
         QTest::addColumn<bool>("listDamaged");
         QTest::addColumn<QStringList>("named"); // in the end box, "%2" the drive's mount path
-        const QString holds = " holds the drive's key, its vault list, its login records and its password store.";
+        const QString holds = " holds the key, the vault list, the login records and the password store of the USB "
+                              "flash drive %2.";
         const QString oldPart = " is part of the vault \"Old\" of the USB flash drive %2. Removing it would cut the "
                                 "vault off from its files. Its copy is in the vault; the original stays here.";
         const QString farHolds = "[%2/Projects] holds the vault \"Far\" of the USB flash drive %2.";
         QTest::newRow("area") << "area" << false
                               << QStringList{"[%2/VennoxVeltrane Vault/System Files]" + holds, ".dat]" + oldPart,
-                                             "[%2/VennoxVeltrane Vault/vnox_vault.icns] is part of the drive's own "
-                                             "folder"};
+                                             "[%2/VennoxVeltrane Vault/vnox_vault.icns] is part of the own folder of "
+                                             "the USB flash drive %2, which holds its key"};
         QTest::newRow("root") << "root" << false << QStringList{"[%2/VennoxVeltrane Vault]" + holds, farHolds};
         QTest::newRow("payloads") << "payloads" << false << QStringList{".dat]" + oldPart};
         QTest::newRow("rootListDamaged") << "root" << true

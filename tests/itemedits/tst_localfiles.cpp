@@ -281,7 +281,8 @@ private slots:
         QTest::newRow("unchanged") << "a.txt" << taken;
         QTest::newRow("empty") << "" << taken;
         QTest::newRow("another file's") << "other.txt" << taken;
-        QTest::newRow("refused by the disk") << "missing/x.txt" << "The application can not rename a file";
+        QTest::newRow("refused by the disk") << "missing/x.txt"
+                                             << "The application can not rename a file";
     }
     void renameRefused()
     {
@@ -665,10 +666,12 @@ private slots:
     // login records and password store in "System Files"), its "System
     // Files", the key file, the drive's folder above them, the drive's
     // folder reached through a link of the computer and a second attached
-    // drive's own folder: Rename (F2, menu),
+    // drive's own folder and key: Rename (F2, menu),
     // Delete (Ctrl+D, menu) and a move by a drag with Shift are refused with a
     // word saying what it holds, whether the vault in it is loaded or was
-    // taken out with File > Disconnect Vault; the key stays byte for byte. A
+    // taken out with File > Disconnect Vault; the key stays byte for byte.
+    // The second drive's are named as that drive's, with the step that
+    // changes them there, not in this session's vault pane. A
     // folder beside it on the drive, and a folder of the computer named like
     // it, are renamed, deleted or moved as asked.
     void driveFolderKept_data()
@@ -682,6 +685,10 @@ private slots:
                               "store.";
         const QString part = "[%path] is part of the drive's own folder, which holds the drive's key, its vault "
                              "list, its login records and its password store.";
+        const QString secondHolds = "[%path] holds the key, the vault list, the login records and the password store "
+                                    "of the USB flash drive %second.";
+        const QString secondPart = "[%path] is part of the own folder of the USB flash drive %second, which holds its "
+                                   "key, its vault list, its login records and its password store.";
         const struct {
             const char *command, *reach, *target;
             bool disconnect;
@@ -701,17 +708,19 @@ private slots:
                     {"move", "drag", "systemFiles", true, holds},
                     {"move", "drag", "keyFile", false, part},
                     {"move", "drag", "linked", false, holds},
-                    {"delete", "key", "secondDrive", true, holds},
-                    {"move", "drag", "secondDrive", false, holds},
+                    {"delete", "key", "secondDrive", true, secondHolds},
+                    {"move", "drag", "secondDrive", false, secondHolds},
+                    {"rename", "menu", "secondDrive", false, secondHolds},
+                    {"delete", "menu", "secondKeyFile", false, secondPart},
                     {"rename", "key", "neighbour", true, QString()},
                     {"delete", "key", "neighbour", false, QString()},
                     {"move", "drag", "neighbour", true, QString()},
                     {"rename", "key", "namesake", false, QString()},
                     {"delete", "menu", "namesake", true, QString()}};
         for (const auto &row : rows) {
-            const QString name = QStringLiteral("%1:%2:%3:%4")
-                                     .arg(row.command, row.reach, row.target,
-                                          row.disconnect ? "disconnected" : "loaded");
+            const QString name =
+                QStringLiteral("%1:%2:%3:%4")
+                    .arg(row.command, row.reach, row.target, row.disconnect ? "disconnected" : "loaded");
             QTest::newRow(qPrintable(name)) << row.command << row.reach << row.target << row.disconnect << row.word;
         }
     }
@@ -759,6 +768,7 @@ private slots:
             {"above", {QFileInfo(drive).absolutePath(), QFileInfo(drive).fileName()}},
             {"linked", {computer + "/Stick", "VennoxVeltrane Vault"}},
             {"secondDrive", {second, "VennoxVeltrane Vault"}},
+            {"secondKeyFile", {second + "/VennoxVeltrane Vault/System Files", "SECOND02.zok"}},
             {"neighbour", {drive, "Mine"}},
             {"namesake", {computer, "VennoxVeltrane Vault"}}};
         const QString listed = places.value(target).first;
@@ -779,12 +789,14 @@ private slots:
         QCOMPARE(readAll(secondKey), secondKeyBytes);
 
         if (!word.isEmpty()) {
-            QVERIFY2(refusal.startsWith(QString(word).replace("%path", path) + " They stay where they are while the "
-                                                                                 "program runs, whether or not a "
-                                                                                 "vault is open"),
+            QVERIFY2(refusal.startsWith(QString(word).replace("%path", path).replace("%second", second) +
+                                        " They stay where they are while the program runs, whether or not a vault "
+                                        "is open"),
                      qPrintable(refusal));
-            const QString step = command == "rename" ? "To rename a vault, use Edit > Rename in the vault pane."
-                                 : command == "move" ? "To keep a copy of them elsewhere, use Tools > Backup Data."
+            const QString step = target.startsWith("second")
+                                     ? "To change them, start the program from that drive and log in there."
+                                 : command == "rename" ? "To rename a vault, use Edit > Rename in the vault pane."
+                                 : command == "move"   ? "To keep a copy of them elsewhere, use Tools > Backup Data."
                                                      : "To delete a vault, select it in the vault pane and use Edit > "
                                                        "Delete.";
             QVERIFY2(refusal.endsWith(step), qPrintable(refusal));
