@@ -1815,6 +1815,18 @@ The edited copy is kept, and goes back into its vault once the vault is open aga
         <source>The vault &quot;%1&quot; was not disconnected.</source>
         <translation>لم يتم فصل الخزانة &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>[%1] holds the key, the vault list, the login records and the password store of the USB flash drive %2.</source>
+        <translation>يحتوي [%1] على مفتاح محرك أقراص فلاش USB %2 وقائمة خزائنه وسجلات تسجيل الدخول إليه ومخزن كلمات المرور الخاص به.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault list, its login records and its password store.</source>
+        <translation>[%1] جزء من المجلد الخاص بمحرك أقراص فلاش USB %2، الذي يحتوي على مفتاحه وقائمة خزائنه وسجلات تسجيل الدخول إليه ومخزن كلمات المرور الخاص به.</translation>
+    </message>
+    <message>
+        <source>To change them, start the program from that drive and log in there.</source>
+        <translation>لتغييرها، شغّل البرنامج من محرك الأقراص ذلك وسجّل الدخول هناك.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

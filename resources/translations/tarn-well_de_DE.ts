@@ -1799,6 +1799,18 @@ Die bearbeitete Kopie wird aufbewahrt und in ihren Tresor zurückgeschrieben, so
         <source>The vault &quot;%1&quot; was not disconnected.</source>
         <translation>Der Tresor &quot;%1&quot; wurde nicht getrennt.</translation>
     </message>
+    <message>
+        <source>[%1] holds the key, the vault list, the login records and the password store of the USB flash drive %2.</source>
+        <translation>[%1] enthält den Schlüssel, die Tresorliste, die Anmeldeprotokolle und den Passwortspeicher des USB-Sticks %2.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault list, its login records and its password store.</source>
+        <translation>[%1] gehört zum eigenen Ordner des USB-Sticks %2, der seinen Schlüssel, seine Tresorliste, seine Anmeldeprotokolle und seinen Passwortspeicher enthält.</translation>
+    </message>
+    <message>
+        <source>To change them, start the program from that drive and log in there.</source>
+        <translation>Um sie zu ändern, starten Sie das Programm von diesem Laufwerk und melden Sie sich dort an.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1799,6 +1799,18 @@ La copia modificada se conserva y volverá a su caja fuerte en cuanto la caja fu
         <source>The vault &quot;%1&quot; was not disconnected.</source>
         <translation>La caja fuerte &quot;%1&quot; no se desconectó.</translation>
     </message>
+    <message>
+        <source>[%1] holds the key, the vault list, the login records and the password store of the USB flash drive %2.</source>
+        <translation>[%1] contiene la clave, la lista de cajas fuertes, los registros de inicio de sesión y el almacén de contraseñas de la unidad flash USB %2.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault list, its login records and its password store.</source>
+        <translation>[%1] forma parte de la carpeta propia de la unidad flash USB %2, que contiene su clave, su lista de cajas fuertes, sus registros de inicio de sesión y su almacén de contraseñas.</translation>
+    </message>
+    <message>
+        <source>To change them, start the program from that drive and log in there.</source>
+        <translation>Para cambiarlos, inicie el programa desde esa unidad e inicie sesión allí.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1799,6 +1799,18 @@ La copie modifiée est conservée et sera réécrite dans son coffre dès que ce
         <source>The vault &quot;%1&quot; was not disconnected.</source>
         <translation>Le coffre &quot;%1&quot; n&apos;a pas été déconnecté.</translation>
     </message>
+    <message>
+        <source>[%1] holds the key, the vault list, the login records and the password store of the USB flash drive %2.</source>
+        <translation>[%1] contient la clé, la liste des coffres, les journaux de connexion et la base de mots de passe de la clé USB %2.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault list, its login records and its password store.</source>
+        <translation>[%1] fait partie du dossier propre à la clé USB %2, qui contient sa clé, sa liste des coffres, ses journaux de connexion et sa base de mots de passe.</translation>
+    </message>
+    <message>
+        <source>To change them, start the program from that drive and log in there.</source>
+        <translation>Pour les modifier, lancez le programme depuis ce lecteur et connectez-vous-y.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

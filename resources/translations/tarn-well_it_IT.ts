@@ -1799,6 +1799,18 @@ La copia modificata è conservata e tornerà nella sua cassaforte non appena la 
         <source>The vault &quot;%1&quot; was not disconnected.</source>
         <translation>La cassaforte &quot;%1&quot; non è stata scollegata.</translation>
     </message>
+    <message>
+        <source>[%1] holds the key, the vault list, the login records and the password store of the USB flash drive %2.</source>
+        <translation>[%1] contiene la chiave, l'elenco delle casseforti, i registri di accesso e il database delle password dell'unità flash USB %2.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault list, its login records and its password store.</source>
+        <translation>[%1] fa parte della cartella propria dell'unità flash USB %2, che contiene la sua chiave, l'elenco delle sue casseforti, i suoi registri di accesso e il suo database delle password.</translation>
+    </message>
+    <message>
+        <source>To change them, start the program from that drive and log in there.</source>
+        <translation>Per modificarli, avvia il programma da quell'unità e accedi lì.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1795,6 +1795,18 @@ The edited copy is kept, and goes back into its vault once the vault is open aga
         <source>The vault &quot;%1&quot; was not disconnected.</source>
         <translation>保管庫 &quot;%1&quot; の接続は解除されませんでした。</translation>
     </message>
+    <message>
+        <source>[%1] holds the key, the vault list, the login records and the password store of the USB flash drive %2.</source>
+        <translation>[%1] には、USB フラッシュドライブ %2 のキー、保管庫の一覧、ログイン記録、パスワードストアが含まれています。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault list, its login records and its password store.</source>
+        <translation>[%1] は USB フラッシュドライブ %2 専用のフォルダーの一部です。このフォルダーには、そのドライブのキー、保管庫の一覧、ログイン記録、パスワードストアが含まれています。</translation>
+    </message>
+    <message>
+        <source>To change them, start the program from that drive and log in there.</source>
+        <translation>これらを変更するには、そのドライブからプログラムを起動し、そこでログインしてください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1795,6 +1795,18 @@ The edited copy is kept, and goes back into its vault once the vault is open aga
         <source>The vault &quot;%1&quot; was not disconnected.</source>
         <translation>보관함 &quot;%1&quot;의 연결을 끊지 않았습니다.</translation>
     </message>
+    <message>
+        <source>[%1] holds the key, the vault list, the login records and the password store of the USB flash drive %2.</source>
+        <translation>[%1]에는 USB 플래시 드라이브 %2의 키, 보관함 목록, 로그인 기록, 암호 저장소가 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault list, its login records and its password store.</source>
+        <translation>[%1]은(는) USB 플래시 드라이브 %2 자체 폴더의 일부이며, 이 폴더에는 그 드라이브의 키, 보관함 목록, 로그인 기록, 암호 저장소가 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>To change them, start the program from that drive and log in there.</source>
+        <translation>이를 변경하려면 해당 드라이브에서 프로그램을 시작하고 그곳에서 로그인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1799,6 +1799,18 @@ De bewerkte kopie wordt bewaard en gaat terug naar de kluis zodra de kluis weer 
         <source>The vault &quot;%1&quot; was not disconnected.</source>
         <translation>De kluis &quot;%1&quot; is niet losgekoppeld.</translation>
     </message>
+    <message>
+        <source>[%1] holds the key, the vault list, the login records and the password store of the USB flash drive %2.</source>
+        <translation>[%1] bevat de sleutel, de kluizenlijst, het aanmeldlogboek en de wachtwoordopslag van de USB-stick %2.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault list, its login records and its password store.</source>
+        <translation>[%1] hoort bij de eigen map van de USB-stick %2, die de sleutel, de kluizenlijst, het aanmeldlogboek en de wachtwoordopslag van die stick bevat.</translation>
+    </message>
+    <message>
+        <source>To change them, start the program from that drive and log in there.</source>
+        <translation>Start het programma vanaf dat station en meld u daar aan om ze te wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1799,6 +1799,18 @@ A cópia editada é mantida e volta para o seu cofre assim que o cofre voltar a 
         <source>The vault &quot;%1&quot; was not disconnected.</source>
         <translation>O cofre &quot;%1&quot; não foi desligado.</translation>
     </message>
+    <message>
+        <source>[%1] holds the key, the vault list, the login records and the password store of the USB flash drive %2.</source>
+        <translation>[%1] contém a chave, a lista de cofres, os registos de início de sessão e o repositório de palavras-passe da unidade flash USB %2.</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault list, its login records and its password store.</source>
+        <translation>[%1] faz parte da pasta própria da unidade flash USB %2, que contém a sua chave, a sua lista de cofres, os seus registos de início de sessão e o seu repositório de palavras-passe.</translation>
+    </message>
+    <message>
+        <source>To change them, start the program from that drive and log in there.</source>
+        <translation>Para os alterar, inicie o programa a partir dessa unidade e inicie sessão aí.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1795,6 +1795,18 @@ The edited copy is kept, and goes back into its vault once the vault is open aga
         <source>The vault &quot;%1&quot; was not disconnected.</source>
         <translation>保险库“%1”未断开。</translation>
     </message>
+    <message>
+        <source>[%1] holds the key, the vault list, the login records and the password store of the USB flash drive %2.</source>
+        <translation>[%1] 包含 USB 闪存盘 %2 的密钥、保险库列表、登录记录和密码存储区。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault list, its login records and its password store.</source>
+        <translation>[%1] 是 USB 闪存盘 %2 自身文件夹的一部分，该文件夹包含其密钥、保险库列表、登录记录和密码存储区。</translation>
+    </message>
+    <message>
+        <source>To change them, start the program from that drive and log in there.</source>
+        <translation>要更改它们，请从该驱动器启动程序并在那里登录。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1795,6 +1795,18 @@ The edited copy is kept, and goes back into its vault once the vault is open aga
         <source>The vault &quot;%1&quot; was not disconnected.</source>
         <translation>保險庫「%1」未中斷連線。</translation>
     </message>
+    <message>
+        <source>[%1] holds the key, the vault list, the login records and the password store of the USB flash drive %2.</source>
+        <translation>[%1] 包含 USB 隨身碟 %2 的金鑰、保險庫清單、登入記錄和密碼存放區。</translation>
+    </message>
+    <message>
+        <source>[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault list, its login records and its password store.</source>
+        <translation>[%1] 是 USB 隨身碟 %2 本身資料夾的一部分，該資料夾包含其金鑰、保險庫清單、登入記錄和密碼存放區。</translation>
+    </message>
+    <message>
+        <source>To change them, start the program from that drive and log in there.</source>
+        <translation>若要變更它們，請從該磁碟機啟動程式並在那裡登入。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
