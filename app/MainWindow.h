@@ -788,7 +788,8 @@ private:
     // The one question every command asks before it removes, moves or writes
     // over files of the computer, for all of them at once, through one look: the refusal of
     // each of `paths` that must stay as it is, by path; empty when all may go.
-    QHash<QString, QString> localChangeRefusals(const QStringList &paths, LocalChange change) const;
+    // Within a ReplaceLook, that command's one look serves.
+    QHash<QString, QString> localChangeRefusals(const QStringList &paths, LocalChange change);
     // The end of a command that left entries in place for the guard above:
     // one box naming each with its refusal; nothing when there is none. The
     // text alone, for a command whose end box says more: "" when none.
@@ -1367,6 +1368,8 @@ private:
     // (localChangeRefusal, Replace): through the command's one look while a
     // ReplaceLook lives, else through a look of its own.
     QString replaceRefusal(const QString &path);
+    // The running command's one look while a ReplaceLook lives; null else.
+    const LocalGuard *commandLook();
     // How long a cancel waits for the running file to complete.
     unsigned long cancelWaitMs = 1000;
     QString passwordHintText;

@@ -262,25 +262,39 @@ MainWindow::ReplaceLook::~ReplaceLook()
     m_window->replaceGuard.reset();
 }
 
-QString MainWindow::replaceRefusal(const QString &path)
+const LocalGuard *MainWindow::commandLook()
 {
     if (!replaceLookOpen)
-        return localChangeRefusal(path, LocalChange::Replace);
+        return nullptr;
     // Taken again after a drive came or went (MountUnmountUSB lets it go);
     // the vault list stays while the transfer runs.
     if (!replaceGuard)
         replaceGuard = std::make_unique<LocalGuard>();
-    return localChangeRefusal(*replaceGuard, path, LocalChange::Replace);
+    return replaceGuard.get();
 }
 
-QHash<QString, QString> MainWindow::localChangeRefusals(const QStringList &paths, LocalChange change) const
+QString MainWindow::replaceRefusal(const QString &path)
+{
+    const LocalGuard *look = commandLook();
+    return look ? localChangeRefusal(*look, path, LocalChange::Replace)
+                : localChangeRefusal(path, LocalChange::Replace);
+}
+
+QHash<QString, QString> MainWindow::localChangeRefusals(const QStringList &paths, LocalChange change)
 {
     QHash<QString, QString> refused;
-    const LocalGuard guard;
+    if (paths.isEmpty())
+        return refused;
+    std::unique_ptr<LocalGuard> own;
+    const LocalGuard *guard = commandLook();
+    if (!guard) {
+        own = std::make_unique<LocalGuard>();
+        guard = own.get();
+    }
     for (const QString &path : paths) {
         if (refused.contains(path))
             continue;
-        const QString refusal = localChangeRefusal(guard, path, change);
+        const QString refusal = localChangeRefusal(*guard, path, change);
         if (!refusal.isEmpty())
             refused.insert(path, refusal);
     }

@@ -576,7 +576,9 @@ void ZORDrop::localDrop(MainWindow *window, QDropEvent *event, const QString &fo
         return;
     }
     // A move takes the originals away: never the drive's own folder, nor an
-    // open vault's folder or files. A copy only reads them.
+    // open vault's folder or files. A copy only reads them. The look taken
+    // for them serves the files the drop then writes over.
+    const MainWindow::ReplaceLook look(window);
     const QHash<QString, QString> refused =
         move ? window->localChangeRefusals(paths, MainWindow::LocalChange::Move) : QHash<QString, QString>();
     for (const QString &path : paths) {

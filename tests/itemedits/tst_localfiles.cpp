@@ -1456,12 +1456,19 @@ private slots:
         QCOMPARE(box.contains("filesys.zor"), source == "driveFolder");
     }
 
-    // A drag copy in the computer pane of a folder of 2 000 files onto a
-    // folder that holds them all already, its question answered "Yes to
-    // All": every file is written over after one look of the guard, not one
-    // per file.
+    // A drag in the computer pane of a folder of 2 000 files onto a folder
+    // that holds them all already, its question answered "Yes to All": every
+    // file is written over after one look of the guard, not one per file;
+    // a move (with Shift) asks that same look whether its originals may go.
+    void copyLooksOnce_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::newRow("copy") << false;
+        QTest::newRow("move") << true;
+    }
     void copyLooksOnce()
     {
+        QFETCH(bool, move);
         QVERIFY(session());
         const QString source = folder() + "/Many";
         const QString into = folder();
@@ -1480,12 +1487,15 @@ private slots:
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(source)});
         const int looks = LocalGuard::looksTaken();
-        dropOn(ui()->fsTreeView, ui()->fsTreeView->visualRect(onto).center(), &mime, Qt::NoModifier);
+        dropOn(ui()->fsTreeView, ui()->fsTreeView->visualRect(onto).center(), &mime,
+               move ? Qt::ShiftModifier : Qt::NoModifier);
         QTRY_COMPARE(driver.pending(), 0);
         QCOMPARE(driver.unexpectedCount(), 0);
         QCOMPARE(LocalGuard::looksTaken() - looks, 1);
         for (const QString &name : qAsConst(names))
             QCOMPARE(readAll(into + "/Many/" + name), QByteArray("new"));
+        // A move's originals go in the background.
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo::exists(source), !move, 20000);
     }
 
     // copyFile replaces in one rename; a failure keeps the old target.
