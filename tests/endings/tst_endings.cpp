@@ -3,6 +3,7 @@
 #include "ChildReport.h"
 #include "ChildSession.h"
 #include "DisplayRelease.h"
+#include "DragEvents.h"
 #include "DriveFile.h"
 #include "FakeDocumentLauncher.h"
 #include "FileFixtures.h"
@@ -120,13 +121,7 @@ bool dragAll(LoginSession &s, ZORItemContainer *container)
     const QModelIndexList rows = view->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return false;
-    const QPoint start = view->visualRect(rows.first()).center();
-    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, start);
-    const QPoint end = start + QPoint(0, 40);
-    QMouseEvent move(QEvent::MouseMove, end, view->viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &move);
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, end);
+    dragOutOf(view, view->visualRect(rows.first()).center());
     return true;
 }
 
