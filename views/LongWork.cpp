@@ -98,3 +98,15 @@ bool LongWork::isProgressWindow(const QWidget *window)
     return window->inherits("QProgressDialog") || window->inherits("ZORProgressDialog") ||
            window->inherits("pwdprogressDialog") || window->inherits("PleaseWaitDialog");
 }
+
+void LongWork::closeProgressWindows()
+{
+    QList<QPointer<QWidget>> shown;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (window->isVisible() && isProgressWindow(window))
+            shown << window;
+    for (const QPointer<QWidget> &window : qAsConst(shown))
+        if (window)
+            window->close();
+}

@@ -56,6 +56,9 @@ public:
     static void letWindowAnswer();
     // The windows that show long work going on; they do not wait for the user.
     static bool isProgressWindow(const QWidget *window);
+    // Closes the progress windows shown: the work they stand for is over,
+    // and what follows (a box telling its failure) does not show over them.
+    static void closeProgressWindows();
 
 private:
     // Given back after the actions of whenIdle.
