@@ -9,6 +9,7 @@
 #include "LongWork.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
+#include "SyncBatch.h"
 #include "VaultMoves.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
@@ -236,8 +237,8 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
             }
             // A namesake an earlier move of this command replaced, or an item
             // inside one, is gone from its vault as if freed.
-            for (const CommandMove &earlier : qAsConst(commandMoves))
-                if (earlier.replaced && (item == earlier.replaced || isInside(item, earlier.replaced))) {
+            for (const ZORItem *at = item; at && !commandReplaced.isEmpty(); at = at->GetParent())
+                if (commandReplaced.contains(at)) {
                     *why = goneWords();
                     return false;
                 }
@@ -267,6 +268,8 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
                 if (from && !sources.contains(from))
                     sources.append(from);
                 commandMoves << CommandMove{item, from, target, modified, replaced, freesNamesake};
+                if (replaced)
+                    commandReplaced.insert(replaced);
                 return true;
             }
         } else if (root->copyItem(item, target, leftPayloads)) {
@@ -351,6 +354,7 @@ void MainWindow::forgetCommandMoves()
         if (moved.replaced)
             replaced << moved.replaced;
     commandMoves.clear();
+    commandReplaced.clear();
     ZORFileSystem::freeDetached(replaced);
 }
 
@@ -361,6 +365,7 @@ bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPoint
         *takenBack = false;
     QList<CommandMove> moves = commandMoves;
     commandMoves.clear();
+    commandReplaced.clear();
     ZORVault *gainer = getItemVault(target);
     const bool betweenVaults = std::any_of(moves.cbegin(), moves.cend(), [this, gainer](const CommandMove &moved) {
         return moved.from && getItemVault(moved.from) != gainer;
@@ -644,6 +649,13 @@ void MainWindow::on_actionPasteItem_triggered()
     bool onComputer = targetGuard && ZORFileWatcher::onComputer(target->GetFullPhysicalPath());
     for (const QPointer<ZORItemContainer> &source : qAsConst(sources))
         onComputer = onComputer || (source && ZORFileWatcher::onComputer(source->GetFullPhysicalPath()));
+    // The encrypted files written reach the disk together, as the saves
+    // that name them want, while the window answers; those that did not are
+    // left to the first save, which then fails.
+    const QStringList written = SyncBatch::pending();
+    if (!LongWork::runAnswering([] { return SyncBatch::syncAll(); }))
+        for (const QString &path : written)
+            SyncBatch::add(path);
     // The progress window stays until the saves and the views are done.
     bool takenBack = false;
     // Nothing pasted, nothing to write: a vault that owes a save pays it in
@@ -712,7 +724,8 @@ void MainWindow::on_actionMoveItem_triggered()
     // name those gone meanwhile.
     QList<QPointer<ZORItem>> items;
     QStringList shownPaths;
-    for (ZORItem *item : getSelectedItems()) {
+    const QList<ZORItem *> selected = getSelectedItems();
+    for (ZORItem *item : selected) {
         items.append(item);
         shownPaths.append(item->GetFullDisplayPath());
     }
@@ -725,6 +738,8 @@ void MainWindow::on_actionMoveItem_triggered()
     QList<QPointer<ZORItemContainer>> sources;
     QStringList leftPayloads;
     const QString shownTarget = target->GetFullDisplayPath();
+    // The encrypted files taken into the target's folder, recorded once for all.
+    ZORFileSystem::recordMoves(selected, target);
     QList<QPair<QString, QString>> notDone;
     bool replaceAll = false;
     for (int i = 0; i < items.size(); ++i) {

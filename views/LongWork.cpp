@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
+#include <future>
+#include <thread>
 #include <utility>
 
 namespace
@@ -18,6 +21,8 @@ bool g_lockCame = false;
 // How often a long step lets the window answer: well within what a user
 // takes for a window that hangs.
 const int AnswerEveryMs = 100;
+// How long a step on a thread is waited for before the window may answer.
+const int AnswerSliceMs = 20;
 
 QList<QPair<QPointer<QObject>, std::function<void()>>> &pending()
 {
@@ -109,4 +114,17 @@ void LongWork::closeProgressWindows()
     for (const QPointer<QWidget> &window : qAsConst(shown))
         if (window)
             window->close();
+}
+
+bool LongWork::runAnswering(const std::function<bool()> &step)
+{
+    if (g_depth == 0)
+        return step();
+    std::packaged_task<bool()> task(step);
+    std::future<bool> done = task.get_future();
+    std::thread worker(std::move(task));
+    while (done.wait_for(std::chrono::milliseconds(AnswerSliceMs)) != std::future_status::ready)
+        letWindowAnswer();
+    worker.join();
+    return done.get();
 }
