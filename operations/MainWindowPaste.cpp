@@ -9,7 +9,6 @@
 #include "LongWork.h"
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
-#include "SyncBatch.h"
 #include "VaultMoves.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
@@ -649,13 +648,8 @@ void MainWindow::on_actionPasteItem_triggered()
     bool onComputer = targetGuard && ZORFileWatcher::onComputer(target->GetFullPhysicalPath());
     for (const QPointer<ZORItemContainer> &source : qAsConst(sources))
         onComputer = onComputer || (source && ZORFileWatcher::onComputer(source->GetFullPhysicalPath()));
-    // The encrypted files written reach the disk together, as the saves
-    // that name them want, while the window answers; those that did not are
-    // left to the first save, which then fails.
-    const QStringList written = SyncBatch::pending();
-    if (!LongWork::runAnswering([] { return SyncBatch::syncAll(); }))
-        for (const QString &path : written)
-            SyncBatch::add(path);
+    // The encrypted files written reach the disk while the window answers.
+    LongWork::syncWritten();
     // The progress window stays until the saves and the views are done.
     bool takenBack = false;
     // Nothing pasted, nothing to write: a vault that owes a save pays it in

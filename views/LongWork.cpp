@@ -1,6 +1,7 @@
 #include "LongWork.h"
 
 #include "PayloadRecord.h"
+#include "SyncBatch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -116,15 +117,18 @@ void LongWork::closeProgressWindows()
             window->close();
 }
 
-bool LongWork::runAnswering(const std::function<bool()> &step)
+void LongWork::syncWritten()
 {
-    if (g_depth == 0)
-        return step();
-    std::packaged_task<bool()> task(step);
+    const QStringList written = SyncBatch::pending();
+    if (written.isEmpty())
+        return;
+    std::packaged_task<bool()> task(&SyncBatch::syncAll);
     std::future<bool> done = task.get_future();
     std::thread worker(std::move(task));
     while (done.wait_for(std::chrono::milliseconds(AnswerSliceMs)) != std::future_status::ready)
         letWindowAnswer();
     worker.join();
-    return done.get();
+    if (!done.get())
+        for (const QString &path : written)
+            SyncBatch::add(path);
 }

@@ -54,10 +54,11 @@ public:
     // while work runs behind a modal progress window (which keeps the user's
     // input from everything else). Does nothing otherwise.
     static void letWindowAnswer();
-    // Runs `step`, a blocking call that touches nothing of the window (a sync
-    // of the disk), on a thread of its own while the window answers as
-    // letWindowAnswer() lets it; its result. Runs it in place outside long work.
-    static bool runAnswering(const std::function<bool()> &step);
+    // Brings the files the work wrote in numbers (SyncBatch) to the disk
+    // together, as the save that names them would, on a thread of its own
+    // while the window answers as letWindowAnswer() lets it. Those that did
+    // not reach it are left to that save, which then fails.
+    static void syncWritten();
     // The windows that show long work going on; they do not wait for the user.
     static bool isProgressWindow(const QWidget *window);
     // Closes the progress windows shown: the work they stand for is over,
