@@ -467,10 +467,9 @@ int main(int argc, char **argv)
                     bool cut;
                     bool namesakes;
                 };
-                for (const Paste &paste : {Paste{"copy", addInto, pasteInto, false, false},
-                                           Paste{"copy", addInto, pasteInto, false, true},
-                                           Paste{"cut", dropInto, pasteInto, true, true},
-                                           Paste{"cut", addInto, cutInto, true, false}}) {
+                for (const Paste &paste :
+                     {Paste{"copy", addInto, pasteInto, false, false}, Paste{"copy", addInto, pasteInto, false, true},
+                      Paste{"cut", dropInto, pasteInto, true, true}, Paste{"cut", addInto, cutInto, true, false}}) {
                     const Run run = pasteItems(s, paste.from, paste.into, paste.cut, paste.namesakes);
                     QStringList faults;
                     if (run.seconds < 0)
@@ -484,10 +483,10 @@ int main(int argc, char **argv)
                         faults << QStringLiteral("grew x%1").arg(run.seconds / before, 0, 'f', 1);
                     previousPaste.insert(key, run.seconds);
                     allOk &= faults.isEmpty();
-                    pasteRows << QString::asprintf("%6d %-5s %-10s | %8s %7s | %s", count, paste.what,
-                                                   paste.namesakes ? "\" Yes \"" : "new", qPrintable(sec(run.seconds)),
-                                                   qPrintable(ms(run.gapMs)),
-                                                   faults.isEmpty() ? "ok" : qPrintable(faults.join(QStringLiteral(", "))));
+                    pasteRows << QString::asprintf(
+                        "%6d %-5s %-10s | %8s %7s | %s", count, paste.what, paste.namesakes ? "\" Yes \"" : "new",
+                        qPrintable(sec(run.seconds)), qPrintable(ms(run.gapMs)),
+                        faults.isEmpty() ? "ok" : qPrintable(faults.join(QStringLiteral(", "))));
                 }
                 empty(s, other, {pasteInto, cutInto});
             }
