@@ -8,6 +8,7 @@
 #include "LocalFileSystemModel.h"
 #include "LongWork.h"
 #include "PayloadOwners.h"
+#include "VaultMoves.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORExpiredDate.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
         [this](const QString &target, const QString &reason) { launchFailed(target, reason); });
     // Thousands of replaced files take a while to remove: the window answers meanwhile.
     PayloadOwners::setPace(&LongWork::letWindowAnswer);
+    VaultMoves::setPace(&LongWork::letWindowAnswer);
     if (startUpReaches(StartUpPhase::A))
         startMembers();
     if (startUpReaches(StartUpPhase::B))

@@ -1025,6 +1025,8 @@ private:
         bool freedNamesake = false;
     };
     QList<CommandMove> commandMoves;
+    // Their namesakes replaced, for a look-up per item.
+    QSet<const ZORItem *> commandReplaced;
     // The moves of a command whose target is gone or that moved nothing:
     // the namesakes held out of the tree are freed.
     void forgetCommandMoves();

@@ -720,6 +720,8 @@ QVector<bool> MainWindow::encryptPaths(ZORItemContainer *container, const QStrin
     }
     settle();
     progressDialog->setMainValue(100);
+    // Before the save that names them, while the window answers.
+    LongWork::syncWritten();
     return wentIn;
 }
 

@@ -236,8 +236,8 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
             }
             // A namesake an earlier move of this command replaced, or an item
             // inside one, is gone from its vault as if freed.
-            for (const CommandMove &earlier : qAsConst(commandMoves))
-                if (earlier.replaced && (item == earlier.replaced || isInside(item, earlier.replaced))) {
+            for (const ZORItem *at = item; at && !commandReplaced.isEmpty(); at = at->GetParent())
+                if (commandReplaced.contains(at)) {
                     *why = goneWords();
                     return false;
                 }
@@ -267,6 +267,8 @@ bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move
                 if (from && !sources.contains(from))
                     sources.append(from);
                 commandMoves << CommandMove{item, from, target, modified, replaced, freesNamesake};
+                if (replaced)
+                    commandReplaced.insert(replaced);
                 return true;
             }
         } else if (root->copyItem(item, target, leftPayloads)) {
@@ -351,6 +353,7 @@ void MainWindow::forgetCommandMoves()
         if (moved.replaced)
             replaced << moved.replaced;
     commandMoves.clear();
+    commandReplaced.clear();
     ZORFileSystem::freeDetached(replaced);
 }
 
@@ -361,6 +364,7 @@ bool MainWindow::commitItemTransfer(ZORItemContainer *target, const QList<QPoint
         *takenBack = false;
     QList<CommandMove> moves = commandMoves;
     commandMoves.clear();
+    commandReplaced.clear();
     ZORVault *gainer = getItemVault(target);
     const bool betweenVaults = std::any_of(moves.cbegin(), moves.cend(), [this, gainer](const CommandMove &moved) {
         return moved.from && getItemVault(moved.from) != gainer;
@@ -486,6 +490,8 @@ bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPo
             // Only the views and the search were renewed: nothing to tell.
         }
         updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
+        // The command's work is over: its progress window does not stand over the word.
+        LongWork::closeProgressWindows();
         // Told after the next login when the lock came meanwhile.
         showWorkResult(QMessageBox::Warning, refusal);
         return false;
@@ -541,12 +547,15 @@ void MainWindow::on_actionPasteItem_triggered()
     // as shown when the paste began, name those gone meanwhile.
     QList<QPointer<ZORItem>> items;
     QStringList shownPaths;
-    for (ZORItem *item : ItemClipboard::itemsOf(entries)) {
+    const QList<ZORItem *> onClipboard = ItemClipboard::itemsOf(entries);
+    for (ZORItem *item : onClipboard) {
         items.append(item);
         shownPaths.append(item ? item->GetFullDisplayPath() : QString());
     }
     const QPointer<ZORItemContainer> targetGuard(target);
     const LongWork work;
+    // The namesakes replaced are freed once the views show the paste's end.
+    ZORFileSystem::HeldFrees heldFrees;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A lock meanwhile shows the login page at once; the vaults stay until
     // the indexes are saved below, then go.
@@ -560,6 +569,12 @@ void MainWindow::on_actionPasteItem_triggered()
     QStringList leftPayloads;
     QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(this)->getRootItem();
     const QString targetPath = target->GetFullDisplayPath();
+    // The encrypted files a cut takes into the target's folder are recorded
+    // once for all, before the first of them is written.
+    if (cut)
+        ZORFileSystem::recordMoves(onClipboard, target);
+    // Freed, or replaced earlier in this paste.
+    const auto goneNow = [&items](int i) { return !items.at(i) || ZORFileSystem::isHeldForFree(items.at(i)); };
     // The items the disk refused: their paths and why, and their entries.
     QList<QPair<QString, QString>> notDone;
     QList<ItemClipboard::Entry> refused;
@@ -571,8 +586,8 @@ void MainWindow::on_actionPasteItem_triggered()
         progress->setValue(i);
         if (progress->wasCanceled() || isScreenLocked() || !targetGuard)
             break;
-        ZORItem *item = items.at(i);
-        // Gone since the copy, or freed by a replace earlier in this paste:
+        ZORItem *item = goneNow(i) ? nullptr : items.at(i).data();
+        // Gone since the copy, or replaced earlier in this paste:
         // named, and off the clipboard, as no later paste can find it.
         const auto gone = [&] {
             const QPair<QString, QString> named =
@@ -598,7 +613,7 @@ void MainWindow::on_actionPasteItem_triggered()
         QCoreApplication::processEvents();
         if (!targetGuard)
             continue;
-        if (!items.at(i)) {
+        if (goneNow(i)) {
             gone();
             continue;
         }
@@ -606,13 +621,15 @@ void MainWindow::on_actionPasteItem_triggered()
             // " No " leaves it out by the user's own word.
             if (askReplaceItem() != 0 || !targetGuard)
                 continue;
-            if (!items.at(i)) {
+            if (goneNow(i)) {
                 gone();
                 continue;
             }
             replaceAll = true;
         }
-        const bool replaces = freesChild(target, item, shown);
+        // The views show the target anew once, at the end; the namesake
+        // replaced is freed only then.
+        freesChild(target, item, shown);
         const ItemClipboard::Entry entry = ItemClipboard::entryOf(item);
         const QString path = item->GetFullDisplayPath();
         QString why;
@@ -624,13 +641,16 @@ void MainWindow::on_actionPasteItem_triggered()
             if (cut)
                 moved << item;
         }
-        // No row may stay for the child replaced, which is freed.
-        if (replaces)
-            updateView(shown);
     }
     progress->setValue(items.size());
     QCoreApplication::processEvents();
-    progress->close();
+    // The vaults' folders the paste wrote in, for the computer pane.
+    bool onComputer = targetGuard && ZORFileWatcher::onComputer(target->GetFullPhysicalPath());
+    for (const QPointer<ZORItemContainer> &source : qAsConst(sources))
+        onComputer = onComputer || (source && ZORFileWatcher::onComputer(source->GetFullPhysicalPath()));
+    // The encrypted files written reach the disk while the window answers.
+    LongWork::syncWritten();
+    // The progress window stays until the saves and the views are done.
     bool takenBack = false;
     // Nothing pasted, nothing to write: a vault that owes a save pays it in
     // a step of its own.
@@ -651,8 +671,13 @@ void MainWindow::on_actionPasteItem_triggered()
         left->setData(QLatin1String(cut ? ItemClipboard::CutFormat : ItemClipboard::CopyFormat),
                       ItemClipboard::encode(refused));
     QGuiApplication::clipboard()->setMimeData(left, QClipboard::Clipboard);
-    updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
+    // The views once, for the whole paste; then what it replaced is freed.
+    updateView(shown ? shown.data() : ZORFileSystemModel::getInstance(this)->getRootItem());
     syncDirView();
+    heldFrees.release();
+    if (onComputer)
+        onLocalFileSystemChanged(QString());
+    progress->close();
     QApplication::restoreOverrideCursor();
     transferRunning = false;
     onCrytoWorkerCompleted();
@@ -693,7 +718,8 @@ void MainWindow::on_actionMoveItem_triggered()
     // name those gone meanwhile.
     QList<QPointer<ZORItem>> items;
     QStringList shownPaths;
-    for (ZORItem *item : getSelectedItems()) {
+    const QList<ZORItem *> selected = getSelectedItems();
+    for (ZORItem *item : selected) {
         items.append(item);
         shownPaths.append(item->GetFullDisplayPath());
     }
@@ -706,6 +732,8 @@ void MainWindow::on_actionMoveItem_triggered()
     QList<QPointer<ZORItemContainer>> sources;
     QStringList leftPayloads;
     const QString shownTarget = target->GetFullDisplayPath();
+    // The encrypted files taken into the target's folder, recorded once for all.
+    ZORFileSystem::recordMoves(selected, target);
     QList<QPair<QString, QString>> notDone;
     bool replaceAll = false;
     for (int i = 0; i < items.size(); ++i) {

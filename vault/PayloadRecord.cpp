@@ -308,16 +308,23 @@ bool PayloadRecord::recordNames(const QString &vaultFolder, const QStringList &n
     Command &c = command();
     if (c.stem.isEmpty() || vaultFolder.isEmpty())
         return false;
+    const QString folder = key(vaultFolder);
     Entries more{{c.stem, All}};
+    bool known = c.recorded.contains(folder);
     for (const QString &name : names) {
         if (!isPayloadEntry(name))
             continue;
         more.append({c.stem, name});
-        c.copied.insert(key(vaultFolder) + QLatin1Char('/') + name);
+        const QString copied = folder + QLatin1Char('/') + name;
+        known = known && c.copied.contains(copied);
+        c.copied.insert(copied);
     }
+    // Recorded already, all of them, by a command that moves many items.
+    if (known)
+        return true;
     if (!append(vaultFolder, more))
         return false;
-    c.recorded.insert(key(vaultFolder));
+    c.recorded.insert(folder);
     return true;
 }
 

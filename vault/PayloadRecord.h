@@ -71,7 +71,8 @@ public:
     static QString newPayloadName(const QString &vaultFolder);
     // Lists `names`, payloads the command is about to copy into `vaultFolder`
     // under their own names. False outside a command or when the record could
-    // not be written: the copies are then never removed by a sweep.
+    // not be written: the copies are then never removed by a sweep. Names
+    // this command recorded there already are not written again.
     static bool recordNames(const QString &vaultFolder, const QStringList &names);
     // Whether the running command made `fileName` (a payload's or a writer's
     // temporary name) in `vaultFolder`: a name of its stem or one it copied.

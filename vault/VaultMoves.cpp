@@ -59,6 +59,12 @@ QList<Pending> &pending()
     return items;
 }
 
+std::function<void()> &pace()
+{
+    static std::function<void()> pace;
+    return pace;
+}
+
 // A line this run wrote, or took over from a login, and keeps.
 struct Noted {
     enum State {
@@ -462,6 +468,9 @@ bool VaultMoves::record(const QString &systemFolder, const QByteArray &pathKey, 
         note.pathKey = pathKey;
         note.itemPath = shownPath(item.item);
         notes << note;
+        // The window answers between items: one gone meanwhile is left out at its turn.
+        if (pace())
+            pace()();
     }
     if (notes.isEmpty())
         return true;
@@ -484,6 +493,11 @@ bool VaultMoves::record(const QString &systemFolder, const QByteArray &pathKey, 
     if (error)
         *error = tooLarge ? TooManyItems : errors.error();
     return false;
+}
+
+void VaultMoves::setPace(std::function<void()> pace)
+{
+    ::pace() = std::move(pace);
 }
 
 bool VaultMoves::takenBack(const QString &key)

@@ -54,6 +54,9 @@ public:
     // TooManyItems): the move is then taken back before any save.
     static constexpr int TooManyItems = -1;
     static bool record(const QString &systemFolder, const QByteArray &pathKey, QString *key, int *error = nullptr);
+    // Called between the items of a move of thousands of them while they are
+    // noted, so that the window can answer meanwhile.
+    static void setPace(std::function<void()> pace);
     // The move of note `key` was taken back in memory, before any index named
     // it: the encrypted copies it wrote into the gainers' folders go where
     // they are still as it wrote them and nothing names them there, then its

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -564,7 +565,74 @@ void ZORFileSystem::setAside(ZORItemContainer *container, ZORItem *child, QStrin
 {
     listPayloads(child, container->GetFullPhysicalPath(), leftPayloads);
     container->removeItem(child);
-    destroyItems({child}, false);
+    freeDetached({child});
+}
+
+namespace
+{
+int g_holds = 0;
+QList<ZORItem *> g_held;
+QSet<const ZORItem *> g_heldSet;
+} // namespace
+
+void ZORFileSystem::freeDetached(const QList<ZORItem *> &items)
+{
+    if (g_holds == 0) {
+        destroyItems(items, false);
+        return;
+    }
+    for (ZORItem *item : items) {
+        if (item && !g_heldSet.contains(item)) {
+            g_held.append(item);
+            g_heldSet.insert(item);
+        }
+    }
+}
+
+ZORFileSystem::HeldFrees::HeldFrees() : m_own(true)
+{
+    ++g_holds;
+}
+
+void ZORFileSystem::HeldFrees::release()
+{
+    if (!m_own)
+        return;
+    m_own = false;
+    if (--g_holds > 0)
+        return;
+    QList<ZORItem *> held;
+    held.swap(g_held);
+    g_heldSet.clear();
+    destroyItems(held, false);
+}
+
+bool ZORFileSystem::isHeldForFree(const ZORItem *item)
+{
+    if (g_heldSet.isEmpty())
+        return false;
+    for (const ZORItem *at = item; at; at = at->GetParent())
+        if (g_heldSet.contains(at))
+            return true;
+    return false;
+}
+
+void ZORFileSystem::recordMoves(const QList<ZORItem *> &items, const ZORItemContainer *destination)
+{
+    if (!destination)
+        return;
+    const QString newFolder = destination->GetFullPhysicalPath();
+    QStringList names;
+    for (const ZORItem *item : items) {
+        const ZORItem *parent = item ? item->GetParent() : nullptr;
+        if (!parent || parent->GetFullPhysicalPath() == newFolder)
+            continue;
+        listPayloads(item, QString(), names);
+    }
+    for (QString &name : names)
+        name.remove(0, 1);
+    if (!names.isEmpty())
+        PayloadRecord::recordNames(newFolder, names);
 }
 
 void ZORFileSystem::replaceChild(ZORItemContainer *container, ZORItem *child)

@@ -187,7 +187,34 @@ public:
     static void listPayloads(const ZORItem *item, const QString &folder, QStringList &paths);
     // Frees items a command took out of the tree (a move's replaced
     // namesakes, once the move's saves are taken); their payloads stay.
-    static void freeDetached(const QList<ZORItem *> &items) { destroyItems(items, false); }
+    static void freeDetached(const QList<ZORItem *> &items);
+
+    // While one lives, the items the tree lets go of without erasing their
+    // payloads (namesakes a copy or move replaced, items freeDetached() is
+    // given) leave the tree at once but are freed only when the outermost
+    // one is released: a command over many items shows the views anew once,
+    // at its end, and no row shows a freed item meanwhile.
+    class HeldFrees
+    {
+    public:
+        HeldFrees();
+        ~HeldFrees() { release(); }
+        HeldFrees(const HeldFrees &) = delete;
+        HeldFrees &operator=(const HeldFrees &) = delete;
+        // Frees what is held, once the views no longer show it.
+        void release();
+
+    private:
+        bool m_own;
+    };
+    // Whether the item, or one that holds it, waits to be freed: it is no
+    // longer in the tree.
+    static bool isHeldForFree(const ZORItem *item);
+
+    // Records at once the names of the payloads that moving the items into
+    // `destination` copies into its folder, so that each move of a command
+    // over many items writes no record of its own.
+    static void recordMoves(const QList<ZORItem *> &items, const ZORItemContainer *destination);
 
 private:
     ZORFileSystem();

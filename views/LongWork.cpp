@@ -1,6 +1,7 @@
 #include "LongWork.h"
 
 #include "PayloadRecord.h"
+#include "SyncBatch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -9,6 +10,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
+#include <future>
+#include <thread>
 #include <utility>
 
 namespace
@@ -18,6 +22,8 @@ bool g_lockCame = false;
 // How often a long step lets the window answer: well within what a user
 // takes for a window that hangs.
 const int AnswerEveryMs = 100;
+// How long a step on a thread is waited for before the window may answer.
+const int AnswerSliceMs = 20;
 
 QList<QPair<QPointer<QObject>, std::function<void()>>> &pending()
 {
@@ -97,4 +103,32 @@ bool LongWork::isProgressWindow(const QWidget *window)
 {
     return window->inherits("QProgressDialog") || window->inherits("ZORProgressDialog") ||
            window->inherits("pwdprogressDialog") || window->inherits("PleaseWaitDialog");
+}
+
+void LongWork::closeProgressWindows()
+{
+    QList<QPointer<QWidget>> shown;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (window->isVisible() && isProgressWindow(window))
+            shown << window;
+    for (const QPointer<QWidget> &window : qAsConst(shown))
+        if (window)
+            window->close();
+}
+
+void LongWork::syncWritten()
+{
+    const QStringList written = SyncBatch::pending();
+    if (written.isEmpty())
+        return;
+    std::packaged_task<bool()> task(&SyncBatch::syncAll);
+    std::future<bool> done = task.get_future();
+    std::thread worker(std::move(task));
+    while (done.wait_for(std::chrono::milliseconds(AnswerSliceMs)) != std::future_status::ready)
+        letWindowAnswer();
+    worker.join();
+    if (!done.get())
+        for (const QString &path : written)
+            SyncBatch::add(path);
 }

@@ -54,8 +54,16 @@ public:
     // while work runs behind a modal progress window (which keeps the user's
     // input from everything else). Does nothing otherwise.
     static void letWindowAnswer();
+    // Brings the files the work wrote in numbers (SyncBatch) to the disk
+    // together, as the save that names them would, on a thread of its own
+    // while the window answers as letWindowAnswer() lets it. Those that did
+    // not reach it are left to that save, which then fails.
+    static void syncWritten();
     // The windows that show long work going on; they do not wait for the user.
     static bool isProgressWindow(const QWidget *window);
+    // Closes the progress windows shown: the work they stand for is over,
+    // and what follows (a box telling its failure) does not show over them.
+    static void closeProgressWindows();
 
 private:
     // Given back after the actions of whenIdle.

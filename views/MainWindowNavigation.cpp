@@ -21,7 +21,6 @@
 #include "ZORListView.h"
 #include "ZORLogger.h"
 #include "ZORPluginManager.h"
-#include "ZORProgressDialog.h"
 #include "ZORStick.h"
 #include "ZORStickManager.h"
 #include "ZORTreeView.h"
@@ -566,8 +565,7 @@ bool MainWindow::commitChanges(const QList<ZORItemContainer *> &changed)
         // The box runs an event loop: no row may show an item the command freed.
         updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
         // Nor does it show over the progress window of the command's work, which is over.
-        if (progressDialog && progressDialog->isVisible())
-            progressDialog->close();
+        LongWork::closeProgressWindows();
         showMessage(QMessageBox::Warning, windowTitle(), e.message(),
                     {QCoreApplication::translate("MainWindowClass", "OK")});
         return false;

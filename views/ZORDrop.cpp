@@ -438,6 +438,9 @@ int ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *t
     }
     const int count = items.size();
 
+    // The encrypted files a move takes into the target's folder, recorded once for all.
+    if (move)
+        ZORFileSystem::recordMoves(dragged, target);
     ItemsProgressDialog dialog(count, view);
     QObject::connect(window, &MainWindow::appLocked, &dialog, &QProgressDialog::cancel);
 

@@ -19,9 +19,15 @@
 //                sizes written into the vault's folder, then unlinked one by
 //                one (only the unlinking timed).
 //
+// Then the items the add and the drop made in the vault on the drive are
+// pasted (Edit > Paste) into the vault on the computer: copied into an empty
+// folder and over the same names (the replace question answered " Yes "),
+// then cut over the same names and into an empty folder; seconds and gap ms
+// as above.
+//
 // The verdicts: a drop costs no more than 1.5 times the add of the same
 // files; from the second largest count to the largest, no command grows more
-// than linearly (the factor of the counts, plus a fifth), nor the removal
+// than linearly (the factor of the counts, plus a fifth; a paste neither), nor the removal
 // more than the disk's own removal does (plus a fifth); the window answers
 // at least every 500 ms.
 //
@@ -34,6 +40,7 @@
 #include "../BenchSession.h"
 #include "DragEvents.h"
 #include "EventLoopGaps.h"
+#include "ItemClipboard.h"
 #include "LocalFileSystemModel.h"
 #include "LoginSession.h"
 #include "MainWindowTestAccess.h"
@@ -50,6 +57,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDrag>
@@ -249,6 +257,35 @@ Run dropFiles(LoginSession &s, ZORItemContainer *into, const Files &files, bool 
     return urls == files.names.size() && into->getItemCount() == files.names.size() ? run : Run();
 }
 
+// The items of `from` copied or cut, and pasted with Edit > Paste into the
+// folder `into`, shown; over namesakes the replace question is answered
+// " Yes " (for all that follow).
+Run pasteItems(LoginSession &s, ZORItemContainer *from, ZORItemContainer *into, bool cut, bool namesakes)
+{
+    const int count = from->getItemCount();
+    QList<ItemClipboard::Entry> entries;
+    for (int i = 0; i < count; ++i)
+        entries.append(ItemClipboard::entryOf(from->getItemAt(i)));
+    auto *data = new QMimeData;
+    data->setData(QLatin1String(cut ? ItemClipboard::CutFormat : ItemClipboard::CopyFormat),
+                  ItemClipboard::encode(entries));
+    QGuiApplication::clipboard()->setMimeData(data);
+    MainWindowTestAccess::setClipboardVaultType(s.w.get(), 2);
+    MainWindow::vaultType = 2;
+    showFolder(s, into);
+    ::sync();
+    ModalDriver driver(false);
+    driver.ignoreClass(QStringLiteral("QProgressDialog"));
+    if (namesakes)
+        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" Yes "));
+    const Run run = timed(s, [&](const std::function<void()> &begin) {
+        begin();
+        s.w->on_actionPasteItem_triggered();
+        return driver.pending() == 0 && driver.unexpectedCount() == 0;
+    });
+    return count > 0 && into->getItemCount() == count && (!cut || from->getItemCount() == 0) ? run : Run();
+}
+
 // Seconds to unlink `count` files of 1 to 4 KiB written into `folder`.
 double plainRemoval(const QString &folder, int count)
 {
@@ -337,7 +374,8 @@ int main(int argc, char **argv)
     LoginSession s;
     QStringList folders;
     for (int count : qAsConst(counts))
-        folders << QStringLiteral("add %1").arg(count) << QStringLiteral("drop %1").arg(count);
+        folders << QStringLiteral("add %1").arg(count) << QStringLiteral("drop %1").arg(count)
+                << QStringLiteral("paste %1").arg(count) << QStringLiteral("cut %1").arg(count);
     const QStringList vaults{QStringLiteral("Drive"), QStringLiteral("Computer")};
     s.options.vaults = {{vaults.at(0), folders, 2}, {vaults.at(1), folders, 2}};
     s.options.vaultFolders = {{vaults.at(1), dir.filePath(QStringLiteral("On the computer/Computer"))}};
@@ -355,6 +393,9 @@ int main(int argc, char **argv)
     QHash<QString, QPair<Run, Run>> previous;
     QHash<QString, double> previousRm;
     QHash<QString, int> previousCount;
+    // The paste rows, shown after the table of adds and drops.
+    QStringList pasteRows;
+    QHash<QString, double> previousPaste;
     for (int c = 0; c < counts.size(); ++c) {
         const int count = counts.at(c);
         for (const QString &name : vaults) {
@@ -410,9 +451,53 @@ int main(int argc, char **argv)
                     faults.isEmpty() ? "ok" : qPrintable(faults.join(QStringLiteral(", "))));
                 out.flush();
             }
+            if (name == vaults.at(0)) {
+                // What the add and the drop made here, pasted into the vault on the computer.
+                ZORVault *other = LoginSession::vault(vaults.at(1));
+                ZORItemContainer *pasteInto = folderOf(other, QStringLiteral("paste %1").arg(count));
+                ZORItemContainer *cutInto = folderOf(other, QStringLiteral("cut %1").arg(count));
+                if (!pasteInto || !cutInto) {
+                    out << "the vault " << vaults.at(1) << " lacks its folders\n";
+                    return 1;
+                }
+                struct Paste {
+                    const char *what;
+                    ZORItemContainer *from;
+                    ZORItemContainer *into;
+                    bool cut;
+                    bool namesakes;
+                };
+                for (const Paste &paste :
+                     {Paste{"copy", addInto, pasteInto, false, false}, Paste{"copy", addInto, pasteInto, false, true},
+                      Paste{"cut", dropInto, pasteInto, true, true}, Paste{"cut", addInto, cutInto, true, false}}) {
+                    const Run run = pasteItems(s, paste.from, paste.into, paste.cut, paste.namesakes);
+                    QStringList faults;
+                    if (run.seconds < 0)
+                        faults << QStringLiteral("FAILED");
+                    if (run.gapMs > GapMs)
+                        faults << QStringLiteral("gap > %1 ms").arg(GapMs);
+                    const QString key = QString::fromLatin1(paste.what) + (paste.namesakes ? " over" : " new");
+                    const double before = previousPaste.value(key, -1);
+                    if (c == counts.size() - 1 && c > 0 && before > 0 && run.seconds > 0 &&
+                        run.seconds / before > 1.2 * count / counts.at(c - 1))
+                        faults << QStringLiteral("grew x%1").arg(run.seconds / before, 0, 'f', 1);
+                    previousPaste.insert(key, run.seconds);
+                    allOk &= faults.isEmpty();
+                    pasteRows << QString::asprintf(
+                        "%6d %-5s %-10s | %8s %7s | %s", count, paste.what, paste.namesakes ? "\" Yes \"" : "new",
+                        qPrintable(sec(run.seconds)), qPrintable(ms(run.gapMs)),
+                        faults.isEmpty() ? "ok" : qPrintable(faults.join(QStringLiteral(", "))));
+                }
+                empty(s, other, {pasteInto, cutInto});
+            }
             empty(s, vault, {addInto, dropInto});
         }
     }
+    out << "\nPaste of the items from the vault on the drive into the vault on the computer\n"
+        << QString::asprintf("%6s %-5s %-10s | %8s %7s | %s\n", "items", "paste", "names", "paste s", "gap ms",
+                             "verdict");
+    for (const QString &row : qAsConst(pasteRows))
+        out << row << "\n";
     out << "\nseconds: until the window answers again; gap: the longest time the window did not answer (for the "
            "add, from the click on \"Encrypt\", the file dialog's own handling of the names picked included); "
            "after: from the progress window's close; removal: from the start of the replaced files' removal; rm: "

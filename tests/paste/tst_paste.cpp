@@ -1,5 +1,6 @@
 #include "BrowseFolderChoice.h"
 #include "DriveFile.h"
+#include "EventLoopGaps.h"
 #include "FileFixtures.h"
 #include "ItemClipboard.h"
 #include "LoginSession.h"
@@ -34,12 +35,14 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <unistd.h>
@@ -337,6 +340,46 @@ private:
     }
     bool fromEditMenu(QAction *action) { return MenuChoice::fromMenuBar(w(), ui()->menuEdit, action); }
 
+    // `count` files "item 0000.txt", ... in the container, each with an
+    // encrypted file of bytes of its own ("<tag> <number>": what a paste must
+    // bring over whole), and their vault saved. Those bytes, by number.
+    QList<QByteArray> manyFiles(const QString &containerPath, int count, const QByteArray &tag)
+    {
+        ZORItemContainer *into = container(containerPath);
+        QList<QByteArray> contents;
+        for (int i = 0; into && i < count; ++i) {
+            ZORFile *file = into->addFile(QStringLiteral("/nowhere/") + manyName(i));
+            contents << tag + ' ' + QByteArray::number(i);
+            file->SetOriginalSize(quint64(contents.last().size()));
+            file->SetCurrentSize(quint64(contents.last().size()));
+            writeFixture(file->GetFullPhysicalPath(), contents.last());
+        }
+        if (into)
+            w()->onFileSystemChanged(into);
+        return contents;
+    }
+    static QString manyName(int i) { return QStringLiteral("item %1.txt").arg(i, 4, 10, QLatin1Char('0')); }
+    // The name of the encrypted file that the vault's index on the disk gives
+    // the item at `path` inside it; empty when it names none.
+    QString savedPayload(const QString &vaultName, const QString &path) const
+    {
+        ZORVault *v = LoginSession::vault(vaultName);
+        ZORVault reread(nullptr, vaultName, v->GetPhysicalName(), m_session->serial);
+        reread.setVaultType(ZOREncryptionTypes(v->GetVaultType()));
+        reread.load();
+        const ZORItem *at = &reread;
+        for (const QString &name : path.split(QLatin1Char('/'))) {
+            const auto *inside = dynamic_cast<const ZORItemContainer *>(at);
+            at = inside ? inside->getItem(name) : nullptr;
+        }
+        return at ? at->GetPhysicalName() : QString();
+    }
+    bool progressShown() const
+    {
+        const QList<QProgressDialog *> dialogs = w()->findChildren<QProgressDialog *>();
+        return std::any_of(dialogs.cbegin(), dialogs.cend(), [](const QProgressDialog *d) { return d->isVisible(); });
+    }
+
 private slots:
     // Behind the login page Paste and Select All do nothing.
     void locked()
@@ -564,6 +607,113 @@ private slots:
         QVERIFY(!QFileInfo::exists(payloadA));
         QVERIFY(!QFileInfo::exists(payloadB));
         QVERIFY(QFileInfo::exists(payloadC));
+        QVERIFY(clipboardEmptied());
+    }
+
+    // Thousands of items pasted from one vault into another, from the Edit
+    // menu or with Ctrl+V, new or over their namesakes (" Yes " once): each
+    // is whole in the target, and a replaced one's encrypted file is gone.
+    // The vault pane is shown anew once, behind the progress window, which
+    // stays until the target's index naming them is on the disk, and the
+    // window answers throughout. The bound is far above what the paste takes
+    // between two turns of the event loop, even sanitized on a busy machine
+    // (the benchmark holds the strict figure).
+    void manyItems_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("namesakes");
+        // "Second" lies in the drive's folder of vaults, as the source does;
+        // "Third" on the computer: a move takes the encrypted files there.
+        QTest::addColumn<QString>("into");
+        QTest::addColumn<bool>("keys"); // Ctrl+V, else the Edit menu
+        QTest::newRow("copied, new") << false << false << "Second" << false;
+        QTest::newRow("copied over namesakes") << false << true << "Second" << true;
+        QTest::newRow("cut, new") << true << false << "Third" << true;
+        QTest::newRow("cut over namesakes") << true << true << "Third" << false;
+    }
+    void manyItems()
+    {
+        QFETCH(bool, cut);
+        QFETCH(bool, namesakes);
+        QFETCH(QString, into);
+        QFETCH(bool, keys);
+        const int count = 2000;
+        const qint64 boundMs = 2000;
+        QVERIFY(session());
+        const QString folder = QStringLiteral("Many %1").arg(++m_written);
+        container("Private")->addFolder(folder);
+        container(into)->addFolder(folder);
+        const QString from = QStringLiteral("Private/") + folder;
+        const QString to = into + QLatin1Char('/') + folder;
+        const QList<QByteArray> contents = manyFiles(from, count, "new");
+        QStringList sourcePayloads;
+        ZORFileSystem::listPayloads(container(from), container(from)->GetFullPhysicalPath(), sourcePayloads);
+        QStringList oldPayloads;
+        if (namesakes) {
+            QCOMPARE(manyFiles(to, count, "old").size(), count);
+            ZORFileSystem::listPayloads(container(to), container(to)->GetFullPhysicalPath(), oldPayloads);
+        }
+        QStringList paths;
+        for (int i = 0; i < count; ++i)
+            paths << from + QLatin1Char('/') + manyName(i);
+        putOnClipboard(cut, paths);
+        show(to);
+        QApplication::setActiveWindow(w());
+
+        ZORFileSystemModel *pane = ZORFileSystemModel::getInstance(w());
+        QSignalSpy shownAgain(pane, &QAbstractItemModel::modelReset);
+        const QString last = manyName(count - 1);
+        bool behindProgress = false;
+        bool saved = false;
+        // Looked at when the pane is shown anew the first time: it is to be the only one.
+        const QMetaObject::Connection seen = connect(pane, &QAbstractItemModel::modelReset, this, [&] {
+            if (shownAgain.count() > 1)
+                return;
+            behindProgress = progressShown();
+            const ZORItemContainer *target = container(to);
+            const ZORItem *item = target ? target->getItem(last) : nullptr;
+            saved = item && savedPayload(into, folder + QLatin1Char('/') + last) == item->GetPhysicalName();
+        });
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        if (namesakes)
+            driver.expectClass("QMessageBox").click(" Yes ");
+        EventLoopGaps gaps;
+        gaps.start();
+        if (keys)
+            QTest::keyClick(ui()->treeView, Qt::Key_V, Qt::ControlModifier);
+        else
+            QVERIFY(fromEditMenu(ui()->actionPasteItem));
+        const qint64 longest = gaps.stop();
+        disconnect(seen);
+
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), namesakes ? QStringList(ReplaceQuestion) : QStringList());
+        QCOMPARE(shownAgain.count(), 1);
+        QVERIFY(behindProgress);
+        QVERIFY(saved);
+        QVERIFY(!progressShown());
+        QVERIFY2(longest < boundMs, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longest)));
+        qInfo("the window answered at least every %lld ms", longest);
+
+        const ZORItemContainer *target = container(to);
+        QCOMPARE(target->getItemCount(), count);
+        QCOMPARE(pane->rowCount(), count);
+        for (int i = 0; i < count; ++i) {
+            const ZORItem *item = target->getItem(manyName(i));
+            QVERIFY(item);
+            QCOMPARE(readAll(item->GetFullPhysicalPath()), contents.at(i));
+        }
+        for (const QString &payload : qAsConst(oldPayloads))
+            QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
+        QCOMPARE(savedNames(into, folder).size(), count);
+        if (cut) {
+            QCOMPARE(container(from)->getItemCount(), 0);
+            QCOMPARE(savedNames("Private", folder), QStringList());
+            for (const QString &payload : qAsConst(sourcePayloads))
+                QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
+        }
+        QCOMPARE(payloadsOnDrive(), payloadsNamed());
         QVERIFY(clipboardEmptied());
     }
 
