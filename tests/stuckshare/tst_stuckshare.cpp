@@ -10,6 +10,7 @@
 #include "QuitSignals.h"
 #include "SingleInstance.h"
 #include "TestUserLock.h"
+#include "TypedText.h"
 #include "ZORFileSystem.h"
 #include "ZORFileSystemModel.h"
 #include "ui_MainWindow.h"
@@ -85,7 +86,7 @@ void showAndCancel(QWidget *window, const QString &folder, bool typed)
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
         name->setFocus();
-        QTest::keyClicks(name, folder);
+        typeText(name, folder);
         QTest::keyClick(name, Qt::Key_Return);
     } else {
         dialog->setDirectory(folder);
@@ -308,14 +309,14 @@ private slots:
             QVERIFY(name);
             name->setFocus();
             const QString path = disk.folder + QLatin1Char('/') + typed;
-            QTest::keyClicks(name, path);
+            typeText(name, path);
             held = name->text();
             shown = dialog->directory().absolutePath();
             QTRY_VERIFY(QToolTip::isVisible());
             QVERIFY(QToolTip::text().contains(QStringLiteral("does not answer")));
             // Still usable: another name goes in.
             name->clear();
-            QTest::keyClicks(name, disk.folder + QStringLiteral("/notes.txt"));
+            typeText(name, disk.folder + QStringLiteral("/notes.txt"));
             QVERIFY(name->text().endsWith(QStringLiteral("notes.txt")));
             auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
             QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);

@@ -337,13 +337,14 @@ private slots:
         QCOMPARE(m_launcher->calls, QStringList({"chmod " + program, "start " + program + " -dd|" + m_mount + "/"}));
         QVERIFY(AppExit::quitRequested());
 
-        // Standard output names nothing inside the private folder.
+        // Standard output names nothing inside the private folder; its
+        // lines are Latin-1.
         const QList<QByteArray> info = logAt('I');
         QVERIFY(std::any_of(info.begin(), info.end(), [&](const QByteArray &l) {
             return l.endsWith("set execute permissions on \"<private folder>/<hidden>\"");
         }));
         QVERIFY(std::any_of(info.begin(), info.end(), [&](const QByteArray &l) {
-            return l.endsWith("Application \"<private folder>/<hidden>\" (\"-dd\", \"" + m_mount.toUtf8() +
+            return l.endsWith("Application \"<private folder>/<hidden>\" (\"-dd\", \"" + m_mount.toLatin1() +
                               "/\") started");
         }));
         QVERIFY(std::none_of(m_log.begin(), m_log.end(),

@@ -1291,8 +1291,9 @@ private slots:
             if (line.contains("Data location:"))
                 named.append(line.trimmed());
         QCOMPARE(named.size(), 1);
+        // The output's lines are Latin-1.
         QVERIFY2(
-            named.first().endsWith("Data location: \"" + MainWindowTestAccess::dataFolder(s.w.get()).toUtf8() + '"'),
+            named.first().endsWith("Data location: \"" + MainWindowTestAccess::dataFolder(s.w.get()).toLatin1() + '"'),
             named.first().constData());
     }
 
