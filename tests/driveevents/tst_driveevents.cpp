@@ -409,7 +409,7 @@ private slots:
         const auto mountedAs = [&](const QByteArray &options) {
             return writeFile(table, "25 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
                                     "36 25 8:17 / " +
-                                        QFile::encodeName(mount) + " " + options +
+                                        SysfsFixture::escapeMountField(mount) + " " + options +
                                         " shared:2 - vfat /dev/sdb1 rw,fmask=0022\n");
         };
         QVERIFY(mountedAs("rw,nosuid"));

@@ -1036,8 +1036,8 @@ private slots:
         QVERIFY(!FileUtils::isDragFolderName(QStringLiteral("drag-photos")));
         QCOMPARE(modeOf(unique), 0700);
         QVERIFY(FileUtils::isLeftDragFolder(unique));
-        QVERIFY(QFile::setPermissions(unique, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(unique, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther));
         QVERIFY(!FileUtils::isLeftDragFolder(unique));
         QVERIFY(QDir(unique).removeRecursively());
 
@@ -1086,18 +1086,20 @@ private slots:
         QFETCH(int, type);
         QTemporaryDir tmp;
         const QString base = tmp.path();
+        // As the table writes a path: a blank as "\040".
+        const QByteArray at = QFile::encodeName(base).replace(" ", "\\040");
         QByteArray table;
         int id = 40;
         for (const char *fs : {"vfat", "msdos", "ext4", "exfat", "fuseblk"}) {
             QVERIFY(QDir().mkpath(base + "/" + fs));
             ++id;
-            table += QByteArray::number(id) + " 1 8:" + QByteArray::number(id) + " / " + QFile::encodeName(base) + "/" +
-                     fs + " rw,relatime shared:7 - " + fs + " /dev/sdc1 rw\n";
+            table += QByteArray::number(id) + " 1 8:" + QByteArray::number(id) + " / " + at + "/" + fs +
+                     " rw,relatime shared:7 - " + fs + " /dev/sdc1 rw\n";
         }
         QVERIFY(QDir().mkpath(base + "/vfat/sub"));
         QVERIFY(QDir().mkpath(base + "/my stick"));
-        table += "60 1 8:33 / " + QFile::encodeName(base) + "/my\\040stick rw - vfat /dev/sdd1 rw\n";
-        table += "61 1 8:34 / " + QFile::encodeName(base) + "/gone rw - ext4 /dev/sdd2 rw\n";
+        table += "60 1 8:33 / " + at + "/my\\040stick rw - vfat /dev/sdd1 rw\n";
+        table += "61 1 8:34 / " + at + "/gone rw - ext4 /dev/sdd2 rw\n";
         table += "this line is not a mount\n";
         QVERIFY(makeFile(base + "/mountinfo", table));
         MountTable::setPath(base + "/mountinfo");

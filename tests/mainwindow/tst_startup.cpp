@@ -248,9 +248,10 @@ private slots:
         QVERIFY(s.w->isScreenLocked());
         QCOMPARE(MainWindowTestAccess::passwordHint(s.w.get()),
                  over ? QString() : QStringLiteral("the hint at the cap"));
+        // Standard output's lines are Latin-1.
         int refusals = 0;
         for (const QByteArray &line : qAsConst(m_stdout))
-            refusals += line.contains(QFile::encodeName(file)) && line.contains("more than") ? 1 : 0;
+            refusals += line.contains(file.toLatin1()) && line.contains("more than") ? 1 : 0;
         QCOMPARE(refusals, over ? 1 : 0);
         QCOMPARE(QFileInfo::exists(file + QStringLiteral(".unreadable")), over);
         MainWindowTestAccess::setDoNotShowHowTo(s.w.get(), true);
