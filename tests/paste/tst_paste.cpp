@@ -960,6 +960,94 @@ private slots:
         QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Private"))->getItem("a.txt")), QByteArray("a"));
     }
 
+    // Move to Folder of thousands of items, from the Edit menu, into a folder
+    // of another vault (in the drive's folder of vaults, or on the computer)
+    // or of their own, new or over their namesakes (" Yes " once): as a
+    // paste of them, the vault pane is shown anew once, behind the progress
+    // window, which stays until the target's index naming them is on the
+    // disk; each item is whole, a replaced one's encrypted file is gone, and
+    // the window answers throughout.
+    void moveMany_data()
+    {
+        QTest::addColumn<QString>("into");
+        QTest::addColumn<bool>("namesakes");
+        QTest::newRow("another vault, new") << "Second" << false;
+        QTest::newRow("a vault on the computer, over namesakes") << "Third" << true;
+        QTest::newRow("its own vault, over namesakes") << "Private" << true;
+    }
+    void moveMany()
+    {
+        QFETCH(QString, into);
+        QFETCH(bool, namesakes);
+        const int count = 2000;
+        const qint64 boundMs = 2000;
+        QVERIFY(session());
+        const QString folder = QStringLiteral("Many %1").arg(++m_written);
+        const QString toFolder = folder + QStringLiteral(" moved");
+        container("Private")->addFolder(folder);
+        container(into)->addFolder(toFolder);
+        const QString from = QStringLiteral("Private/") + folder;
+        const QString to = into + QLatin1Char('/') + toFolder;
+        const QList<QByteArray> contents = manyFiles(from, count, "new");
+        QStringList sourcePayloads;
+        ZORFileSystem::listPayloads(container(from), container(from)->GetFullPhysicalPath(), sourcePayloads);
+        QStringList oldPayloads;
+        if (namesakes) {
+            QCOMPARE(manyFiles(to, count, "old").size(), count);
+            ZORFileSystem::listPayloads(container(to), container(to)->GetFullPhysicalPath(), oldPayloads);
+        }
+        show(from);
+        ui()->treeView->selectAll();
+        QCOMPARE(w()->getSelectedItems().size(), count);
+
+        ZORFileSystemModel *pane = ZORFileSystemModel::getInstance(w());
+        QSignalSpy shownAgain(pane, &QAbstractItemModel::modelReset);
+        const QString last = manyName(count - 1);
+        bool behindProgress = false;
+        bool saved = false;
+        // Looked at when the pane is shown anew the first time: it is to be the only one.
+        const QMetaObject::Connection seen = connect(pane, &QAbstractItemModel::modelReset, this, [&] {
+            if (shownAgain.count() > 1)
+                return;
+            behindProgress = progressShown();
+            const ZORItemContainer *target = container(to);
+            const ZORItem *item = target ? target->getItem(last) : nullptr;
+            saved = item && savedPayload(into, to.section('/', 1) + QLatin1Char('/') + last) == item->GetPhysicalName();
+        });
+        EventLoopGaps gaps;
+        gaps.start();
+        const QStringList told = moveTo(container(to), namesakes ? QStringList(" Yes ") : QStringList(), true);
+        const qint64 longest = gaps.stop();
+        disconnect(seen);
+
+        QCOMPARE(told, namesakes ? QStringList(ReplaceQuestion) : QStringList());
+        QCOMPARE(shownAgain.count(), 1);
+        QVERIFY(behindProgress);
+        QVERIFY(saved);
+        QVERIFY(!progressShown());
+        QVERIFY2(longest < boundMs, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longest)));
+        qInfo("the window answered at least every %lld ms", longest);
+
+        const ZORItemContainer *target = container(to);
+        QCOMPARE(target->getItemCount(), count);
+        QCOMPARE(container(from)->getItemCount(), 0);
+        QCOMPARE(pane->rowCount(), 0);
+        for (int i = 0; i < count; ++i) {
+            const ZORItem *item = target->getItem(manyName(i));
+            QVERIFY(item);
+            QCOMPARE(readAll(item->GetFullPhysicalPath()), contents.at(i));
+        }
+        for (const QString &payload : qAsConst(oldPayloads))
+            QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
+        // Taken into the folder of a vault on the computer: the drive's copies go.
+        if (into == QLatin1String("Third"))
+            for (const QString &payload : qAsConst(sourcePayloads))
+                QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
+        QCOMPARE(savedNames(into, to.section('/', 1)).size(), count);
+        QCOMPARE(savedNames("Private", folder), QStringList());
+        QCOMPARE(payloadsOnDrive(), payloadsNamed());
+    }
+
     // Move to Folder between vaults of one name, beside one literally named
     // "Work [2]" and one differing in case: the target is the vault chosen,
     // and the same folder path in a namesake is not the item's own place.
