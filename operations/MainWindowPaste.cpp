@@ -61,6 +61,12 @@ std::unique_ptr<QProgressDialog> itemProgress(QWidget *parent, const QString &la
     dialog->show();
     return dialog;
 }
+
+// The item, unless it was freed or replaced earlier in the running command.
+ZORItem *stillThere(const QPointer<ZORItem> &item)
+{
+    return item && !ZORFileSystem::isHeldForFree(item) ? item.data() : nullptr;
+}
 } // namespace
 
 int MainWindow::askReplaceItem()
@@ -594,8 +600,6 @@ void MainWindow::on_actionPasteItem_triggered()
     // once for all, before the first of them is written.
     if (cut)
         ZORFileSystem::recordMoves(onClipboard, target);
-    // Freed, or replaced earlier in this paste.
-    const auto goneNow = [&items](int i) { return !items.at(i) || ZORFileSystem::isHeldForFree(items.at(i)); };
     // The items the disk refused: their paths and why, and their entries.
     QList<QPair<QString, QString>> notDone;
     QList<ItemClipboard::Entry> refused;
@@ -607,7 +611,7 @@ void MainWindow::on_actionPasteItem_triggered()
         progress->setValue(i);
         if (progress->wasCanceled() || isScreenLocked() || !targetGuard)
             break;
-        ZORItem *item = goneNow(i) ? nullptr : items.at(i).data();
+        ZORItem *item = stillThere(items.at(i));
         // Gone since the copy, or replaced earlier in this paste:
         // named, and off the clipboard, as no later paste can find it.
         const auto gone = [&] {
@@ -634,7 +638,7 @@ void MainWindow::on_actionPasteItem_triggered()
         QCoreApplication::processEvents();
         if (!targetGuard)
             continue;
-        if (goneNow(i)) {
+        if (!stillThere(items.at(i))) {
             gone();
             continue;
         }
@@ -642,7 +646,7 @@ void MainWindow::on_actionPasteItem_triggered()
             // " No " leaves it out by the user's own word.
             if (askReplaceItem() != 0 || !targetGuard)
                 continue;
-            if (goneNow(i)) {
+            if (!stillThere(items.at(i))) {
                 gone();
                 continue;
             }
@@ -750,8 +754,7 @@ void MainWindow::on_actionMoveItem_triggered()
         progress->setValue(i);
         if (progress->wasCanceled() || isScreenLocked() || !targetGuard)
             break;
-        // Freed, or replaced earlier in this move.
-        ZORItem *item = ZORFileSystem::isHeldForFree(items.at(i)) ? nullptr : items.at(i).data();
+        ZORItem *item = stillThere(items.at(i));
         if (!item) {
             notDone << qMakePair(shownPaths.at(i), goneWords());
             continue;
@@ -792,7 +795,7 @@ void MainWindow::on_actionMoveItem_triggered()
         if (static_cast<const ZORItemContainer *>(target)->getItem(item->GetDisplayName()) && !replaceAll) {
             if (askReplaceItem() != 0 || !targetGuard)
                 continue;
-            if (!items.at(i) || ZORFileSystem::isHeldForFree(items.at(i))) {
+            if (!stillThere(items.at(i))) {
                 notDone << qMakePair(shownPaths.at(i), goneWords());
                 continue;
             }

@@ -9,6 +9,7 @@
 #include "LoginSession.h"
 #include "ModalDriver.h"
 #include "Namesakes.h"
+#include "PaneRefreshes.h"
 #include "PreparedDrive.h"
 #include "VaultMoves.h"
 #include "ZORCloudFolder.h"
@@ -46,7 +47,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -1047,22 +1047,10 @@ private slots:
             const ZORItem *item = in ? in->getItem(itemName) : nullptr;
             return item ? item->GetPhysicalName() : QString();
         };
-        const auto progressShown = [this] {
-            const QList<QProgressDialog *> dialogs = w()->findChildren<QProgressDialog *>();
-            return std::any_of(dialogs.cbegin(), dialogs.cend(),
-                               [](const QProgressDialog *d) { return d->isVisible(); });
-        };
-        ZORFileSystemModel *pane = ZORFileSystemModel::getInstance(w());
-        QSignalSpy shownAgain(pane, &QAbstractItemModel::modelReset);
-        bool behindProgress = false;
-        bool saved = false;
-        // Looked at when the pane is shown anew the first time: it is to be the only one.
-        const QMetaObject::Connection seen = connect(pane, &QAbstractItemModel::modelReset, this, [&] {
-            if (shownAgain.count() > 1)
-                return;
-            behindProgress = progressShown();
+        // When the pane is shown anew, the target's index on the disk names the last item.
+        const PaneRefreshes shownAgain(ZORFileSystemModel::getInstance(w()), w(), [&] {
             const ZORItem *item = target->getItem(name(count - 1));
-            saved = item && savedPayload(name(count - 1)) == item->GetPhysicalName();
+            return item && savedPayload(name(count - 1)) == item->GetPhysicalName();
         });
         ModalDriver driver;
         driver.ignoreClass(QStringLiteral("QProgressDialog"));
@@ -1072,14 +1060,13 @@ private slots:
         gaps.start();
         dropOn(v, onto, mime.get(), move ? Qt::ShiftModifier : Qt::NoModifier);
         const qint64 longest = gaps.stop();
-        disconnect(seen);
 
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts(), namesakes ? QStringList(Replace) : QStringList());
         QCOMPARE(shownAgain.count(), 1);
-        QVERIFY(behindProgress);
-        QVERIFY(saved);
-        QVERIFY(!progressShown());
+        QVERIFY(shownAgain.behindProgress());
+        QVERIFY(shownAgain.atFirst());
+        QVERIFY(!PaneRefreshes::progressShown(w()));
         QVERIFY2(longest < boundMs, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longest)));
         qInfo("the window answered at least every %lld ms", longest);
 

@@ -4,6 +4,7 @@
 #include "FileFixtures.h"
 #include "ItemClipboard.h"
 #include "LoginSession.h"
+#include "PaneRefreshes.h"
 #include "MapTranslator.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
@@ -35,14 +36,12 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
-#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <unistd.h>
@@ -374,11 +373,6 @@ private:
         }
         return at ? at->GetPhysicalName() : QString();
     }
-    bool progressShown() const
-    {
-        const QList<QProgressDialog *> dialogs = w()->findChildren<QProgressDialog *>();
-        return std::any_of(dialogs.cbegin(), dialogs.cend(), [](const QProgressDialog *d) { return d->isVisible(); });
-    }
 
 private slots:
     // Behind the login page Paste and Select All do nothing.
@@ -661,18 +655,12 @@ private slots:
         QApplication::setActiveWindow(w());
 
         ZORFileSystemModel *pane = ZORFileSystemModel::getInstance(w());
-        QSignalSpy shownAgain(pane, &QAbstractItemModel::modelReset);
         const QString last = manyName(count - 1);
-        bool behindProgress = false;
-        bool saved = false;
-        // Looked at when the pane is shown anew the first time: it is to be the only one.
-        const QMetaObject::Connection seen = connect(pane, &QAbstractItemModel::modelReset, this, [&] {
-            if (shownAgain.count() > 1)
-                return;
-            behindProgress = progressShown();
+        // When the pane is shown anew, the target's index on the disk names the last item.
+        const PaneRefreshes shownAgain(pane, w(), [&] {
             const ZORItemContainer *target = container(to);
             const ZORItem *item = target ? target->getItem(last) : nullptr;
-            saved = item && savedPayload(into, folder + QLatin1Char('/') + last) == item->GetPhysicalName();
+            return item && savedPayload(into, folder + QLatin1Char('/') + last) == item->GetPhysicalName();
         });
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
@@ -685,14 +673,13 @@ private slots:
         else
             QVERIFY(fromEditMenu(ui()->actionPasteItem));
         const qint64 longest = gaps.stop();
-        disconnect(seen);
 
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts(), namesakes ? QStringList(ReplaceQuestion) : QStringList());
         QCOMPARE(shownAgain.count(), 1);
-        QVERIFY(behindProgress);
-        QVERIFY(saved);
-        QVERIFY(!progressShown());
+        QVERIFY(shownAgain.behindProgress());
+        QVERIFY(shownAgain.atFirst());
+        QVERIFY(!PaneRefreshes::progressShown(w()));
         QVERIFY2(longest < boundMs, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longest)));
         qInfo("the window answered at least every %lld ms", longest);
 
@@ -1001,30 +988,23 @@ private slots:
         QCOMPARE(w()->getSelectedItems().size(), count);
 
         ZORFileSystemModel *pane = ZORFileSystemModel::getInstance(w());
-        QSignalSpy shownAgain(pane, &QAbstractItemModel::modelReset);
         const QString last = manyName(count - 1);
-        bool behindProgress = false;
-        bool saved = false;
-        // Looked at when the pane is shown anew the first time: it is to be the only one.
-        const QMetaObject::Connection seen = connect(pane, &QAbstractItemModel::modelReset, this, [&] {
-            if (shownAgain.count() > 1)
-                return;
-            behindProgress = progressShown();
+        // When the pane is shown anew, the target's index on the disk names the last item.
+        const PaneRefreshes shownAgain(pane, w(), [&] {
             const ZORItemContainer *target = container(to);
             const ZORItem *item = target ? target->getItem(last) : nullptr;
-            saved = item && savedPayload(into, to.section('/', 1) + QLatin1Char('/') + last) == item->GetPhysicalName();
+            return item && savedPayload(into, to.section('/', 1) + QLatin1Char('/') + last) == item->GetPhysicalName();
         });
         EventLoopGaps gaps;
         gaps.start();
         const QStringList told = moveTo(container(to), namesakes ? QStringList(" Yes ") : QStringList(), true);
         const qint64 longest = gaps.stop();
-        disconnect(seen);
 
         QCOMPARE(told, namesakes ? QStringList(ReplaceQuestion) : QStringList());
         QCOMPARE(shownAgain.count(), 1);
-        QVERIFY(behindProgress);
-        QVERIFY(saved);
-        QVERIFY(!progressShown());
+        QVERIFY(shownAgain.behindProgress());
+        QVERIFY(shownAgain.atFirst());
+        QVERIFY(!PaneRefreshes::progressShown(w()));
         QVERIFY2(longest < boundMs, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longest)));
         qInfo("the window answered at least every %lld ms", longest);
 
