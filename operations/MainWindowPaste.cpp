@@ -671,7 +671,8 @@ void MainWindow::on_actionPasteItem_triggered()
     QCoreApplication::processEvents();
     // The progress window stays until the saves and the views are done.
     bool takenBack = false;
-    const bool onComputer = endItemTransfer(targetGuard, pasted > 0, sources, leftPayloads, shown, heldFrees, &takenBack);
+    const bool onComputer =
+        endItemTransfer(targetGuard, pasted > 0, sources, leftPayloads, shown, heldFrees, &takenBack);
     syncDirView();
     if (onComputer)
         onLocalFileSystemChanged(QString());

@@ -325,8 +325,8 @@ void ZORDrop::transferInto(QWidget *view, MainWindow *window, ZORItemContainer *
             // The saves, then the vault pane once for the whole drop, behind
             // its progress window.
             attempt(window, [&] {
-                ZORItemContainer *shown = transfer.shown ? transfer.shown.data()
-                                                         : ZORFileSystemModel::getInstance(window)->getRootItem();
+                ZORItemContainer *shown =
+                    transfer.shown ? transfer.shown.data() : ZORFileSystemModel::getInstance(window)->getRootItem();
                 if (!shown)
                     shown = targetGuard ? targetGuard.data() : ZORFileSystem::getInstance();
                 window->endItemTransfer(targetGuard, !items || transfer.went > 0, transfer.sources,
