@@ -4,6 +4,7 @@
 #include "LocalGuard.h"
 #include "MainWindowState.h"
 #include "PwdOwedStore.h"
+#include "ZORFileSystem.h"
 #include "crypto/ZOREncryptionTypes.h"
 
 #include <QDateTime>
@@ -869,6 +870,16 @@ private:
     // With `takenBack`, whether a move between vaults was undone.
     bool commitItemTransfer(ZORItemContainer *target, const QList<QPointer<ZORItemContainer>> &sources,
                             const QStringList &leftPayloads, bool *takenBack = nullptr);
+    // The end of a command that copied or moved vault items into `target`,
+    // its progress window still shown: the encrypted files it wrote brought
+    // to the disk while the window answers, its saves when an item went
+    // (commitItemTransfer; its moves let go otherwise), the vault pane shown
+    // anew once, at `shown`, and only then the namesakes it replaced, held
+    // by `heldFrees`, freed. Whether it wrote in a vault's folder on the
+    // computer, which the computer pane may show.
+    bool endItemTransfer(ZORItemContainer *target, bool went, const QList<QPointer<ZORItemContainer>> &sources,
+                         const QStringList &leftPayloads, ZORItemContainer *shown, ZORFileSystem::HeldFrees &heldFrees,
+                         bool *takenBack = nullptr);
     // Wipes one source file through `wipes`, asking again while it fails;
     // false when the user stops the removal. A file only unlinked is added to
     // `onlyUnlinked`.

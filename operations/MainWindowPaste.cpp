@@ -61,6 +61,12 @@ std::unique_ptr<QProgressDialog> itemProgress(QWidget *parent, const QString &la
     dialog->show();
     return dialog;
 }
+
+// The item, unless it was freed or replaced earlier in the running command.
+ZORItem *stillThere(const QPointer<ZORItem> &item)
+{
+    return item && !ZORFileSystem::isHeldForFree(item) ? item.data() : nullptr;
+}
 } // namespace
 
 int MainWindow::askReplaceItem()
@@ -523,6 +529,27 @@ bool MainWindow::saveMoveBetweenVaults(ZORItemContainer *target, const QList<QPo
     return true;
 }
 
+bool MainWindow::endItemTransfer(ZORItemContainer *target, bool went, const QList<QPointer<ZORItemContainer>> &sources,
+                                 const QStringList &leftPayloads, ZORItemContainer *shown,
+                                 ZORFileSystem::HeldFrees &heldFrees, bool *takenBack)
+{
+    if (takenBack)
+        *takenBack = false;
+    bool onComputer = target && ZORFileWatcher::onComputer(target->GetFullPhysicalPath());
+    for (const QPointer<ZORItemContainer> &source : sources)
+        onComputer = onComputer || (source && ZORFileWatcher::onComputer(source->GetFullPhysicalPath()));
+    LongWork::syncWritten();
+    // Nothing went, nothing to write: a vault that owes a save pays it in a
+    // step of its own.
+    if (target && went)
+        commitItemTransfer(target, sources, leftPayloads, takenBack);
+    else
+        forgetCommandMoves();
+    updateView(shown ? shown : ZORFileSystemModel::getInstance(this)->getRootItem());
+    heldFrees.release();
+    return onComputer;
+}
+
 void MainWindow::on_actionPasteItem_triggered()
 {
     if (isScreenLocked() || !canPasteItems())
@@ -573,8 +600,6 @@ void MainWindow::on_actionPasteItem_triggered()
     // once for all, before the first of them is written.
     if (cut)
         ZORFileSystem::recordMoves(onClipboard, target);
-    // Freed, or replaced earlier in this paste.
-    const auto goneNow = [&items](int i) { return !items.at(i) || ZORFileSystem::isHeldForFree(items.at(i)); };
     // The items the disk refused: their paths and why, and their entries.
     QList<QPair<QString, QString>> notDone;
     QList<ItemClipboard::Entry> refused;
@@ -586,7 +611,7 @@ void MainWindow::on_actionPasteItem_triggered()
         progress->setValue(i);
         if (progress->wasCanceled() || isScreenLocked() || !targetGuard)
             break;
-        ZORItem *item = goneNow(i) ? nullptr : items.at(i).data();
+        ZORItem *item = stillThere(items.at(i));
         // Gone since the copy, or replaced earlier in this paste:
         // named, and off the clipboard, as no later paste can find it.
         const auto gone = [&] {
@@ -613,7 +638,7 @@ void MainWindow::on_actionPasteItem_triggered()
         QCoreApplication::processEvents();
         if (!targetGuard)
             continue;
-        if (goneNow(i)) {
+        if (!stillThere(items.at(i))) {
             gone();
             continue;
         }
@@ -621,7 +646,7 @@ void MainWindow::on_actionPasteItem_triggered()
             // " No " leaves it out by the user's own word.
             if (askReplaceItem() != 0 || !targetGuard)
                 continue;
-            if (goneNow(i)) {
+            if (!stillThere(items.at(i))) {
                 gone();
                 continue;
             }
@@ -644,20 +669,13 @@ void MainWindow::on_actionPasteItem_triggered()
     }
     progress->setValue(items.size());
     QCoreApplication::processEvents();
-    // The vaults' folders the paste wrote in, for the computer pane.
-    bool onComputer = targetGuard && ZORFileWatcher::onComputer(target->GetFullPhysicalPath());
-    for (const QPointer<ZORItemContainer> &source : qAsConst(sources))
-        onComputer = onComputer || (source && ZORFileWatcher::onComputer(source->GetFullPhysicalPath()));
-    // The encrypted files written reach the disk while the window answers.
-    LongWork::syncWritten();
     // The progress window stays until the saves and the views are done.
     bool takenBack = false;
-    // Nothing pasted, nothing to write: a vault that owes a save pays it in
-    // a step of its own.
-    if (targetGuard && pasted > 0)
-        commitItemTransfer(target, sources, leftPayloads, &takenBack);
-    else
-        forgetCommandMoves();
+    const bool onComputer =
+        endItemTransfer(targetGuard, pasted > 0, sources, leftPayloads, shown, heldFrees, &takenBack);
+    syncDirView();
+    if (onComputer)
+        onLocalFileSystemChanged(QString());
     if (takenBack)
         for (const QPointer<ZORItem> &item : qAsConst(moved))
             if (item)
@@ -671,12 +689,6 @@ void MainWindow::on_actionPasteItem_triggered()
         left->setData(QLatin1String(cut ? ItemClipboard::CutFormat : ItemClipboard::CopyFormat),
                       ItemClipboard::encode(refused));
     QGuiApplication::clipboard()->setMimeData(left, QClipboard::Clipboard);
-    // The views once, for the whole paste; then what it replaced is freed.
-    updateView(shown ? shown.data() : ZORFileSystemModel::getInstance(this)->getRootItem());
-    syncDirView();
-    heldFrees.release();
-    if (onComputer)
-        onLocalFileSystemChanged(QString());
     progress->close();
     QApplication::restoreOverrideCursor();
     transferRunning = false;
@@ -724,6 +736,8 @@ void MainWindow::on_actionMoveItem_triggered()
         shownPaths.append(item->GetFullDisplayPath());
     }
     const LongWork work;
+    // The namesakes replaced are freed once the views show the move's end.
+    ZORFileSystem::HeldFrees heldFrees;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A lock meanwhile shows the login page at once; the vaults go after the saves.
     transferRunning = true;
@@ -736,11 +750,12 @@ void MainWindow::on_actionMoveItem_triggered()
     ZORFileSystem::recordMoves(selected, target);
     QList<QPair<QString, QString>> notDone;
     bool replaceAll = false;
+    bool moved = false;
     for (int i = 0; i < items.size(); ++i) {
         progress->setValue(i);
         if (progress->wasCanceled() || isScreenLocked() || !targetGuard)
             break;
-        ZORItem *item = items.at(i);
+        ZORItem *item = stillThere(items.at(i));
         if (!item) {
             notDone << qMakePair(shownPaths.at(i), goneWords());
             continue;
@@ -781,30 +796,30 @@ void MainWindow::on_actionMoveItem_triggered()
         if (static_cast<const ZORItemContainer *>(target)->getItem(item->GetDisplayName()) && !replaceAll) {
             if (askReplaceItem() != 0 || !targetGuard)
                 continue;
-            if (!items.at(i)) {
+            if (!stillThere(items.at(i))) {
                 notDone << qMakePair(shownPaths.at(i), goneWords());
                 continue;
             }
             replaceAll = true;
         }
-        const bool replaces = freesChild(target, item, shown);
+        // The views show the target anew once, at the end; the namesake
+        // replaced is freed only then.
+        freesChild(target, item, shown);
         const QString shownPath = item->GetFullDisplayPath();
         QString why;
-        if (!transferItem(item, target, true, sources, leftPayloads, &why))
+        if (transferItem(item, target, true, sources, leftPayloads, &why))
+            moved = true;
+        else
             notDone << qMakePair(shownPath, why);
-        if (replaces)
-            updateView(shown);
     }
     progress->setValue(items.size());
     QCoreApplication::processEvents();
-    progress->close();
-    // Nothing moved, nothing to write.
-    if (targetGuard && !sources.isEmpty())
-        commitItemTransfer(target, sources, leftPayloads);
-    else
-        forgetCommandMoves();
-    updateView(ZORFileSystemModel::getInstance(this)->getRootItem());
+    // The progress window stays until the saves and the views are done.
+    const bool onComputer = endItemTransfer(targetGuard, moved, sources, leftPayloads, shown, heldFrees);
     syncDirView();
+    if (onComputer)
+        onLocalFileSystemChanged(QString());
+    progress->close();
     QApplication::restoreOverrideCursor();
     transferRunning = false;
     onCrytoWorkerCompleted();

@@ -310,35 +310,35 @@ void ZORDrop::transferInto(QWidget *view, MainWindow *window, ZORItemContainer *
                            const QStringList &paths, const QList<ZORItem *> &dragged, bool move, SyncDirView sync)
 {
     const QPointer<ZORItemContainer> targetGuard(target);
-    QList<QPointer<ZORItemContainer>> sources;
-    QStringList leftPayloads;
-    int went = 0;
+    Transfer transfer;
+    // The namesakes a drop of items replaces are freed once the views show its end.
+    ZORFileSystem::HeldFrees heldFrees;
     runTransfer(
         window,
         [&] {
             if (items)
-                went = vaultToVault(view, window, target, dragged, move, sources, leftPayloads);
+                vaultToVault(view, window, target, dragged, move, transfer);
             else
                 localToVault(window, target, paths, move);
         },
         [&] {
-            // No item went, nothing to write: a vault that owes a save pays
-            // it in a step of its own.
-            if (targetGuard && (!items || went > 0))
-                window->commitItemTransfer(targetGuard, sources, leftPayloads);
-            else
-                window->forgetCommandMoves();
-            attempt(window, [window, &targetGuard] {
-                ZORItemContainer *shown = ZORFileSystemModel::getInstance(window)->getRootItem();
+            // The saves, then the vault pane once for the whole drop, behind
+            // its progress window.
+            attempt(window, [&] {
+                ZORItemContainer *shown =
+                    transfer.shown ? transfer.shown.data() : ZORFileSystemModel::getInstance(window)->getRootItem();
                 if (!shown)
                     shown = targetGuard ? targetGuard.data() : ZORFileSystem::getInstance();
-                window->updateView(shown);
+                window->endItemTransfer(targetGuard, !items || transfer.went > 0, transfer.sources,
+                                        transfer.leftPayloads, shown, heldFrees);
             });
             if (sync == SyncDirView::BeforeUnblock)
                 attempt(window, [window] { window->syncDirView(); });
             // The computer pane once for the whole drop, however many files it held.
             window->onLocalFileSystemChanged(QString());
             // The progress window stood for all of it; nothing that follows shows over it.
+            if (transfer.progress)
+                transfer.progress->close();
             window->progressDialog->close();
             // Once what went in is saved: the files a disk kept out, and why.
             if (!items)
@@ -365,6 +365,8 @@ void ZORDrop::runTransfer(MainWindow *window, const std::function<void()> &trans
     try {
         transfer();
     } catch (const ZORException &e) {
+        // The work is over: the word does not show over its progress window.
+        LongWork::closeProgressWindows();
         warn(window, window, e.message());
     }
     if (beforeUnblock)
@@ -421,11 +423,11 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
     QCoreApplication::processEvents();
 }
 
-int ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target, const QList<ZORItem *> &dragged,
-                          bool move, QList<QPointer<ZORItemContainer>> &sources, QStringList &leftPayloads)
+void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target, const QList<ZORItem *> &dragged,
+                           bool move, Transfer &transfer)
 {
-    int went = 0;
-    QPointer<ZORItemContainer> shown = ZORFileSystemModel::getInstance(window)->getRootItem();
+    QPointer<ZORItemContainer> &shown = transfer.shown;
+    shown = ZORFileSystemModel::getInstance(window)->getRootItem();
     const QPointer<ZORItemContainer> targetGuard(target);
     const QString targetPath = target->GetFullDisplayPath();
     // Held guarded: a replace earlier in the drop may free a later one. The
@@ -441,7 +443,9 @@ int ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *t
     // The encrypted files a move takes into the target's folder, recorded once for all.
     if (move)
         ZORFileSystem::recordMoves(dragged, target);
-    ItemsProgressDialog dialog(count, view);
+    // Shown until the drop's finish, the saves and the views, is done.
+    transfer.progress = std::make_unique<ItemsProgressDialog>(count, view);
+    ItemsProgressDialog &dialog = *transfer.progress;
     QObject::connect(window, &MainWindow::appLocked, &dialog, &QProgressDialog::cancel);
 
     const bool samePlace = dropsInPlace(dragged, target, shown);
@@ -460,9 +464,9 @@ int ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *t
         QCoreApplication::processEvents();
         if (dialog.wasCanceled() || window->isScreenLocked() || !targetGuard)
             break;
-        // Names nothing (its vault gone), or freed meanwhile: one the drop
-        // began with is named.
-        QPointer<ZORItem> item = items.at(i);
+        // Names nothing (its vault gone), freed meanwhile, or replaced
+        // earlier in this drop: one the drop began with is named.
+        QPointer<ZORItem> item = ZORFileSystem::isHeldForFree(items.at(i)) ? nullptr : items.at(i);
         if (!item) {
             if (!path.isEmpty())
                 warn(window, view, failedText(move, path, targetPath, MainWindow::goneWords()));
@@ -501,23 +505,21 @@ int ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *t
         // A same-named child of the target is freed by the transfer: no view
         // may still show or select it.
         window->clearVaultSelections();
-        if (window->freesChild(target, item, shown))
-            window->updateView(shown);
+        window->freesChild(target, item, shown);
         // Nothing is written here: the drop's finish writes the target's index
         // first, then those the items left, and only then removes their old
         // payloads, so that no item is ever missing from both.
-        // The views show the items where they are once, at the drop's end.
+        // The views show the items where they are once, at the drop's end,
+        // and only then is a namesake replaced freed.
         // Why the tree or the disk refused it, in the user's words.
         QString why;
-        if (window->transferItem(item, target, move, sources, leftPayloads, &why))
-            ++went;
+        if (window->transferItem(item, target, move, transfer.sources, transfer.leftPayloads, &why))
+            ++transfer.went;
         else
             warn(window, view, failedText(move, path, targetPath, why));
     }
     dialog.setValue(count);
     QCoreApplication::processEvents();
-    dialog.close();
-    return went;
 }
 
 bool ZORDrop::localPathsMayCopy(const QStringList &paths, const QString &folder)

@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class ItemsProgressDialog;
 class MainWindow;
 class QAbstractItemView;
 class QModelIndex;
@@ -123,10 +125,18 @@ private:
     // Deletes an extracted item from its own parent and saves its vault.
     static void deleteExtracted(MainWindow *window, ZORItem *item);
     static void localToVault(MainWindow *window, ZORItemContainer *target, const QStringList &paths, bool move);
-    // Copies or moves the items, noting the containers moved items left and
-    // the payloads left behind, for the finish to write and remove; how many
-    // went.
-    static int vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target,
-                            const QList<ZORItem *> &dragged, bool move, QList<QPointer<ZORItemContainer>> &sources,
-                            QStringList &leftPayloads);
+    // What a drop's transfer leaves for its finish: the containers moved
+    // items left and the payloads left behind, to write and remove; how many
+    // items went; the container the vault pane is to show; and the progress
+    // window of a drop of items, shown until the finish is done.
+    struct Transfer {
+        QList<QPointer<ZORItemContainer>> sources;
+        QStringList leftPayloads;
+        int went = 0;
+        QPointer<ZORItemContainer> shown;
+        std::unique_ptr<ItemsProgressDialog> progress;
+    };
+    // Copies or moves the items into the target, into `transfer`.
+    static void vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *target,
+                             const QList<ZORItem *> &dragged, bool move, Transfer &transfer);
 };

@@ -9,6 +9,7 @@
 #include "LoginSession.h"
 #include "ModalDriver.h"
 #include "Namesakes.h"
+#include "PaneRefreshes.h"
 #include "PreparedDrive.h"
 #include "VaultMoves.h"
 #include "ZORCloudFolder.h"
@@ -967,6 +968,122 @@ private slots:
         }
         QVERIFY(at(QStringLiteral("A/Docs2/Docs/d.txt")));
         QVERIFY(!a->getItem(QStringLiteral("d.txt")));
+    }
+
+    // Thousands of vault items dropped on a folder row of the vault pane,
+    // copied within their vault or moved with Shift into a vault on the
+    // computer, new or over their namesakes ("Yes to All"): each is whole in
+    // the folder, a replaced one's encrypted file is gone, and a move leaves
+    // neither its encrypted files behind nor its note. The vault pane is
+    // shown anew once, behind the progress window, which stays until the
+    // target's index naming them is on the disk; the window answers
+    // throughout (the bound is far above what the drop takes between two
+    // turns of the event loop, even sanitized on a busy machine).
+    void manyItems_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("namesakes");
+        QTest::newRow("copied, new") << false << false;
+        QTest::newRow("copied over namesakes") << false << true;
+        QTest::newRow("moved, new") << true << false;
+        QTest::newRow("moved over namesakes") << true << true;
+    }
+    void manyItems()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, namesakes);
+        const int count = 2000;
+        const qint64 boundMs = 2000;
+        const QString serial = m_session->serial;
+        ZORVault *a = LoginSession::vault(QStringLiteral("A"));
+        ZORVault *into = a;
+        if (move) {
+            into = dynamic_cast<ZORVault *>(at(QStringLiteral("Far")));
+            if (!into)
+                into = Namesakes::add(QStringLiteral("Far"), m_temp.filePath("far"), serial);
+        }
+        const QString folder = QStringLiteral("Many %1").arg(++m_folders);
+        const QString toFolder = folder + QStringLiteral(" to");
+        ZORFolder *source = a->addFolder(folder);
+        ZORFolder *target = into->addFolder(toFolder);
+        const auto name = [](int i) { return QStringLiteral("item %1.txt").arg(i, 4, 10, QLatin1Char('0')); };
+        // Files of bytes of their own, and their vault saved.
+        const auto fill = [&](ZORFolder *in, const QByteArray &tag) {
+            QList<QByteArray> contents;
+            for (int i = 0; i < count; ++i) {
+                ZORFile *file = in->addFile(QStringLiteral("/nowhere/") + name(i));
+                contents << tag + ' ' + QByteArray::number(i);
+                file->SetOriginalSize(quint64(contents.last().size()));
+                file->SetCurrentSize(quint64(contents.last().size()));
+                writeFixture(file->GetFullPhysicalPath(), contents.last());
+            }
+            w()->onFileSystemChanged(in);
+            return contents;
+        };
+        const QList<QByteArray> contents = fill(source, "new");
+        QStringList sourcePayloads;
+        ZORFileSystem::listPayloads(source, source->GetFullPhysicalPath(), sourcePayloads);
+        QStringList oldPayloads;
+        if (namesakes) {
+            fill(target, "old");
+            ZORFileSystem::listPayloads(target, target->GetFullPhysicalPath(), oldPayloads);
+        }
+        w()->onFileSystemChanged(into);
+        QStringList paths;
+        for (int i = 0; i < count; ++i)
+            paths << source->GetFullDisplayPath() + QLatin1Char('/') + name(i);
+        std::unique_ptr<QMimeData> mime(itemData(paths));
+        w()->updateView(into);
+        QAbstractItemView *v = view(QStringLiteral("treeView"));
+        const QPoint onto = pointOf(v, target->GetFullDisplayPath());
+
+        // The encrypted file that `into`'s index on the disk names for the item.
+        const auto savedPayload = [&](const QString &itemName) {
+            ZORVault read(nullptr, into->GetName(), into->GetPhysicalName(), serial);
+            read.setVaultType(ZOREncryptionAES256);
+            read.load();
+            const ZORItemContainer *top = &read;
+            const auto *in = dynamic_cast<const ZORItemContainer *>(top->getItem(toFolder));
+            const ZORItem *item = in ? in->getItem(itemName) : nullptr;
+            return item ? item->GetPhysicalName() : QString();
+        };
+        // When the pane is shown anew, the target's index on the disk names the last item.
+        const PaneRefreshes shownAgain(ZORFileSystemModel::getInstance(w()), w(), [&] {
+            const ZORItem *item = target->getItem(name(count - 1));
+            return item && savedPayload(name(count - 1)) == item->GetPhysicalName();
+        });
+        ModalDriver driver;
+        driver.ignoreClass(QStringLiteral("QProgressDialog"));
+        if (namesakes)
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("Yes to All"));
+        EventLoopGaps gaps;
+        gaps.start();
+        dropOn(v, onto, mime.get(), move ? Qt::ShiftModifier : Qt::NoModifier);
+        const qint64 longest = gaps.stop();
+
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(driver.texts(), namesakes ? QStringList(Replace) : QStringList());
+        QCOMPARE(shownAgain.count(), 1);
+        QVERIFY(shownAgain.behindProgress());
+        QVERIFY(shownAgain.atFirst());
+        QVERIFY(!PaneRefreshes::progressShown(w()));
+        QVERIFY2(longest < boundMs, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longest)));
+        qInfo("the window answered at least every %lld ms", longest);
+
+        QCOMPARE(target->getItemCount(), count);
+        QCOMPARE(source->getItemCount(), move ? 0 : count);
+        for (int i = 0; i < count; ++i) {
+            const ZORItem *item = target->getItem(name(i));
+            QVERIFY(item);
+            QCOMPARE(readAll(item->GetFullPhysicalPath()), contents.at(i));
+        }
+        for (const QString &payload : qAsConst(oldPayloads))
+            QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
+        for (const QString &payload : qAsConst(sourcePayloads))
+            QCOMPARE(QFileInfo::exists(payload), !move);
+        QVERIFY(indexLists(a, serial, folder));
+        QCOMPARE(indexLists(a, serial, folder + QLatin1Char('/') + name(0)), !move);
+        QVERIFY(!QFile::exists(VaultMoves::path(PreparedDrive::systemFolder(m_session->mount))));
     }
 
     // Replace questions over two items, the target inside a dragged item, a

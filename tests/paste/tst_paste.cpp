@@ -4,6 +4,7 @@
 #include "FileFixtures.h"
 #include "ItemClipboard.h"
 #include "LoginSession.h"
+#include "PaneRefreshes.h"
 #include "MapTranslator.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
@@ -35,14 +36,12 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
-#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <unistd.h>
@@ -359,6 +358,31 @@ private:
         return contents;
     }
     static QString manyName(int i) { return QStringLiteral("item %1.txt").arg(i, 4, 10, QLatin1Char('0')); }
+    // `count` new files in a new folder "Many <n>" of "Private", and a folder
+    // of vault `into` of that name (else "Moved <n>"), holding their
+    // namesakes when asked; their bytes and encrypted files.
+    struct Many {
+        QString folder, from, to;
+        QList<QByteArray> contents;
+        QStringList sourcePayloads, oldPayloads;
+    };
+    Many many(const QString &into, int count, bool namesakes, bool sameName = true)
+    {
+        Many m;
+        m.folder = QStringLiteral("Many %1").arg(++m_written);
+        const QString target = sameName ? m.folder : QStringLiteral("Moved %1").arg(m_written);
+        container("Private")->addFolder(m.folder);
+        container(into)->addFolder(target);
+        m.from = QStringLiteral("Private/") + m.folder;
+        m.to = into + QLatin1Char('/') + target;
+        m.contents = manyFiles(m.from, count, "new");
+        ZORFileSystem::listPayloads(container(m.from), container(m.from)->GetFullPhysicalPath(), m.sourcePayloads);
+        if (namesakes) {
+            manyFiles(m.to, count, "old");
+            ZORFileSystem::listPayloads(container(m.to), container(m.to)->GetFullPhysicalPath(), m.oldPayloads);
+        }
+        return m;
+    }
     // The name of the encrypted file that the vault's index on the disk gives
     // the item at `path` inside it; empty when it names none.
     QString savedPayload(const QString &vaultName, const QString &path) const
@@ -373,11 +397,6 @@ private:
             at = inside ? inside->getItem(name) : nullptr;
         }
         return at ? at->GetPhysicalName() : QString();
-    }
-    bool progressShown() const
-    {
-        const QList<QProgressDialog *> dialogs = w()->findChildren<QProgressDialog *>();
-        return std::any_of(dialogs.cbegin(), dialogs.cend(), [](const QProgressDialog *d) { return d->isVisible(); });
     }
 
 private slots:
@@ -640,39 +659,21 @@ private slots:
         const int count = 2000;
         const qint64 boundMs = 2000;
         QVERIFY(session());
-        const QString folder = QStringLiteral("Many %1").arg(++m_written);
-        container("Private")->addFolder(folder);
-        container(into)->addFolder(folder);
-        const QString from = QStringLiteral("Private/") + folder;
-        const QString to = into + QLatin1Char('/') + folder;
-        const QList<QByteArray> contents = manyFiles(from, count, "new");
-        QStringList sourcePayloads;
-        ZORFileSystem::listPayloads(container(from), container(from)->GetFullPhysicalPath(), sourcePayloads);
-        QStringList oldPayloads;
-        if (namesakes) {
-            QCOMPARE(manyFiles(to, count, "old").size(), count);
-            ZORFileSystem::listPayloads(container(to), container(to)->GetFullPhysicalPath(), oldPayloads);
-        }
+        const Many m = many(into, count, namesakes);
         QStringList paths;
         for (int i = 0; i < count; ++i)
-            paths << from + QLatin1Char('/') + manyName(i);
+            paths << m.from + QLatin1Char('/') + manyName(i);
         putOnClipboard(cut, paths);
-        show(to);
+        show(m.to);
         QApplication::setActiveWindow(w());
 
         ZORFileSystemModel *pane = ZORFileSystemModel::getInstance(w());
-        QSignalSpy shownAgain(pane, &QAbstractItemModel::modelReset);
         const QString last = manyName(count - 1);
-        bool behindProgress = false;
-        bool saved = false;
-        // Looked at when the pane is shown anew the first time: it is to be the only one.
-        const QMetaObject::Connection seen = connect(pane, &QAbstractItemModel::modelReset, this, [&] {
-            if (shownAgain.count() > 1)
-                return;
-            behindProgress = progressShown();
-            const ZORItemContainer *target = container(to);
+        // When the pane is shown anew, the target's index on the disk names the last item.
+        const PaneRefreshes shownAgain(pane, w(), [&] {
+            const ZORItemContainer *target = container(m.to);
             const ZORItem *item = target ? target->getItem(last) : nullptr;
-            saved = item && savedPayload(into, folder + QLatin1Char('/') + last) == item->GetPhysicalName();
+            return item && savedPayload(into, m.folder + QLatin1Char('/') + last) == item->GetPhysicalName();
         });
         ModalDriver driver;
         driver.ignoreClass("QProgressDialog");
@@ -685,32 +686,31 @@ private slots:
         else
             QVERIFY(fromEditMenu(ui()->actionPasteItem));
         const qint64 longest = gaps.stop();
-        disconnect(seen);
 
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts(), namesakes ? QStringList(ReplaceQuestion) : QStringList());
         QCOMPARE(shownAgain.count(), 1);
-        QVERIFY(behindProgress);
-        QVERIFY(saved);
-        QVERIFY(!progressShown());
+        QVERIFY(shownAgain.behindProgress());
+        QVERIFY(shownAgain.atFirst());
+        QVERIFY(!PaneRefreshes::progressShown(w()));
         QVERIFY2(longest < boundMs, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longest)));
         qInfo("the window answered at least every %lld ms", longest);
 
-        const ZORItemContainer *target = container(to);
+        const ZORItemContainer *target = container(m.to);
         QCOMPARE(target->getItemCount(), count);
         QCOMPARE(pane->rowCount(), count);
         for (int i = 0; i < count; ++i) {
             const ZORItem *item = target->getItem(manyName(i));
             QVERIFY(item);
-            QCOMPARE(readAll(item->GetFullPhysicalPath()), contents.at(i));
+            QCOMPARE(readAll(item->GetFullPhysicalPath()), m.contents.at(i));
         }
-        for (const QString &payload : qAsConst(oldPayloads))
+        for (const QString &payload : qAsConst(m.oldPayloads))
             QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
-        QCOMPARE(savedNames(into, folder).size(), count);
+        QCOMPARE(savedNames(into, m.folder).size(), count);
         if (cut) {
-            QCOMPARE(container(from)->getItemCount(), 0);
-            QCOMPARE(savedNames("Private", folder), QStringList());
-            for (const QString &payload : qAsConst(sourcePayloads))
+            QCOMPARE(container(m.from)->getItemCount(), 0);
+            QCOMPARE(savedNames("Private", m.folder), QStringList());
+            for (const QString &payload : qAsConst(m.sourcePayloads))
                 QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
         }
         QCOMPARE(payloadsOnDrive(), payloadsNamed());
@@ -958,6 +958,76 @@ private slots:
                                                     "Its vault is encrypted with another cipher than this one."));
         QCOMPARE(childNames(container("Zor")), QStringList());
         QCOMPARE(plainOf(static_cast<const ZORItemContainer *>(container("Private"))->getItem("a.txt")), QByteArray("a"));
+    }
+
+    // Move to Folder of thousands of items, from the Edit menu, into a folder
+    // of another vault (in the drive's folder of vaults, or on the computer)
+    // or of their own, new or over their namesakes (" Yes " once): as a
+    // paste of them, the vault pane is shown anew once, behind the progress
+    // window, which stays until the target's index naming them is on the
+    // disk; each item is whole, a replaced one's encrypted file is gone, and
+    // the window answers throughout.
+    void moveMany_data()
+    {
+        QTest::addColumn<QString>("into");
+        QTest::addColumn<bool>("namesakes");
+        QTest::newRow("another vault, new") << "Second" << false;
+        QTest::newRow("a vault on the computer, over namesakes") << "Third" << true;
+        QTest::newRow("its own vault, over namesakes") << "Private" << true;
+    }
+    void moveMany()
+    {
+        QFETCH(QString, into);
+        QFETCH(bool, namesakes);
+        const int count = 2000;
+        const qint64 boundMs = 2000;
+        QVERIFY(session());
+        // Into a folder of another name: one of "Private" lies in its own vault.
+        const Many m = many(into, count, namesakes, false);
+        show(m.from);
+        ui()->treeView->selectAll();
+        QCOMPARE(w()->getSelectedItems().size(), count);
+
+        ZORFileSystemModel *pane = ZORFileSystemModel::getInstance(w());
+        const QString last = manyName(count - 1);
+        // When the pane is shown anew, the target's index on the disk names the last item.
+        const PaneRefreshes shownAgain(pane, w(), [&] {
+            const ZORItemContainer *target = container(m.to);
+            const ZORItem *item = target ? target->getItem(last) : nullptr;
+            const QString saved = savedPayload(into, m.to.section('/', 1) + QLatin1Char('/') + last);
+            return item && saved == item->GetPhysicalName();
+        });
+        EventLoopGaps gaps;
+        gaps.start();
+        const QStringList told = moveTo(container(m.to), namesakes ? QStringList(" Yes ") : QStringList(), true);
+        const qint64 longest = gaps.stop();
+
+        QCOMPARE(told, namesakes ? QStringList(ReplaceQuestion) : QStringList());
+        QCOMPARE(shownAgain.count(), 1);
+        QVERIFY(shownAgain.behindProgress());
+        QVERIFY(shownAgain.atFirst());
+        QVERIFY(!PaneRefreshes::progressShown(w()));
+        QVERIFY2(longest < boundMs, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longest)));
+        qInfo("the window answered at least every %lld ms", longest);
+
+        const ZORItemContainer *target = container(m.to);
+        QCOMPARE(target->getItemCount(), count);
+        QCOMPARE(container(m.from)->getItemCount(), 0);
+        QCOMPARE(pane->rowCount(), 0);
+        for (int i = 0; i < count; ++i) {
+            const ZORItem *item = target->getItem(manyName(i));
+            QVERIFY(item);
+            QCOMPARE(readAll(item->GetFullPhysicalPath()), m.contents.at(i));
+        }
+        for (const QString &payload : qAsConst(m.oldPayloads))
+            QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
+        // Taken into the folder of a vault on the computer: the drive's copies go.
+        if (into == QLatin1String("Third"))
+            for (const QString &payload : qAsConst(m.sourcePayloads))
+                QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
+        QCOMPARE(savedNames(into, m.to.section('/', 1)).size(), count);
+        QCOMPARE(savedNames("Private", m.folder), QStringList());
+        QCOMPARE(payloadsOnDrive(), payloadsNamed());
     }
 
     // Move to Folder between vaults of one name, beside one literally named
