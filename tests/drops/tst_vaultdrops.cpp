@@ -1063,11 +1063,8 @@ private slots:
 
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts(), namesakes ? QStringList(Replace) : QStringList());
-        QCOMPARE(shownAgain.count(), 1);
-        QVERIFY(shownAgain.behindProgress());
-        QVERIFY(shownAgain.atFirst());
-        QVERIFY(!PaneRefreshes::progressShown(w()));
-        QVERIFY2(longest < boundMs, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longest)));
+        const QString why = shownAgain.whyNot(w(), longest, boundMs);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
         qInfo("the window answered at least every %lld ms", longest);
 
         QCOMPARE(target->getItemCount(), count);

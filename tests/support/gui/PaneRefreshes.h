@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QProgressDialog>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,9 +28,24 @@ public:
     PaneRefreshes(const PaneRefreshes &) = delete;
     PaneRefreshes &operator=(const PaneRefreshes &) = delete;
 
-    int count() const { return m_count; }
-    bool behindProgress() const { return m_behindProgress; }
-    bool atFirst() const { return m_atFirst; }
+    // Why the command did not end as a long one must: shown anew exactly
+    // once, behind its progress window, which is gone now, the window
+    // answering at least every `boundMs` (`longestMs` the longest gap seen).
+    // Empty when it did.
+    QString whyNot(const QWidget *window, qint64 longestMs, qint64 boundMs) const
+    {
+        if (m_count != 1)
+            return QStringLiteral("the pane was shown anew %1 times").arg(m_count);
+        if (!m_behindProgress)
+            return QStringLiteral("the progress window was gone when the pane was shown anew");
+        if (!m_atFirst)
+            return QStringLiteral("the pane was shown anew before the command's end was on the disk");
+        if (progressShown(window))
+            return QStringLiteral("the progress window stayed");
+        if (longestMs >= boundMs)
+            return QStringLiteral("the window did not answer for %1 ms").arg(longestMs);
+        return QString();
+    }
 
     static bool progressShown(const QWidget *window)
     {
