@@ -227,7 +227,7 @@ public:
     QStringList selectedLocalPaths() const;
     // The vault ("ZORVault", not a cloud vault) that holds the item, the item
     // itself included; null for the root, null and cloud items.
-    ZORVault *getItemVault(ZORItem *item) const;
+    ZORVault *getItemVault(const ZORItem *item) const;
     // Decrypts the file into a plain working copy in the private folder, opens
     // it in its application and watches it, so that saved edits go back into
     // the item.
@@ -750,14 +750,6 @@ private:
     // computer pane's Rename, Delete and move, a copy or extraction writing
     // over it (Replace), an add removing the original it took (RemoveOriginal).
     enum class LocalChange { Rename, Move, Delete, Replace, RemoveOriginal };
-    // Why the computer pane may not make `change` to `path`: it holds a
-    // kept vault, loaded or not, of the session's list or of an attached
-    // drive (the vault's folder or one above it), or is part of one (its
-    // "System Files" and what is in it, an encrypted file its index names,
-    // the program's icon in its folder), which would lose its files. The word
-    // names the vault, its drive where the list does not name it, and the
-    // command that does it; "" when the change may be made.
-    QString openVaultRefusal(const QString &path, LocalChange change) const;
     // How an entry of the computer pane (not followed, however it is reached:
     // through a link above it, or in another case where the drive's file
     // system ignores case) stands to the own folder of a drive the program
@@ -766,11 +758,6 @@ private:
     // its "System Files" or a folder above them (Holds), or something in
     // "System Files" or the program's icon in that folder (Within).
     using DriveGround = LocalGuard::DriveGround;
-    static DriveGround driveGroundOf(const QString &path);
-    // Why the computer pane may not make `change` to `path` because it is a
-    // drive's own folder or part of it (driveGroundOf), loaded vaults or not;
-    // "" when it is neither.
-    QString driveFolderRefusal(const QString &path, LocalChange change) const;
     // The refusal of every road of the computer pane that renames, moves or
     // deletes: a drive's own folder first, then a kept vault's. Each call
     // takes a look of its own at the drives; for many paths, take one look

@@ -74,14 +74,11 @@ int roomRefusal(const ZORItem *item)
     return ENOSPC;
 }
 
-// The folder of the vault holding `item`, which words a refusal: a folder of
-// the computer is not the drive.
-QString vaultPlaceOf(const ZORItem *item)
+// The vault's folder, which words a refusal: a folder of the computer is
+// not the drive.
+QString placeOf(const ZORVault *vault)
 {
-    for (const ZORItem *at = item; at; at = at->GetParent())
-        if (at->GetClassName() == QLatin1String("ZORVault"))
-            return at->GetFullPhysicalPath();
-    return QString();
+    return vault ? vault->GetFullPhysicalPath() : QString();
 }
 
 // Takes a replace back: the item names its old payload again, and what was
@@ -95,12 +92,12 @@ void undoReplace(ZORFile *item, const QString &oldPayload)
 }
 } // namespace
 
-ZORVault *MainWindow::getItemVault(ZORItem *item) const
+ZORVault *MainWindow::getItemVault(const ZORItem *item) const
 {
-    for (ZORItem *at = item; at; at = at->GetParent()) {
+    for (const ZORItem *at = item; at; at = at->GetParent()) {
         // A cloud vault derives from ZORVault but is no vault of payloads here.
         if (at->GetClassName() == QLatin1String("ZORVault"))
-            return static_cast<ZORVault *>(at);
+            return static_cast<ZORVault *>(const_cast<ZORItem *>(at));
     }
     return nullptr;
 }
@@ -415,7 +412,7 @@ bool MainWindow::completeFileAdd(FileAdd &add)
         // A drive pulled under the job is no full drive: the end names the
         // file with that reason, and no box guesses at a full one.
         const int why = add.writeError != 0 ? add.writeError : roomRefusal(container);
-        const QString place = vaultPlaceOf(container);
+        const QString place = placeOf(getItemVault(container));
         const bool gone = why == ENOENT || why == ENODEV || why == ENXIO || why == EIO;
         if (fresh)
             discardNewItem(container, fresh);
@@ -831,7 +828,7 @@ void MainWindow::noteRefusedAdd(const QString &source, const QString &why, bool 
 void MainWindow::tellAddStopped(ZORItemContainer *container, const QString &source)
 {
     const int why = roomRefusal(container);
-    const QString place = vaultPlaceOf(container);
+    const QString place = placeOf(getItemVault(container));
     noteRefusedAdd(source, refusalWords(why, place), true);
     showMessage(QMessageBox::Information, windowTitle(),
                 why == ENOSPC
@@ -885,7 +882,7 @@ void MainWindow::tellNotAdded(const ZORItemContainer *target, const QStringList 
         else
             files << qMakePair(pick, name);
     }
-    const QString place = vaultPlaceOf(target);
+    const QString place = placeOf(getItemVault(target));
     const bool onComputer = ZORFileWatcher::onComputer(place);
     QHash<QString, QString> refused;
     for (const QPair<QString, QString> &file : qAsConst(refusedFileAdds))

@@ -222,21 +222,6 @@ QString MainWindow::driveRefusalText(const LocalGuard::DriveVerdict &verdict, co
     return what + QLatin1Char(' ') + why + QLatin1Char(' ') + step;
 }
 
-QString MainWindow::openVaultRefusal(const QString &path, LocalChange change) const
-{
-    return vaultRefusalText(LocalGuard().vaultGround(path), path, change);
-}
-
-MainWindow::DriveGround MainWindow::driveGroundOf(const QString &path)
-{
-    return LocalGuard().driveGround(path);
-}
-
-QString MainWindow::driveFolderRefusal(const QString &path, LocalChange change) const
-{
-    return driveRefusalText(LocalGuard().driveVerdict(path), path, change);
-}
-
 QString MainWindow::localChangeRefusal(const QString &path, LocalChange change) const
 {
     return localChangeRefusal(LocalGuard(), path, change);
@@ -275,9 +260,7 @@ const LocalGuard *MainWindow::commandLook()
 
 QString MainWindow::replaceRefusal(const QString &path)
 {
-    const LocalGuard *look = commandLook();
-    return look ? localChangeRefusal(*look, path, LocalChange::Replace)
-                : localChangeRefusal(path, LocalChange::Replace);
+    return localChangeRefusals({path}, LocalChange::Replace).value(path);
 }
 
 QHash<QString, QString> MainWindow::localChangeRefusals(const QStringList &paths, LocalChange change)

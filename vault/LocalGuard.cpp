@@ -626,10 +626,8 @@ LocalGuard::LocalGuard() : m_look(std::make_unique<Look>())
             continue;
         const QString mount = QDir::cleanPath(drive->getVolumeName());
         // A drive without a folder of its own has nothing of the program's to keep.
-        const int own = DriveFile::openFolder(mount, drive->getPhysicalDrive());
-        if (own < 0)
+        if (!DriveFile::isRealFolder(mount, drive->getPhysicalDrive()))
             continue;
-        ::close(own);
         look.addDrive(mount, drive->getPhysicalDrive(), drive->getPhysicalSystemPath(),
                       drive->getSerialNo() == MainWindowState::workingDeviceID);
         drives.append(drive);
@@ -654,11 +652,6 @@ LocalGuard::LocalGuard() : m_look(std::make_unique<Look>())
 LocalGuard::~LocalGuard() = default;
 LocalGuard::LocalGuard(LocalGuard &&other) noexcept = default;
 LocalGuard &LocalGuard::operator=(LocalGuard &&other) noexcept = default;
-
-LocalGuard::DriveGround LocalGuard::driveGround(const QString &path) const
-{
-    return m_look->groundOf(m_look->spellingsOf(path));
-}
 
 LocalGuard::DriveVerdict LocalGuard::driveVerdict(const QString &path) const
 {

@@ -70,7 +70,6 @@ public:
     LocalGuard(const LocalGuard &) = delete;
     LocalGuard &operator=(const LocalGuard &) = delete;
 
-    DriveGround driveGround(const QString &path) const;
     DriveVerdict driveVerdict(const QString &path) const;
     // The first kept vault, the session's list first in its order, then each
     // drive's, that the entry holds or is part of.

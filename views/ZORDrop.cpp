@@ -582,7 +582,7 @@ void ZORDrop::localDrop(MainWindow *window, QDropEvent *event, const QString &fo
     }
     // A move takes the originals away: never the drive's own folder, nor an
     // open vault's folder or files. A copy only reads them. The look taken
-    // for them serves the files the drop then writes over.
+    // for them serves the files the transfer then writes over.
     const MainWindow::ReplaceLook look(window);
     const QHash<QString, QString> refused =
         move ? window->localChangeRefusals(paths, MainWindow::LocalChange::Move) : QHash<QString, QString>();
@@ -623,7 +623,6 @@ void ZORDrop::vaultToLocal(MainWindow *window, const QString &folder, const QLis
         return;
 
     ZORProgressDialog *progress = window->progressDialog;
-    const MainWindow::ReplaceLook look(window);
     window->invalidItems.clear();
     window->leftInPlace.clear();
     window->beginTransfer();
@@ -750,7 +749,6 @@ void ZORDrop::localToLocal(MainWindow *window, const QString &folder, const QStr
     progress->show();
     progress->setTotalSize(total);
     window->leftInPlace.clear();
-    const MainWindow::ReplaceLook look(window);
 
     bool ask = true;
     quint64 remaining = total;
