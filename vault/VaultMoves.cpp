@@ -650,6 +650,10 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     QVector<Move> moves;
     QSet<QByteArray> dropNow;
     QSet<QByteArray> seen;
+    // The copies moves left where their vault does not hold the item, by
+    // folder; each move's once in each folder.
+    QHash<QString, QList<QPair<QString, QByteArray>>> leftCopies;
+    QSet<QPair<QString, int>> cleared;
     ItemsByPath items;
     const auto placeOfItem = [&](ZORVault *vault, const QByteArray &digest) {
         const auto at = qMakePair(vault, digest);
@@ -874,8 +878,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         // What a move left of the item where its vault does not hold it (a
         // copy it wrote, or a file it was to remove once saved), while
         // another vault holds it: the very bytes it noted, named by nothing
-        // in that folder.
-        QSet<QPair<QString, int>> cleared;
+        // in that folder; removed for every item at once below.
         for (int m : its) {
             for (int at : {moves.at(m).from, moves.at(m).to}) {
                 const Place &place = places.at(at);
@@ -883,7 +886,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                 if (holders.isEmpty() || place.holds || place.vault->owesSave() || cleared.contains({folder, m}))
                     continue;
                 cleared.insert({folder, m});
-                UnnamedPayloads::removeCopies(folder, lines.at(moves.at(m).line).payloads);
+                leftCopies[folder] << lines.at(moves.at(m).line).payloads;
             }
         }
         if (holders.isEmpty()) {
@@ -917,6 +920,10 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         }
         settled << word;
     }
+    // Each folder's indexes read once for all its items, before the lines
+    // that name those copies go.
+    for (auto folder = leftCopies.cbegin(); folder != leftCopies.cend(); ++folder)
+        UnnamedPayloads::removeCopies(folder.key(), folder.value());
     if (!dropNow.isEmpty())
         rewrite(systemFolder, {}, dropNow);
     return settled;
