@@ -1341,7 +1341,7 @@ private:
     // The files and folders the running extraction has written.
     int extractedCount = 0;
     // The relative paths of the items an extraction could not write (not
-    // those the user kept or cancelled).
+    // those the user kept or cancelled, nor those leftInPlace names).
     QStringList notExtracted;
     // The refusals of the running copy or extraction: what it did not write
     // over because it is the drive's own or a vault's (localChangeRefusals),

@@ -87,6 +87,17 @@ public:
     {
         w->showWorkResult(icon, text);
     }
+    // The words of the end boxes that list what a command left out.
+    static QString notDoneText(const QString &heading, const QList<QPair<QString, QString>> &items)
+    {
+        return MainWindow::notDoneText(heading, items);
+    }
+    static QString cappedLines(const QStringList &lines) { return MainWindow::cappedLines(lines); }
+    static QString leftInPlaceText(const QStringList &refusals) { return MainWindow::leftInPlaceText(refusals); }
+    static QString inBothHeading(const QString &source, const QString &gainer)
+    {
+        return MainWindow::inBothHeading(source, gainer);
+    }
     static const QString &stickSerial(const MainWindow *w) { return w->stickSerial; }
     // Search index and working copies.
     static void buildSearchIndex(const MainWindow *w, ZORItem *item) { w->buildSearchIndex(item); }
