@@ -47,7 +47,7 @@ ZORMessageBox::ZORMessageBox(QWidget *parent) : QMessageBox(parent) {}
 
 ZORMessageBox::ZORMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
                              QMessageBox::StandardButtons buttons, QWidget *parent, Qt::WindowFlags flags)
-    : QMessageBox(icon, title, text, buttons, parent, flags)
+    : QMessageBox(icon, title, text, buttons, parent, flags), m_whole(text)
 {
     const QString shown = elideLongWords(text, fontMetrics(), WidestWord);
     // Half the screen for the text leaves room for the title, the buttons
@@ -80,8 +80,9 @@ ZORMessageBox::ZORMessageBox(QMessageBox::Icon icon, const QString &title, const
     } else if (shown != text) {
         setText(shown);
     }
-    // The whole text stays at hand.
-    if (QMessageBox::text() != text)
+    // The whole text stays at hand where it fits a tool tip; a list shows
+    // all its lines itself.
+    if (!m_list && QMessageBox::text() != text)
         if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
             label->setToolTip(text);
 }

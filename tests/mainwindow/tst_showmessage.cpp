@@ -302,8 +302,11 @@ private slots:
                 }
                 QPlainTextEdit *list = box->list();
                 QVERIFY(list || !scrolls);
-                QString shown = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+                const QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                QString shown = label->text();
                 if (list) {
+                    // No tool tip of thousands of lines.
+                    QVERIFY(label->toolTip().isEmpty());
                     QVERIFY(list->isVisible());
                     QVERIFY(box->rect().contains(QRect(list->mapTo(box, QPoint()), list->size())));
                     QVERIFY(list->verticalScrollBar()->maximum() > 0 || !scrolls);
