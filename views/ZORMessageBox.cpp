@@ -102,9 +102,11 @@ QString ZORMessageBox::elideLongWords(const QString &text, const QFontMetrics &m
         const QRegularExpressionMatch match = it.next();
         result += text.mid(last, match.capturedStart() - last);
         const QString found = match.captured();
-        const bool bracketed = found.size() > 2 && found.startsWith(QLatin1Char('[')) && found.endsWith(QLatin1Char(']'));
+        const bool bracketed =
+            found.size() > 2 && found.startsWith(QLatin1Char('[')) && found.endsWith(QLatin1Char(']'));
         if (bracketed && metrics.horizontalAdvance(found) > width)
-            result += QLatin1Char('[') + ElidingLabel::elidePath(found.mid(1, found.size() - 2), metrics, width - brackets) +
+            result += QLatin1Char('[') +
+                      ElidingLabel::elidePath(found.mid(1, found.size() - 2), metrics, width - brackets) +
                       QLatin1Char(']');
         else
             result += ElidingLabel::elidePath(found, metrics, width);

@@ -322,8 +322,8 @@ private slots:
         // Exactly what is shown, when it is known; else only its form is checked.
         QTest::addColumn<QString>("expected");
         const QString deep = QStringLiteral("/home/user/") + QString(300, QLatin1Char('m'));
-        QTest::newRow("long middle folder") << deep + QStringLiteral("/Projects/report.pdf")
-                                            << QStringLiteral("/home/user/…/Projects/report.pdf");
+        QTest::newRow("long middle folder")
+            << deep + QStringLiteral("/Projects/report.pdf") << QStringLiteral("/home/user/…/Projects/report.pdf");
         QString long4000 = QStringLiteral("/data");
         while (long4000.size() < 4000)
             long4000 += QStringLiteral("/folder %1").arg(long4000.size());

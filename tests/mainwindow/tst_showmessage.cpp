@@ -219,7 +219,8 @@ private slots:
         QTest::newRow("Add File(s), a drop or a paste: kept for one reason")
             << MainWindowTestAccess::leftInPlaceText(keptWords(entryPaths(home, added), false)) << added << false << 10;
         QTest::newRow("kept, a reason each")
-            << MainWindowTestAccess::leftInPlaceText(keptWords(entryPaths(home, added), true)) << added << true << Entries;
+            << MainWindowTestAccess::leftInPlaceText(keptWords(entryPaths(home, added), true)) << added << true
+            << Entries;
 
         // Extract: what could not be written, then what stayed and why.
         const QStringList failed = entryNames(QStringLiteral("failed"));
@@ -228,17 +229,18 @@ private slots:
             << QStringLiteral("These items could not be extracted to [/home/user/Out]:\n") +
                    MainWindowTestAccess::cappedLines(entryPaths(QStringLiteral("Sel/"), failed)) +
                    QStringLiteral("\n\n") +
-                   MainWindowTestAccess::leftInPlaceText(keptWords(entryPaths(QStringLiteral("/home/user/Out/Sel/"), kept), true))
+                   MainWindowTestAccess::leftInPlaceText(
+                       keptWords(entryPaths(QStringLiteral("/home/user/Out/Sel/"), kept), true))
             << failed + kept << true << 10 + Entries;
 
         const QStringList pasted = entryNames(QStringLiteral("pasted"));
         QList<QPair<QString, QString>> notPasted;
         for (const QString &path : entryPaths(QStringLiteral("Home/Sel/"), pasted))
             notPasted << qMakePair(path, QStringLiteral("Not tried: the drive is gone."));
-        QTest::newRow("paste: not done")
-            << MainWindowTestAccess::notDoneText(QStringLiteral("These items could not be pasted into [Work]:"),
-                                                 notPasted)
-            << pasted << false << 10;
+        QTest::newRow("paste: not done") << MainWindowTestAccess::notDoneText(
+                                                QStringLiteral("These items could not be pasted into [Work]:"),
+                                                notPasted)
+                                         << pasted << false << 10;
 
         // Each group of vaults a restore kept under its own words.
         QStringList restoreKept;
@@ -256,14 +258,16 @@ private slots:
 
         const QStringList moved = entryNames(QStringLiteral("moved"));
         QTest::newRow("login: moves settled")
-            << MainWindowTestAccess::inBothHeading(QStringLiteral("Private"), QStringLiteral("Work")) + QLatin1Char('\n') +
+            << MainWindowTestAccess::inBothHeading(QStringLiteral("Private"), QStringLiteral("Work")) +
+                   QLatin1Char('\n') +
                    MainWindowTestAccess::cappedLines(entryPaths(QStringLiteral("Private/Sel/"), moved))
             << moved << false << 10;
 
         // Names of other scripts, and paths far wider than the box.
         QStringList scripts;
         QStringList scriptPaths;
-        const QStringList folders{QStringLiteral("/home/user/المستندات/التقارير/"), QStringLiteral("/home/user/文档/项目资料/"),
+        const QStringList folders{QStringLiteral("/home/user/المستندات/التقارير/"),
+                                  QStringLiteral("/home/user/文档/项目资料/"),
                                   QStringLiteral("/home/user/ドキュメント/プロジェクト/")};
         const QStringList kinds{QStringLiteral("تقرير"), QStringLiteral("报告"), QStringLiteral("報告書")};
         QString deep = QStringLiteral("/data");
