@@ -288,6 +288,9 @@ private:
             });
             if (!fromEditMenu(ui()->actionMoveItem))
                 return {"<no Move to Folder>"};
+            QTest::qWait(0);
+            // Those after the folder dialog.
+            return driver.texts().mid(1);
         } else if (command == QLatin1String("drop")) {
             // The item dragged out of the vault pane with Shift onto the
             // folder tree's row of the other vault.
@@ -418,26 +421,28 @@ private slots:
         const QString note = MainWindowTestAccess::dataFolder(w()) + QStringLiteral("/kept-edits.lost");
         QVERIFY(KeptEditsNote::addUnlinkedCopy(note, Serial, firstKey, FirstVault + QStringLiteral("/old.txt")));
 
-        ModalDriver driver;
-        driver.expectClass(QStringLiteral("ChangePasswordDialog"))
-            .run([](QWidget *dialog) {
-                auto *form = static_cast<ChangePasswordDialog *>(dialog)->form();
-                form->lneCurPwd->setText(Password);
-                form->lnePassword->setText(NewPassword);
-                form->lneRePassword->setText(NewPassword);
-            })
-            .click(QStringLiteral("OK"));
-        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" Don't backup "));
-        QVERIFY(QMetaObject::invokeMethod(w(), "on_actionChange_Password_triggered"));
-        QCOMPARE(driver.pending(), 0);
+        {
+            ModalDriver driver;
+            driver.expectClass(QStringLiteral("ChangePasswordDialog"))
+                .run([](QWidget *dialog) {
+                    auto *form = static_cast<ChangePasswordDialog *>(dialog)->form();
+                    form->lneCurPwd->setText(Password);
+                    form->lnePassword->setText(NewPassword);
+                    form->lneRePassword->setText(NewPassword);
+                })
+                .click(QStringLiteral("OK"));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" Don't backup "));
+            QVERIFY(QMetaObject::invokeMethod(w(), "on_actionChange_Password_triggered"));
+            QCOMPARE(driver.pending(), 0);
 
-        driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
-        QVERIFY(lockAndLogin(NewPassword));
-        QTRY_COMPARE(driver.pending(), 0);
-        QCOMPARE(driver.texts().last(),
-                 QStringLiteral("The working copies of these items had a second name on this computer: each was "
-                                "removed, not wiped, and its content is still under that name:\n") +
-                     FirstVault + QStringLiteral("/old.txt"));
+            driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
+            QVERIFY(lockAndLogin(NewPassword));
+            QTRY_COMPARE(driver.pending(), 0);
+            QCOMPARE(driver.texts().last(),
+                     QStringLiteral("The working copies of these items had a second name on this computer: each was "
+                                    "removed, not wiped, and its content is still under that name:\n") +
+                         FirstVault + QStringLiteral("/old.txt"));
+        }
         QCOMPARE(MainWindowTestAccess::noteWordKey(w()), firstKey);
 
         QVERIFY(addVault(QStringLiteral("Second"), QStringLiteral("drive")));
