@@ -136,8 +136,11 @@ bool MainWindow::doUnlock(const QString &serial, const QString &password)
     const bool keyWasHeld = stick->isActive();
     if (!unlockKey(stick, password))
         return false;
+    // Never told as a wrong password: the password opened the key.
     if (!enterSession(stick))
-        return false;
+        throw ZORException(tr("The session could not begin: the drive's key was opened but the program does not "
+                              "hold it. This is a fault of the program, not of your password or the drive. Start "
+                              "the program again."));
 
     // What a kill inside a note's write left goes before any note is read.
     removeDataNoteLeftovers();

@@ -1,9 +1,11 @@
 #include "BrowseFolderChoice.h"
+#include "ChangePasswordDialog.h"
 #include "DragEvents.h"
 #include "ExitTrap.h"
 #include "FakeDocumentLauncher.h"
 #include "FileFixtures.h"
 #include "ItemClipboard.h"
+#include "ItemRows.h"
 #include "KeptEditsNote.h"
 #include "KeyFactory.h"
 #include "MainWindow.h"
@@ -23,7 +25,6 @@
 #include "ZORVault.h"
 #include "ZORView.h"
 #include "ui_ChangePasswordDialog.h"
-#include "ChangePasswordDialog.h"
 #include "ui_MainWindow.h"
 
 #include <QAbstractButton>
@@ -204,8 +205,8 @@ private:
     // `where` "drive" places it on the drive, "computer" on this computer.
     ZORVault *addVault(const QString &name, const QString &where)
     {
-        const QString folder = where == QLatin1String("drive") ? m_mount + QLatin1Char('/') + name
-                                                               : m_dir.filePath(name);
+        const QString folder =
+            where == QLatin1String("drive") ? m_mount + QLatin1Char('/') + name : m_dir.filePath(name);
         ZORVault *vault = root()->addVault(name, folder, Serial);
         vault->setVaultType(ZOREncryptionAES128);
         if (!QDir().mkpath(QFileInfo(vault->getVaultIdxFileName()).path()))
@@ -251,22 +252,6 @@ private:
     }
     bool fromEditMenu(QAction *action) { return MenuChoice::fromMenuBar(w(), ui()->menuEdit, action); }
 
-    // The folder tree's row of the item at `path`.
-    QModelIndex treeRow(const QString &path, const QModelIndex &parent = QModelIndex()) const
-    {
-        QAbstractItemModel *model = ui()->dirView->model();
-        for (int row = 0; row < model->rowCount(parent); ++row) {
-            const QModelIndex index = model->index(row, 0, parent);
-            const ZORItem *item = ZORFileSystemModel::itemOf(index);
-            if (item && item->GetFullDisplayPath() == path)
-                return index;
-            const QModelIndex inner = treeRow(path, index);
-            if (inner.isValid())
-                return inner;
-        }
-        return QModelIndex();
-    }
-
     // The move of `name` from vault `from` into vault `to` by `command`, as
     // a user gives it; the texts of the boxes it showed.
     QStringList move(const QString &command, const QString &from, const QString &name, const QString &to)
@@ -298,7 +283,7 @@ private:
             w()->resetDirView();
             QAbstractItemView *tree = ui()->dirView;
             qobject_cast<QTreeView *>(tree)->expandAll();
-            const QModelIndex row = treeRow(to);
+            const QModelIndex row = rowShowing(tree->model(), to);
             if (!row.isValid())
                 return {"<no row>"};
             tree->scrollTo(row);
@@ -338,11 +323,21 @@ private slots:
         QTest::addColumn<QString>("to");
         for (const char *road : {"firstRun", "afterLock", "restarted"}) {
             const QString tag = QLatin1String(road) + QLatin1Char('-');
-            QTest::newRow(qPrintable(tag + "cutPaste")) << road << "cutPaste" << "drive" << "drive";
-            QTest::newRow(qPrintable(tag + "fromComputer")) << road << "cutPaste" << "computer" << "drive";
-            QTest::newRow(qPrintable(tag + "toComputer")) << road << "cutPaste" << "drive" << "computer";
-            QTest::newRow(qPrintable(tag + "moveToFolder")) << road << "moveToFolder" << "drive" << "drive";
-            QTest::newRow(qPrintable(tag + "drop")) << road << "drop" << "drive" << "drive";
+            QTest::newRow(qPrintable(tag + "cutPaste")) << road << "cutPaste"
+                                                        << "drive"
+                                                        << "drive";
+            QTest::newRow(qPrintable(tag + "fromComputer")) << road << "cutPaste"
+                                                            << "computer"
+                                                            << "drive";
+            QTest::newRow(qPrintable(tag + "toComputer")) << road << "cutPaste"
+                                                          << "drive"
+                                                          << "computer";
+            QTest::newRow(qPrintable(tag + "moveToFolder")) << road << "moveToFolder"
+                                                            << "drive"
+                                                            << "drive";
+            QTest::newRow(qPrintable(tag + "drop")) << road << "drop"
+                                                    << "drive"
+                                                    << "drive";
         }
     }
     void commands()
