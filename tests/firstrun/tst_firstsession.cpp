@@ -12,6 +12,7 @@
 #include "MainWindowTestAccess.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "PreparedDrive.h"
 #include "SimulatedDrives.h"
 #include "StartUpEnvironment.h"
 #include "VaultMoves.h"
@@ -96,9 +97,9 @@ ZORVault *vaultNamed(const QString &name)
 }
 
 // Whether the vault's index on the disk, read afresh, names `name` at its top.
-bool savedIn(const ZORVault *vault, const QString &name)
+bool savedIn(const ZORVault *vault, const QString &name, const QString &serial = Serial)
 {
-    ZORVault copy(nullptr, vault->GetName(), vault->GetPhysicalName(), Serial);
+    ZORVault copy(nullptr, vault->GetName(), vault->GetPhysicalName(), serial);
     copy.setVaultType(ZOREncryptionTypes(vault->GetVaultType()));
     try {
         copy.load();
@@ -445,6 +446,48 @@ private slots:
         QCOMPARE(move(QStringLiteral("cutPaste"), FirstVault, QStringLiteral("a.txt"), QStringLiteral("Second")),
                  QStringList());
         QVERIFY(savedIn(vaultNamed(QStringLiteral("Second")), QStringLiteral("a.txt")));
+    }
+
+    // The next start after a first run, with another set-up drive attached
+    // that becomes the working drive: its login keys the session by its own
+    // key, not the first run's drive's, and a move there is noted on it.
+    void loginOnSecondDrive()
+    {
+        QVERIFY(firstRun(QStringLiteral("firstRun")));
+        const QByteArray firstKey = MainWindowTestAccess::noteWordKey(w());
+        QVERIFY(!firstKey.isEmpty());
+        m_w.reset();
+
+        // Listed before the first run's drive: the working drive of this start.
+        const QString other = QStringLiteral("AB0001SECOND");
+        PreparedDrive::Options options;
+        options.vaults = {{FirstVault, {}}, {QStringLiteral("Second"), {}}};
+        QVERIFY(PreparedDrive::prepare(*m_drives, other, options));
+        {
+            ExitTrap trap;
+            QCOMPARE(trap.run([&] { m_w = std::make_unique<MainWindow>(); }), std::nullopt);
+        }
+        QCOMPARE(MainWindow::workingDeviceID, other);
+        QVERIFY(w()->isScreenLocked());
+        MainWindowTestAccess::setDoNotShowHowTo(w(), true);
+        w()->show();
+        QVERIFY(login(options.password));
+
+        ZORStick *drive = ZORStickManager::getInstance()->getStick(other);
+        char *key = drive->getKey();
+        const QByteArray ownKey = KeptEditsNote::wordKey(key);
+        KeyFactory::releaseKey(key);
+        QCOMPARE(MainWindowTestAccess::noteWordKey(w()), ownKey);
+        QVERIFY(ownKey != firstKey);
+        QCOMPARE(MainWindowTestAccess::systemPath(w()), drive->getPhysicalSystemPath());
+
+        QVERIFY(addItem(FirstVault, QStringLiteral("a.txt"), "on the second drive"));
+        QCOMPARE(move(QStringLiteral("cutPaste"), FirstVault, QStringLiteral("a.txt"), QStringLiteral("Second")),
+                 QStringList());
+        QVERIFY(savedIn(vaultNamed(QStringLiteral("Second")), QStringLiteral("a.txt"), other));
+        QVERIFY(!savedIn(vaultNamed(FirstVault), QStringLiteral("a.txt"), other));
+        QVERIFY(!QFileInfo::exists(VaultMoves::path(drive->getPhysicalSystemPath())));
+        QVERIFY(!QFileInfo::exists(VaultMoves::path(systemFolder())));
     }
 
     // A session that holds no key for the move record (a fault of the
