@@ -1,6 +1,6 @@
+#include "../drops/DropEvents.h"
 #include "BrowseFolderChoice.h"
 #include "ChangePasswordDialog.h"
-#include "DragEvents.h"
 #include "ExitTrap.h"
 #include "FakeDocumentLauncher.h"
 #include "FileFixtures.h"
@@ -83,14 +83,6 @@ ZORFileSystem *root()
 {
     return ZORFileSystem::getInstance();
 }
-ZORItem *at(const QString &path)
-{
-    return root()->findItemByPath(path);
-}
-ZORItemContainer *containerAt(const QString &path)
-{
-    return dynamic_cast<ZORItemContainer *>(at(path));
-}
 ZORVault *vaultNamed(const QString &name)
 {
     return dynamic_cast<ZORVault *>(root()->getItem(name));
@@ -107,20 +99,6 @@ bool savedIn(const ZORVault *vault, const QString &name, const QString &serial =
         return false;
     }
     return static_cast<const ZORItemContainer &>(copy).getItem(name) != nullptr;
-}
-
-QByteArray plainOf(const ZORItem *item)
-{
-    const auto *file = dynamic_cast<const ZORFile *>(item);
-    if (!file)
-        return QByteArray("<no item>");
-    QTemporaryDir out;
-    try {
-        file->decrypt(out.filePath("plain"), ZOREncryptionTypes(file->vaultKind()));
-    } catch (...) {
-        return QByteArray("<no payload>");
-    }
-    return readAll(out.filePath("plain"));
 }
 } // namespace
 
@@ -289,15 +267,7 @@ private:
                 return {"<no row>"};
             tree->scrollTo(row);
             const QPoint point = tree->visualRect(row).center();
-            const QString path = from + QLatin1Char('/') + name;
-            std::unique_ptr<QMimeData> mime(new QMimeData);
-            // As a drag out of the vault pane carries them: the shown path in
-            // UTF-16, and the item by its vault's index file.
-            QByteArray shown("\xFF\xFE", 2);
-            for (const QChar c : path)
-                shown.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-            mime->setData(QStringLiteral("application/x-zoritem"), shown);
-            mime->setData(QLatin1String(ItemClipboard::DragFormat), ZORView::itemRefs({at(path)}));
+            std::unique_ptr<QMimeData> mime(itemData({from + QLatin1Char('/') + name}));
             const Outcome over = hover(tree, point, mime.get(), Qt::ShiftModifier);
             if (!over.accepted || over.action != Qt::MoveAction)
                 return {"<drop refused>"};
