@@ -432,6 +432,13 @@ public:
     // unloads those of other drives. True when the drive's key is loaded; a
     // refused password returns false before any vault is touched.
     bool doUnlock(const QString &serial, const QString &password);
+    // What every road into a session sets from the working drive whose key
+    // is now held (the first run, each login, a login after the lock or
+    // after Change Password): the drive's places and the keys the session's
+    // commands write their records under. A road that skips it leaves the
+    // commands that record something without their key. False when the
+    // drive holds no key (nothing is set then).
+    bool enterSession(const ZORStick *drive);
     // True while the login page shows.
     bool isScreenLocked() const;
     // A transfer on the crypto worker has ended: a lock that came meanwhile

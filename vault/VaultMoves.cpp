@@ -477,8 +477,16 @@ bool VaultMoves::record(const QString &systemFolder, const QByteArray &pathKey, 
     // Known from now on, noted or not: a move taken back finds its copies by it.
     *key = noteKey;
     noted() << notes;
+    // No key to write the record under: the session was begun without it.
+    if (pathKey.isEmpty()) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << What << "cannot be written: the session holds no key for it";
+        if (error)
+            *error = NoKey;
+        return false;
+    }
     // A drive not there, or vaults it cannot name: nothing guards the move.
-    if (!placed || pathKey.isEmpty() || systemFolder.isEmpty() || !QFileInfo(systemFolder).isDir()) {
+    if (!placed || systemFolder.isEmpty() || !QFileInfo(systemFolder).isDir()) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << What << "cannot be written: the drive or a vault's place is not known";
         return false;

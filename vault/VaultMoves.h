@@ -51,8 +51,11 @@ public:
     // empty when nothing moved between vaults. False when there was something
     // to note and it is not on the drive (the drive full, write-protected or
     // gone; `error` gets what the drive said, 0 for a drive not there, or
-    // TooManyItems): the move is then taken back before any save.
+    // TooManyItems; NoKey where the session holds no `pathKey`, a fault of
+    // the program's own and not of the drive): the move is then taken back
+    // before any save.
     static constexpr int TooManyItems = -1;
+    static constexpr int NoKey = -2;
     static bool record(const QString &systemFolder, const QByteArray &pathKey, QString *key, int *error = nullptr);
     // Called between the items of a move of thousands of them while they are
     // noted, so that the window can answer meanwhile.

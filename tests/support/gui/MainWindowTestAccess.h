@@ -59,6 +59,8 @@ public:
     static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
     static QString &diskName(MainWindow *w) { return w->diskName; }
     static QString &systemPath(MainWindow *w) { return w->systemPath; }
+    // The key of the move record and of the kept-edit notes' words.
+    static QByteArray &noteWordKey(MainWindow *w) { return w->noteWordKey; }
     static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
     static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
     static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
