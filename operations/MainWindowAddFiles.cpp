@@ -933,10 +933,10 @@ bool MainWindow::removeSourceFile(const QString &path, OriginalWipes &wipes, QSt
         // Judged again at every try: the user's editor may have saved the
         // document while a question stood. A file cut under its mark is
         // judged by the mark (OriginalWipes).
-        if (!wipes.isCut(path) && addedTaken.value(path).judge(path) != TakenOriginal::Verdict::Same) {
-            if (DriveFile::isPresent(path))
-                *kept << tr("[%1] changed since it was added: kept.")
-                             .arg(FormMirror::ownOrder(QDir::toNativeSeparators(path)));
+        if (!wipes.isCut(path) && DriveFile::isPresent(path) &&
+            addedTaken.value(path).judge(path) != TakenOriginal::Verdict::Same) {
+            *kept << tr("[%1] changed since it was added: kept.")
+                         .arg(FormMirror::ownOrder(QDir::toNativeSeparators(path)));
             return true;
         }
         if (wipes.remove(path, onlyUnlinked))
@@ -957,11 +957,11 @@ bool MainWindow::removeSourceFile(const QString &path, OriginalWipes &wipes, QSt
                        "MainWindowClass",
                        "This file is read-only or locked by another application.\n\nPress 'Try "
                        "Again' to try to remove it, 'Ignore' to continue or 'Cancel' to stop removing files.");
-        QMessageBox box(QMessageBox::Question, windowTitle(),
-                        QStringLiteral("%1 %2 '%3'. %4")
-                            .arg(ProductInfo::title(), QCoreApplication::translate("MainWindowClass", "can not remove"),
-                                 path, why),
-                        QMessageBox::Yes | QMessageBox::Ignore | QMessageBox::Cancel);
+        QMessageBox box(
+            QMessageBox::Question, windowTitle(),
+            QStringLiteral("%1 %2 '%3'. %4")
+                .arg(ProductInfo::title(), QCoreApplication::translate("MainWindowClass", "can not remove"), path, why),
+            QMessageBox::Yes | QMessageBox::Ignore | QMessageBox::Cancel);
         box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindowClass", "Try Again"));
         box.button(QMessageBox::Ignore)->setText(QCoreApplication::translate("MainWindowClass", "Ignore"));
         box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
@@ -1068,8 +1068,7 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, OriginalWipes &w
         for (const QString &file : removal.files)
             if (!refused.contains(file))
                 toWipe << file;
-    const QSet<QString> held =
-        toWipe.isEmpty() ? QSet<QString>() : OpenWriters::current()->heldForWriting(toWipe);
+    const QSet<QString> held = toWipe.isEmpty() ? QSet<QString>() : OpenWriters::current()->heldForWriting(toWipe);
     for (const Removal &removal : qAsConst(removals)) {
         // Each entry kept is named by the highest one kept above it below the
         // pick ("VennoxVeltrane Vault" for the drive's root picked whole).

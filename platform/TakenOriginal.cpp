@@ -47,10 +47,12 @@ TakenOriginal::Look TakenOriginal::lookOf(const struct stat &st)
 
 bool TakenOriginal::sameLook(const Look &a, const Look &b, bool inodeLasts)
 {
-    // Where inode numbers do not last, neither do they tell a file apart,
-    // and the status change time is no more than the modification time.
-    return a.kind == b.kind && a.size == b.size && a.modifiedNs == b.modifiedNs &&
-           (!inodeLasts || (a.device == b.device && a.inode == b.inode && a.changedNs == b.changedNs));
+    // Where inode numbers do not last, neither do they tell a file apart, and
+    // the times are the disk's, coarser than those the kernel showed while it
+    // held the file: the digest decides there.
+    return a.kind == b.kind && a.size == b.size &&
+           (!inodeLasts ||
+            (a.device == b.device && a.inode == b.inode && a.modifiedNs == b.modifiedNs && a.changedNs == b.changedNs));
 }
 
 void TakenOriginal::begin(int fd, const QString &path)
@@ -58,8 +60,7 @@ void TakenOriginal::begin(int fd, const QString &path)
     *this = TakenOriginal();
     struct stat st;
     struct stat entry;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        ::lstat(QFile::encodeName(path).constData(), &entry) != 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::lstat(QFile::encodeName(path).constData(), &entry) != 0) {
         m_failed = true;
         return;
     }
@@ -83,7 +84,7 @@ void TakenOriginal::read(const char *data, qint64 length)
 void TakenOriginal::end(int fd)
 {
     struct stat st;
-    m_proven = !m_failed && ::fstat(fd, &st) == 0 && sameLook(lookOf(st), m_taken, true);
+    m_proven = !m_failed && ::fstat(fd, &st) == 0 && sameLook(lookOf(st), m_taken, m_inodeLasts);
     if (m_digest) {
         m_sum = m_digest->result();
         m_digest.reset();
@@ -121,7 +122,7 @@ TakenOriginal::Verdict TakenOriginal::judge(const QString &path) const
     // the file that went in.
     if (m_pickedLink)
         return S_ISLNK(entry.st_mode) && sameLook(lookOf(entry), m_link, m_inodeLasts) ? Verdict::Same
-                                                                                      : Verdict::Changed;
+                                                                                       : Verdict::Changed;
     if (!S_ISREG(entry.st_mode) || !sameLook(lookOf(entry), m_taken, m_inodeLasts))
         return Verdict::Changed;
     if (m_sum.isEmpty())
@@ -133,7 +134,7 @@ TakenOriginal::Verdict TakenOriginal::judge(const QString &path) const
     struct stat after;
     bool same = ::fstat(fd, &before) == 0 && sameLook(lookOf(before), lookOf(entry), m_inodeLasts);
     same = same && digestOf(fd, qint64(before.st_size)) == m_sum;
-    same = same && ::fstat(fd, &after) == 0 && sameLook(lookOf(after), lookOf(before), true);
+    same = same && ::fstat(fd, &after) == 0 && sameLook(lookOf(after), lookOf(before), m_inodeLasts);
     ::close(fd);
     return same ? Verdict::Same : Verdict::Changed;
 }

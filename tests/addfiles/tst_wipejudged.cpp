@@ -338,7 +338,8 @@ private slots:
                                               "its wipe is finished when the drive is back.")),
                  qPrintable(told));
         QVERIFY2(!told.contains(QStringLiteral("locked")), qPrintable(told));
-        QCOMPARE(ChildSession::plainOfItem(s.item(QStringLiteral("a.bin")), LoginSession::vault(Vault)), contentOf("a.bin"));
+        QCOMPARE(ChildSession::plainOfItem(s.item(QStringLiteral("a.bin")), LoginSession::vault(Vault)),
+                 contentOf("a.bin"));
         // The record stays while the mark may be on the drive.
         const QString privateFolder = AppPaths::privateFolder();
         QCOMPARE(recordsIn(privateFolder).size(), 1);
