@@ -1062,12 +1062,17 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, OriginalWipes &w
     // was picked: each is asked once, all together.
     const QHash<QString, QString> refused = localChangeRefusals(asked, LocalChange::RemoveOriginal);
     // A file another application holds open for writing may be in the middle
-    // of a save: one look for them all, as the question is answered.
+    // of a save: one look for them all, as the question is answered. What
+    // is no file at the name now (a folder, a link put there) is judged as
+    // changed below.
     QStringList toWipe;
     for (const Removal &removal : qAsConst(removals))
-        for (const QString &file : removal.files)
-            if (!refused.contains(file))
+        for (const QString &file : removal.files) {
+            struct stat st;
+            if (!refused.contains(file) && ::lstat(QFile::encodeName(file).constData(), &st) == 0 &&
+                S_ISREG(st.st_mode))
                 toWipe << file;
+        }
     const QSet<QString> held = toWipe.isEmpty() ? QSet<QString>() : OpenWriters::current()->heldForWriting(toWipe);
     for (const Removal &removal : qAsConst(removals)) {
         // Each entry kept is named by the highest one kept above it below the

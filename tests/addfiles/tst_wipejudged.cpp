@@ -8,6 +8,7 @@
 #include "LoginSession.h"
 #include "MenuChoice.h"
 #include "ModalDriver.h"
+#include "WipeFixtures.h"
 #include "ZORCryptoThread.h"
 #include "ZORFile.h"
 #include "ZORVault.h"
@@ -32,29 +33,10 @@
 // back in the session or at the next start, and nowhere else.
 namespace
 {
+using namespace WipeFixtures;
 constexpr int BoundMs = 60000;
 const QString Vault = QStringLiteral("Private");
 const QStringList Names{QStringLiteral("a.bin"), QStringLiteral("b.bin"), QStringLiteral("c.bin")};
-
-// Several pieces of the wipe each.
-QByteArray contentOf(const QString &name)
-{
-    return randomBytes(200000, quint32(qHash(name)));
-}
-
-QStringList marksIn(const QString &folder)
-{
-    QStringList marks;
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (FileUtils::isWipeLeftover(name))
-            marks << folder + QLatin1Char('/') + name;
-    return marks;
-}
-
-QStringList recordsIn(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("tarnwell-wipes-*.record")}, QDir::Files | QDir::Hidden);
-}
 
 // The user's editor saves a later version of the same size over the file,
 // in place.
@@ -75,19 +57,6 @@ void saveWithinItsSecond(const QString &path)
     saveAgain(path);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-}
-
-const QByteArray RecordHeader("tarnwell wiped originals 1\n");
-
-// A line of a record as the wipe writes it, naming `mark` with what its file
-// is now (its inode number and size; no birth time).
-QByteArray lineNaming(const QString &mark)
-{
-    struct stat st {
-    };
-    ::lstat(QFile::encodeName(mark).constData(), &st);
-    return QFile::encodeName(mark).toHex() + ' ' + QByteArray::number(quint64(st.st_ino)) + ' ' +
-           QByteArray::number(qint64(st.st_size)) + " -1 1\n";
 }
 
 struct WipeSession : LoginSession {
