@@ -4,6 +4,7 @@
 #include "LocalGuard.h"
 #include "MainWindowState.h"
 #include "PwdOwedStore.h"
+#include "TakenOriginal.h"
 #include "ZORFileSystem.h"
 #include "crypto/ZOREncryptionTypes.h"
 
@@ -368,7 +369,8 @@ public:
     // The removal itself, each file wiped through `wipes`; what it only
     // unlinked goes to `onlyUnlinked`, and the refusal of each entry it left
     // in place for the drive's own folder or a vault (the highest below the
-    // path picked) to `kept`.
+    // path picked), for a change since it went in or a writer that holds it,
+    // to `kept`.
     void removeAddedSourcesOf(const QStringList &paths, OriginalWipes &wipes, QStringList *onlyUnlinked,
                               QStringList *kept);
     // Writes the item into the local folder: a file deciphered with its own
@@ -876,8 +878,9 @@ private:
                          bool *takenBack = nullptr);
     // Wipes one source file through `wipes`, asking again while it fails;
     // false when the user stops the removal. A file only unlinked is added to
-    // `onlyUnlinked`.
-    bool removeSourceFile(const QString &path, OriginalWipes &wipes, QStringList *onlyUnlinked);
+    // `onlyUnlinked`; one that is not what went into the vault (saved again
+    // since, replaced) stays whole, its word added to `kept`.
+    bool removeSourceFile(const QString &path, OriginalWipes &wipes, QStringList *onlyUnlinked, QStringList *kept);
 
     // The login page as the start leaves it: Login disabled, the hint, the
     // caps-lock warning, the locked commands and the focus.
@@ -1272,6 +1275,8 @@ private:
     // order, and the same for lookups.
     QStringList addedSources;
     QSet<QString> addedSourceSet;
+    // What the vault took of each of them, judged again before its wipe.
+    QHash<QString, TakenOriginal> addedTaken;
     // The folders the running folder walk entered (canonical paths), and how
     // deep it is.
     QSet<QString> enteredFolders;
@@ -1300,6 +1305,8 @@ private:
         bool signalled = false;
         // The errno of the job's refused write; 0 when none.
         int writeError = 0;
+        // What the job took of the source.
+        TakenOriginal taken;
         // Nothing of it stops the transfer: the next file may start before
         // the item is completed (which may still find its payload short).
         bool clean() const { return status == 0 && !canceledNow && !signalled; }
