@@ -1571,6 +1571,97 @@ private slots:
         QVERIFY(!QFile::exists(sourceFolder + QLatin1Char('/') + payload));
     }
 
+    // The same refused source save (the computer's disk full or
+    // write-protected), then Edit > Rename or File > Remove Vault of the
+    // vault the item went into or of the one it left, then File > Exit and
+    // the next start, the disk writable again: the line follows the renamed
+    // vault, and the item is settled there, or, where a vault left the
+    // list, named with that vault; never silently in two. A rename of the
+    // source is refused while its disk refuses its index.
+    void sourceRefusedThenVaultChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QStringList>("holders");
+        QTest::newRow("gainer renamed") << "rename Other Gained" << "now in \"Gained\" only" << QStringList{"Gained"};
+        QTest::newRow("source renamed") << "rename Private Kept" << "now in \"Other\" only" << QStringList{"Other"};
+        QTest::newRow("gainer removed") << "remove Other"
+                                        << "\"Other\" has since been removed from your vault list: it may still "
+                                           "hold copies of them on the disk. They are in \"Private\""
+                                        << QStringList{"Private"};
+        QTest::newRow("source removed") << "remove Private"
+                                        << "\"Private\" has since been removed from your vault list: it may still "
+                                           "hold copies of them on the disk. They are in \"Other\""
+                                        << QStringList{"Other"};
+    }
+    void sourceRefusedThenVaultChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, atStart);
+        QFETCH(QStringList, holders);
+        const QString computer = m_dir.filePath(QStringLiteral("Computer"));
+        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
+                                 {{"Private", computer + QStringLiteral("/Private")}, {"Other", "Other"}}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "the letter"));
+        const QString payload = item(Name)->GetPhysicalName();
+        const QByteArray bytes = readAll(item(Name)->GetFullPhysicalPath());
+        const QString sourceFolder = LoginSession::vault(QStringLiteral("Private"))->GetFullPhysicalPath();
+        DriveFile::setWriteSeam(
+            [sourceFolder](const QString &path) { return FileUtils::liesUnder(path, sourceFolder) ? ENOSPC : 0; });
+        cutForOther();
+        {
+            ModalDriver driver(false);
+            driver.ignoreClass("QProgressDialog");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionPasteItem));
+        }
+        QVERIFY(!item(Name));
+        QVERIFY(LoginSession::vault(QStringLiteral("Private"))->owesSave());
+        QVERIFY(QFile::exists(movesRecord()));
+
+        // The change, each box answered.
+        const QStringList step = change.split(QLatin1Char(' '));
+        clickRow(QString(), step.at(1));
+        {
+            ModalDriver driver(false);
+            if (step.first() == "rename") {
+                const QString newName = step.at(2);
+                driver.expectClass("QInputDialog").run([newName](QWidget *window) {
+                    auto *prompt = qobject_cast<QInputDialog *>(window);
+                    QVERIFY(prompt);
+                    prompt->setTextValue(newName);
+                    prompt->accept();
+                });
+                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionRenameItem));
+            } else {
+                driver.expectClass("QMessageBox").click(" Yes ");
+                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionRemove_Vault));
+                QVERIFY(!LoginSession::vault(step.at(1)));
+            }
+            QCOMPARE(driver.pending(), 0);
+        }
+        if (change == "rename Private Kept")
+            QVERIFY(LoginSession::vault(QStringLiteral("Private")));
+        QVERIFY(QFile::exists(movesRecord()));
+        m_loaded.clear();
+
+        // The ending names the item in both vaults, and keeps the line.
+        const auto inBoth = [](const QString &text) {
+            return text.contains(QStringLiteral("in both vaults on the disk")) && text.contains(Name);
+        };
+        const QString atExit = boxesUntil(inBoth, [this] {
+            endAndStartAgain(QStringLiteral("exit"), [] { DriveFile::setWriteSeam(nullptr); });
+        });
+        QVERIFY2(inBoth(atExit), qPrintable(atExit));
+        QVERIFY(QFile::exists(movesRecord()));
+        const QString atLogin = boxesUntil([&atStart](const QString &texts) { return texts.contains(atStart); },
+                                           [this] { QVERIFY(login()); });
+        QVERIFY2(atLogin.contains(atStart) && atLogin.contains(Name), qPrintable(atLogin));
+        QTRY_VERIFY(!QFile::exists(movesRecord()));
+        QCOMPARE(holdersOnDrive(payload, bytes, {QStringLiteral("Gained"), QStringLiteral("Other"),
+                                                 QStringLiteral("Private")}),
+                 holders);
+    }
+
     // A move between vaults the drive cannot note first (full or
     // write-protected while the vaults' own disk takes writes): Edit >
     // Paste and Edit > Move to Folder are refused before anything moves,
