@@ -318,9 +318,14 @@ bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<QBy
     return written;
 }
 
-bool isListed(const ZORVault *vault)
+// The vaults of the list now: one removed keeps its parent.
+QSet<const ZORItem *> listedNow()
 {
-    return vault && vault->GetParent() && vault->GetParent()->GetClassName() == QLatin1String("ZORFileSystem");
+    QSet<const ZORItem *> listed;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i)
+        listed.insert(root->getItemAt(i));
+    return listed;
 }
 
 // A vault as the user knows it: its name now, or for one gone from this run,
@@ -681,6 +686,7 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
     QList<Noted> kept;
     QHash<QString, QSet<QByteArray>> gone;
     ItemsByPath items;
+    QSet<const ZORItem *> listed;
     for (const Noted &note : qAsConst(noted())) {
         if (note.state == Noted::Running) {
             // Its command ends it.
@@ -699,9 +705,11 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
         const ZORItem *item = items.at(note.gainer, note.pathKey, note.line.gainerPath);
         InBoth word{item ? shownPath(item) : note.itemPath, nameOf(note.source, note.line.sourcePlace),
                     nameOf(note.gainer, note.line.gainerPlace), QString()};
-        if (!isListed(note.source))
+        if (listed.isEmpty())
+            listed = listedNow();
+        if (!listed.contains(note.source))
             word.unlisted = word.source;
-        else if (!isListed(note.gainer))
+        else if (!listed.contains(note.gainer))
             word.unlisted = word.gainer;
         // One item's lines name it once.
         const QStringList once{word.itemPath, word.source, word.gainer};

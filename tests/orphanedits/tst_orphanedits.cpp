@@ -1644,9 +1644,14 @@ private slots:
         QVERIFY(QFile::exists(movesRecord()));
         m_loaded.clear();
 
-        // The ending names the item in both vaults, and keeps the line.
-        const auto inBoth = [](const QString &text) {
-            return text.contains(QStringLiteral("in both vaults on the disk")) && text.contains(Name);
+        // The ending names the item in both vaults, and the vault that left
+        // the list, and keeps the line.
+        const QString left = step.first() == "remove"
+                                 ? QStringLiteral("\"%1\" has been removed from your vault list").arg(step.at(1))
+                                 : QStringLiteral("The next login takes them out of \"Private\"");
+        const auto inBoth = [&left](const QString &text) {
+            return text.contains(QStringLiteral("in both vaults on the disk")) && text.contains(Name) &&
+                   text.contains(left);
         };
         const QString atExit = boxesUntil(inBoth, [this] {
             endAndStartAgain(QStringLiteral("exit"), [] { DriveFile::setWriteSeam(nullptr); });
