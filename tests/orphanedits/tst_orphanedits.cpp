@@ -1585,6 +1585,9 @@ private slots:
         QTest::addColumn<QStringList>("holders");
         QTest::newRow("gainer renamed") << "rename Other Gained" << "now in \"Gained\" only" << QStringList{"Gained"};
         QTest::newRow("source renamed") << "rename Private Kept" << "now in \"Other\" only" << QStringList{"Other"};
+        // Its folder's holder renamed meanwhile, as the desktop's file
+        // manager does, and File > Locate Existing Vault(s) given the new place.
+        QTest::newRow("gainer located") << "locate Other" << "now in \"Other\" only" << QStringList{"Other"};
         QTest::newRow("gainer removed") << "remove Other"
                                         << "\"Other\" has since been removed from your vault list: it may still "
                                            "hold copies of them on the disk. They are in \"Private\""
@@ -1601,7 +1604,8 @@ private slots:
         QFETCH(QStringList, holders);
         const QString computer = m_dir.filePath(QStringLiteral("Computer"));
         QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
-                                 {{"Private", computer + QStringLiteral("/Private")}, {"Other", "Other"}}));
+                                 {{"Private", computer + QStringLiteral("/Private")},
+                                  {"Other", "OtherPlace/VennoxVeltrane Vault"}}));
         QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "the letter"));
         const QString payload = item(Name)->GetPhysicalName();
         const QByteArray bytes = readAll(item(Name)->GetFullPhysicalPath());
@@ -1621,7 +1625,12 @@ private slots:
         // The change, each box answered.
         const QStringList step = change.split(QLatin1Char(' '));
         clickRow(QString(), step.at(1));
-        {
+        if (step.first() == "locate") {
+            QVERIFY(QDir(m_session->mount).rename(QStringLiteral("OtherPlace"), QStringLiteral("OtherMoved")));
+            ModalDriver driver;
+            locateByMenu(driver, QStringLiteral("OtherMoved"), QString(), QStringLiteral("Other"));
+            QVERIFY(LoginSession::vault(QStringLiteral("Other"))->GetFullPhysicalPath().contains("OtherMoved"));
+        } else {
             ModalDriver driver(false);
             if (step.first() == "rename") {
                 const QString newName = step.at(2);
@@ -1641,7 +1650,12 @@ private slots:
         }
         if (change == "rename Private Kept")
             QVERIFY(LoginSession::vault(QStringLiteral("Private")));
-        QVERIFY(QFile::exists(movesRecord()));
+        // The line names the vault where it is now, from the same step on.
+        const QByteArray record = readAll(movesRecord());
+        if (change == "rename Other Gained")
+            QVERIFY2(record.contains("/Gained-") && !record.contains("/Other-"), record.constData());
+        if (step.first() == "locate")
+            QVERIFY2(record.contains("OtherMoved/") && !record.contains("OtherPlace/"), record.constData());
         m_loaded.clear();
 
         // The ending names the item in both vaults, and the vault that left
