@@ -1583,16 +1583,16 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("atStart");
         QTest::addColumn<QStringList>("holders");
-        QTest::newRow("gainer renamed") << "rename Other Gained" << "now in \"Gained\" only" << QStringList{"Gained"};
-        QTest::newRow("source renamed") << "rename Private Kept" << "now in \"Other\" only" << QStringList{"Other"};
+        QTest::newRow("gainerRenamed") << "rename Other Gained" << "now in \"Gained\" only" << QStringList{"Gained"};
+        QTest::newRow("sourceRenamed") << "rename Private Kept" << "now in \"Other\" only" << QStringList{"Other"};
         // Its folder's holder renamed meanwhile, as the desktop's file
         // manager does, and File > Locate Existing Vault(s) given the new place.
-        QTest::newRow("gainer located") << "locate Other" << "now in \"Other\" only" << QStringList{"Other"};
-        QTest::newRow("gainer removed") << "remove Other"
+        QTest::newRow("gainerLocated") << "locate Other" << "now in \"Other\" only" << QStringList{"Other"};
+        QTest::newRow("gainerRemoved") << "remove Other"
                                         << "\"Other\" has since been removed from your vault list: it may still "
                                            "hold copies of them on the disk. They are in \"Private\""
                                         << QStringList{"Private"};
-        QTest::newRow("source removed") << "remove Private"
+        QTest::newRow("sourceRemoved") << "remove Private"
                                         << "\"Private\" has since been removed from your vault list: it may still "
                                            "hold copies of them on the disk. They are in \"Other\""
                                         << QStringList{"Other"};
