@@ -21,7 +21,8 @@ class ZORVault;
 // digest of its path, so that no item's name is readable on the drive), and
 // each of its encrypted files by name with its size and digest in the
 // gainer's folder as the move made it. A move the drive cannot note is not
-// begun.
+// begun. A rename or Locate of either vault rewrites the lines naming it;
+// one a kill cut short before that is followed by the item's files.
 //
 // A line lives exactly as long as its item may be on the disk in both vaults:
 // it goes once both saves are taken, or once the move is taken back and the
