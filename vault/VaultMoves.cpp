@@ -686,6 +686,7 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
     QList<Noted> kept;
     QHash<QString, QSet<QByteArray>> gone;
     ItemsByPath items;
+    ItemsByPayload byPayload(ZORFileSystem::getInstance());
     QSet<const ZORItem *> listed;
     for (const Noted &note : qAsConst(noted())) {
         if (note.state == Noted::Running) {
@@ -702,7 +703,10 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
         released().insert(note.line.text);
         if (note.state != Noted::Owed)
             continue;
+        // Renamed or moved on within its vault since: found by its files.
         const ZORItem *item = items.at(note.gainer, note.pathKey, note.line.gainerPath);
+        if (!item)
+            item = byPayload.at(note.gainer, payloadNames(note.line));
         InBoth word{item ? shownPath(item) : note.itemPath, nameOf(note.source, note.line.sourcePlace),
                     nameOf(note.gainer, note.line.gainerPlace), QString()};
         if (listed.isEmpty())

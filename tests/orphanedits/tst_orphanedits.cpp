@@ -1588,6 +1588,10 @@ private slots:
         // Its folder's holder renamed meanwhile, as the desktop's file
         // manager does, and File > Locate Existing Vault(s) given the new place.
         QTest::newRow("gainerLocated") << "locate Other" << "now in \"Other\" only" << QStringList{"Other"};
+        // The item renamed in the vault it went into: found by its files,
+        // and named as it is now.
+        QTest::newRow("itemRenamedInGainer") << "renameItem Other renamed.txt"
+                                             << "now in \"Other\" only:\nrenamed.txt" << QStringList{"Other"};
         QTest::newRow("gainerRemoved") << "remove Other"
                                         << "\"Other\" has since been removed from your vault list: it may still "
                                            "hold copies of them on the disk. They are in \"Private\""
@@ -1624,7 +1628,11 @@ private slots:
 
         // The change, each box answered.
         const QStringList step = change.split(QLatin1Char(' '));
-        clickRow(QString(), step.at(1));
+        const bool itemRenamed = step.first() == "renameItem";
+        if (itemRenamed)
+            clickRow(step.at(1), Name);
+        else
+            clickRow(QString(), step.at(1));
         if (step.first() == "locate") {
             QVERIFY(QDir(m_session->mount).rename(QStringLiteral("OtherPlace"), QStringLiteral("OtherMoved")));
             ModalDriver driver;
@@ -1632,7 +1640,7 @@ private slots:
             QVERIFY(LoginSession::vault(QStringLiteral("Other"))->GetFullPhysicalPath().contains("OtherMoved"));
         } else {
             ModalDriver driver(false);
-            if (step.first() == "rename") {
+            if (step.first().startsWith("rename")) {
                 const QString newName = step.at(2);
                 driver.expectClass("QInputDialog").run([newName](QWidget *window) {
                     auto *prompt = qobject_cast<QInputDialog *>(window);
@@ -1663,8 +1671,10 @@ private slots:
         const QString left = step.first() == "remove"
                                  ? QStringLiteral("\"%1\" has been removed from your vault list").arg(step.at(1))
                                  : QStringLiteral("The next login takes them out of \"Private\"");
-        const auto inBoth = [&left](const QString &text) {
-            return text.contains(QStringLiteral("in both vaults on the disk")) && text.contains(Name) &&
+        // Named as it is now.
+        const QString shown = itemRenamed ? step.at(2) : Name;
+        const auto inBoth = [&left, &shown](const QString &text) {
+            return text.contains(QStringLiteral("in both vaults on the disk")) && text.contains(shown) &&
                    text.contains(left);
         };
         const QString atExit = boxesUntil(inBoth, [this] {
@@ -1674,7 +1684,7 @@ private slots:
         QVERIFY(QFile::exists(movesRecord()));
         const QString atLogin = boxesUntil([&atStart](const QString &texts) { return texts.contains(atStart); },
                                            [this] { QVERIFY(login()); });
-        QVERIFY2(atLogin.contains(atStart) && atLogin.contains(Name), qPrintable(atLogin));
+        QVERIFY2(atLogin.contains(atStart) && (itemRenamed || atLogin.contains(Name)), qPrintable(atLogin));
         QTRY_VERIFY(!QFile::exists(movesRecord()));
         QCOMPARE(holdersOnDrive(payload, bytes, {QStringLiteral("Gained"), QStringLiteral("Other"),
                                                  QStringLiteral("Private")}),
