@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -106,6 +107,8 @@ private slots:
         }
         const QString out = m_dir.filePath(QStringLiteral("out"));
         QDir().mkpath(out);
+        QStringList payloads;
+        ZORFileSystem::listPayloads(many, many->GetFullPhysicalPath(), payloads);
 
         const WorkTurns turns;
         if (command == QLatin1String("add")) {
@@ -116,9 +119,9 @@ private slots:
             ModalDriver driver;
             driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
             driver.expectClass(QStringLiteral("ZORFileDialog")).run([&](QWidget *d) {
-                auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                QVERIFY(name);
-                name->setText(out);
+                auto *field = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(field);
+                field->setText(out);
                 static_cast<QDialog *>(d)->QDialog::accept();
             });
             driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("OK"));
@@ -144,9 +147,13 @@ private slots:
                      QByteArray::number(Count - 1));
         } else if (command == QLatin1String("extract")) {
             QCOMPARE(QDir(out).entryList(QDir::Files).size(), Count);
-            QCOMPARE(readAll(out + QLatin1Char('/') + name(Count - 1)), QByteArray::number(Count - 1));
+            for (int i = 0; i < Count; ++i)
+                QCOMPARE(readAll(out + QLatin1Char('/') + name(i)), QByteArray::number(i));
         } else {
             QCOMPARE(many->getItemCount(), 0);
+            QCOMPARE(payloads.size(), Count);
+            for (const QString &payload : qAsConst(payloads))
+                QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
         }
         QEXPECT_FAIL("delete",
                      "Delete takes all the items without a pass of the event loop, looking through those taken before "
