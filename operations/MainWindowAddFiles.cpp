@@ -14,6 +14,7 @@
 #include "PayloadOwners.h"
 #include "PayloadSize.h"
 #include "ProductInfo.h"
+#include "WorkSteps.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORFile.h"
@@ -152,6 +153,7 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
 
 bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, bool &ask)
 {
+    WorkSteps::done();
     // Before anything of this file is said or asked, the file before it ends
     // and says its own; once that one stopped the transfer, this one does not
     // start, as a walk would not have reached it.
@@ -664,7 +666,7 @@ QVector<bool> MainWindow::encryptPaths(ZORItemContainer *container, const QStrin
     for (const QString &path : paths) {
         sizes.append(getListFileSize({path}));
         total += sizes.last();
-        LongWork::letWindowAnswer();
+        LongWork::stepDone();
     }
     progressDialog->setTotalSize(total);
     progressDialog->setRemainSize(total);

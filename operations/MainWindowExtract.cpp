@@ -9,6 +9,7 @@
 #include "LongWork.h"
 #include "ProductInfo.h"
 #include "SyncBatch.h"
+#include "WorkSteps.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORFile.h"
@@ -56,6 +57,7 @@ QString MainWindow::driveLinkText(const QString &folder)
 
 bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString relativePath)
 {
+    WorkSteps::done();
     if (!item || progressDialog->isCanceled() || cryptoThread->cancelFlag.load())
         return false;
     const QString className = item->GetClassName();

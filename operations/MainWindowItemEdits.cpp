@@ -19,6 +19,7 @@
 #include "VaultIndexFiles.h"
 #include "VaultMoves.h"
 #include "VaultRenames.h"
+#include "WorkSteps.h"
 #include "WorkingCopyNote.h"
 #include "ZORException.h"
 #include "ZORFile.h"
@@ -482,6 +483,8 @@ void MainWindow::on_actionDeleteItem_triggered()
         if (isScreenLocked())
             break;
         ZORItem *item = items.at(i);
+        // The item, and the items taken before it that within() looks through.
+        WorkSteps::done(1 + takenOut.size(), "Delete's look-up of the items taken");
         // Gone with a folder deleted before it.
         if (!item || within(item))
             continue;

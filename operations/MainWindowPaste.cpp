@@ -10,6 +10,7 @@
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
 #include "VaultMoves.h"
+#include "WorkSteps.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
 #include "ZORException.h"
@@ -231,6 +232,7 @@ QPair<QString, QString> MainWindow::goneEntry(const ItemClipboard::Entry &entry)
 bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move,
                               QList<QPointer<ZORItemContainer>> &sources, QStringList &leftPayloads, QString *why)
 {
+    WorkSteps::done();
     ZORFileSystem *root = ZORFileSystem::getInstance();
     // The disk's own reason, for the user, and a payload that did not read.
     const DriveFile::WriteErrorScope refused;

@@ -9,6 +9,7 @@
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/SyncBatch.h"
+#include "platform/WorkSteps.h"
 #include "platform/ZORLogger.h"
 #include "platform/ZORStick.h"
 #include "platform/ZORStickManager.h"
@@ -292,6 +293,8 @@ bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<QBy
             kept << line;
             present.insert(line.text);
         }
+    // Read, sorted and written whole: one step for all of its lines.
+    WorkSteps::done(lines.size() + add.size(), "the move record's rewrite");
     const QString target = VaultMoves::path(systemFolder);
     bool written = false;
     if (kept.size() == lines.size() && add.isEmpty()) {

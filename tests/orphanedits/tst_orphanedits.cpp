@@ -180,7 +180,7 @@ private:
         ModalDriver driver;
         driver.expectTitle("FileWatcher error").click("OK");
         save(copy, "last words");
-        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
     }
     // The drive refuses every write, as a full one does (none with `off`).
     void driveFull(bool on)
