@@ -514,8 +514,7 @@ struct LocalGuard::Look {
                     continue;
                 }
                 // A kernel without that lookup: the folders walked one by one.
-                if ((errno == ENOSYS || errno == EPERM) &&
-                    DriveFile::isRealFolder(m_mount, joined(m_mount, system)) &&
+                if ((errno == ENOSYS || errno == EPERM) && DriveFile::isRealFolder(m_mount, joined(m_mount, system)) &&
                     DriveFile::isRegularFile(joined(m_mount, system) + QLatin1Char('/') + file))
                     return true;
             }
@@ -584,10 +583,9 @@ struct LocalGuard::Look {
                 const MountEntry &known = table.at(primary);
                 if (makedev(known.major, known.minor) != device || !holds(known.root, entry.root))
                     continue;
-                const QString real = QDir::cleanPath(known.mountPoint + QLatin1Char('/') +
-                                                     (known.root == QLatin1String("/")
-                                                          ? entry.root
-                                                          : entry.root.mid(known.root.size())));
+                const QString real = QDir::cleanPath(
+                    known.mountPoint + QLatin1Char('/') +
+                    (known.root == QLatin1String("/") ? entry.root : entry.root.mid(known.root.size())));
                 if (real == entry.mountPoint || (!numbersAnew(entry.fsType) && !sameIdentity(entry.mountPoint, real)))
                     continue;
                 aliases.append({entry.mountPoint, real});
@@ -992,9 +990,8 @@ LocalGuard::LocalGuard() : m_look(std::make_unique<Look>())
             look.addDrive(mount, drive->getPhysicalDrive(), drive->getPhysicalSystemPath(), working);
         drives.append({drive, programDrive});
     }
-    look.keepNeverWhole(QStringList{AppPaths::homeFolder(), AppPaths::privateFolderName(),
-                                    AppPaths::privateFolderIfMade()} +
-                        mounts);
+    look.keepNeverWhole(
+        QStringList{AppPaths::homeFolder(), AppPaths::privateFolderName(), AppPaths::privateFolderIfMade()} + mounts);
 
     const ZORFileSystem *root = ZORFileSystem::getInstance();
     for (int i = 0; i < root->getItemCount(); ++i) {
@@ -1040,8 +1037,12 @@ LocalGuard::VaultVerdict LocalGuard::vaultGround(const QString &path) const
     if (first == INT_MAX)
         return {};
     const Look::Vault &vault = look.vaults.at(first);
-    return {holds == first ? VaultGround::Holds : VaultGround::Part, vault.name, vault.loaded, vault.drive,
-            vault.workingDrive, vault.programDrive};
+    return {holds == first ? VaultGround::Holds : VaultGround::Part,
+            vault.name,
+            vault.loaded,
+            vault.drive,
+            vault.workingDrive,
+            vault.programDrive};
 }
 
 bool LocalGuard::mayEncrypt(const QString &path) const

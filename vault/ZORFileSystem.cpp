@@ -820,14 +820,14 @@ QList<ZORFileSystem::ListedVault> ZORFileSystem::listedVaults(const QString &pat
     return readListedVaults(path, MaxListSize, MaxVaults, false, read);
 }
 
-QList<ZORFileSystem::ListedVault> ZORFileSystem::listedVaultsWithin(const QString &path, qint64 maxBytes,
-                                                                    int maxVaults, bool *read)
+QList<ZORFileSystem::ListedVault> ZORFileSystem::listedVaultsWithin(const QString &path, qint64 maxBytes, int maxVaults,
+                                                                    bool *read)
 {
     return readListedVaults(path, std::min(maxBytes, MaxListSize), std::min(maxVaults, MaxVaults), true, read);
 }
 
-QList<ZORFileSystem::ListedVault> ZORFileSystem::readListedVaults(const QString &path, qint64 maxBytes,
-                                                                  int maxVaults, bool wholeOnly, bool *read)
+QList<ZORFileSystem::ListedVault> ZORFileSystem::readListedVaults(const QString &path, qint64 maxBytes, int maxVaults,
+                                                                  bool wholeOnly, bool *read)
 {
     if (read)
         *read = false;

@@ -135,7 +135,8 @@ bool writeManyVaults(const QString &mount, const QString &serial, int count, con
         stream << true;
         if (!indexes)
             continue;
-        const QString system = mount + QLatin1Char('/') + folder + QLatin1Char('/') + name + QStringLiteral("/System Files");
+        const QString system =
+            mount + QLatin1Char('/') + folder + QLatin1Char('/') + name + QStringLiteral("/System Files");
         QFile file(system + QLatin1Char('/') + name + QLatin1Char('-') + serial + QStringLiteral(".idx"));
         if (!QDir().mkpath(system) || !file.open(QIODevice::WriteOnly) || file.write(index) != index.size())
             return false;
@@ -392,8 +393,9 @@ int main(int argc, char **argv)
     };
     out << QString::asprintf("\n%-10s %6s | %8s %8s | %8s %9s %9s\n", "lists", "paths", "lstat", "realpath", "look",
                              "delete 1", "x lookups");
-    for (const Lists &lists : {Lists{"deep 100", 100, deep, true}, Lists{"flat 1000", 1000, QStringLiteral("Flat"), false},
-                               Lists{"deep 1000", 1000, deep, false}}) {
+    for (const Lists &lists :
+         {Lists{"deep 100", 100, deep, true}, Lists{"flat 1000", 1000, QStringLiteral("Flat"), false},
+          Lists{"deep 1000", 1000, deep, false}}) {
         for (int extra = 2; extra <= 3; ++extra) {
             const QString serial = QStringLiteral("BENCH%1").arg(extra, 4, 10, QLatin1Char('0'));
             if (!writeManyVaults(s.drives.mountPath(serial), serial, lists.count, lists.folder, lists.indexes, index)) {

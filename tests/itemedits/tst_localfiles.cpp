@@ -1098,8 +1098,8 @@ private slots:
             deep += QStringLiteral("/l%1").arg(i);
         const int deepCount = list == "oneMegabyte" ? 1500 : 100;
         for (int i = 0; i < deepCount; ++i)
-            vaults.append({QStringLiteral("Deep %1").arg(i), QStringLiteral("%1/%2/Deep %3").arg(written, deep).arg(i),
-                           true});
+            vaults.append(
+                {QStringLiteral("Deep %1").arg(i), QStringLiteral("%1/%2/Deep %3").arg(written, deep).arg(i), true});
         const QString home = AppPaths::homeFolder();
         QVERIFY(!home.isEmpty());
         if (list == "deep") {
@@ -1267,10 +1267,12 @@ private slots:
         QTest::addColumn<QString>("kind"); // "listed", "found", "empty"
         QTest::addColumn<QString>("word"); // the refusal's start, "%1" the folder, "%2" the drive
         QTest::addColumn<QString>("step");
-        QTest::newRow("listed") << "listed" << "[%1] holds the open vault \"Away\"."
+        QTest::newRow("listed") << "listed"
+                                << "[%1] holds the open vault \"Away\"."
                                 << "To delete a vault's files, first take the vault out of your list with File > "
                                    "Disconnect Vault.";
-        QTest::newRow("found") << "found" << "[%1] holds the vault \"Lost\" of the USB flash drive %2."
+        QTest::newRow("found") << "found"
+                               << "[%1] holds the vault \"Lost\" of the USB flash drive %2."
                                << "To change that vault's files, first add it to your list with File > Locate "
                                   "Existing Vault(s).";
         QTest::newRow("empty") << "empty" << QString() << QString();
