@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -46,6 +47,63 @@ struct Line {
     QList<QPair<QString, QByteArray>> payloads;
     QByteArray text; // as read or written, without its line break
 };
+
+// A line, a place or an item by the first 128 bits of a digest of it: what
+// tells them apart, in a sixth of what their text takes.
+struct Id128 {
+    quint64 high = 0;
+    quint64 low = 0;
+};
+
+bool operator==(const Id128 &a, const Id128 &b)
+{
+    return a.high == b.high && a.low == b.low;
+}
+
+bool operator<(const Id128 &a, const Id128 &b)
+{
+    return a.high < b.high || (a.high == b.high && a.low < b.low);
+}
+
+uint qHash(const Id128 &id, uint seed = 0)
+{
+    return ::qHash(id.high ^ (id.low * 0x9e3779b97f4a7c15ULL), seed);
+}
+
+// From at least 16 raw bytes.
+Id128 idOfRaw(const QByteArray &bytes)
+{
+    Id128 id;
+    std::memcpy(&id.high, bytes.constData(), 8);
+    std::memcpy(&id.low, bytes.constData() + 8, 8);
+    return id;
+}
+
+// From the 64 hex digits of a line's digest field.
+Id128 idOfHex(const QByteArray &hex)
+{
+    return idOfRaw(QByteArray::fromHex(hex.left(32)));
+}
+
+Id128 lineIdOf(const QByteArray &text)
+{
+    return idOfRaw(QCryptographicHash::hash(text, QCryptographicHash::Sha256));
+}
+
+QString shownId(const Id128 &id)
+{
+    return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char *>(&id), sizeof id).toHex());
+}
+
+bool idOfShown(const QString &text, Id128 *id)
+{
+    const QByteArray hex = text.toLatin1();
+    const QByteArray raw = QByteArray::fromHex(hex);
+    if (raw.size() != int(sizeof(Id128)) || raw.toHex() != hex)
+        return false;
+    std::memcpy(id, raw.constData(), sizeof(Id128));
+    return true;
+}
 
 struct Pending {
     QPointer<ZORItem> item;
@@ -95,19 +153,45 @@ QList<Noted> &noted()
 }
 
 // Lines an ending of this run left on the drive for the login after it.
-QSet<QByteArray> &released()
+QSet<Id128> &released()
 {
-    static QSet<QByteArray> texts;
-    return texts;
+    static QSet<Id128> lines;
+    return lines;
 }
 
 // Lines to go whose removal the drive refused, by "System Files": tried again
 // with the next write there.
-QHash<QString, QSet<QByteArray>> &refusedDrops()
+QHash<QString, QSet<Id128>> &refusedDrops()
 {
-    static QHash<QString, QSet<QByteArray>> drops;
+    static QHash<QString, QSet<Id128>> drops;
     return drops;
 }
+
+// Where a settle() is, for its progress.
+struct SettleProgress {
+    VaultMoves::Progress tell;
+    qint64 done = 0;
+    qint64 total = 0;
+};
+
+SettleProgress &progress()
+{
+    static SettleProgress progress;
+    return progress;
+}
+
+// Between the steps of work on thousands of lines or items: the window
+// answers, and a settle() shows how far it is.
+void answer()
+{
+    if (progress().tell)
+        progress().tell(progress().done, progress().total);
+    else if (pace())
+        pace()();
+}
+
+// How often the lines and items are walked between two answers.
+const int AnswerEvery = 1024;
 
 ZORVault *vaultOf(const ZORItem *item)
 {
@@ -223,24 +307,69 @@ bool parseLine(const QByteArray &text, Line &line)
     return true;
 }
 
-State read(const QString &systemFolder, QList<Line> &lines)
+// Each line of the record in turn, read in pieces, never the whole record in
+// memory at once; `each` is given the lines in their order, with their
+// number. One that does not read makes the record Unreadable, whatever
+// `each` was given before it. `lineCount` gets how many lines it holds
+// (counted before `each` is given any).
+State readEach(const QString &systemFolder, const std::function<void(const Line &, int)> &each, int *lineCount = nullptr)
 {
-    lines.clear();
-    QByteArray header;
-    QList<QByteArray> texts;
-    State state = VaultRecordFile::readLines(VaultMoves::path(systemFolder), {QByteArray(Header)}, MaxRecordBytes, What,
-                                             &header, texts);
-    for (const QByteArray &text : qAsConst(texts)) {
-        Line line;
-        if (!parseLine(text, line)) {
-            lines.clear();
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << What << ZORLogger::detail(VaultMoves::path(systemFolder)) << "damaged";
-            return State::Unreadable;
-        }
-        lines << line;
+    const QString target = VaultMoves::path(systemFolder);
+    if (!DriveFile::isPresent(target))
+        return State::Missing;
+    QFile file;
+    QString refused;
+    if (!DriveFile::openRead(file, target, &refused) || file.size() > MaxRecordBytes) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << What << ZORLogger::detail(target) << "left as it is:" << ZORLogger::detail(refused);
+        return State::Unreadable;
     }
-    return state;
+    const auto damaged = [&target] {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << What << ZORLogger::detail(target) << "damaged";
+        return State::Unreadable;
+    };
+    const qint64 size = file.size();
+    const int Piece = 1 << 20;
+    if (lineCount) {
+        *lineCount = 0;
+        for (QByteArray piece = file.read(Piece); !piece.isEmpty(); piece = file.read(Piece))
+            *lineCount += piece.count('\n');
+        // Less its header's.
+        *lineCount = qMax(0, *lineCount - 1);
+        if (!file.seek(0))
+            return damaged();
+    }
+    qint64 taken = 0;
+    int number = -1;
+    QByteArray rest;
+    for (QByteArray piece = file.read(Piece); !piece.isEmpty(); piece = file.read(Piece)) {
+        taken += piece.size();
+        if (taken > MaxRecordBytes)
+            return damaged();
+        int start = 0;
+        for (int end = piece.indexOf('\n'); end >= 0; start = end + 1, end = piece.indexOf('\n', start)) {
+            QByteArray text = piece.mid(start, end - start);
+            if (!rest.isEmpty()) {
+                text.prepend(rest);
+                rest.clear();
+            }
+            if (number++ < 0) {
+                if (text != Header)
+                    return damaged();
+                continue;
+            }
+            Line line;
+            if (!parseLine(text, line))
+                return damaged();
+            each(line, number - 1);
+        }
+        rest += piece.mid(start);
+    }
+    // A header, every line ended, and all the file read as it was opened.
+    if (number < 0 || !rest.isEmpty() || taken != size)
+        return damaged();
+    return State::Read;
 }
 
 // A record that does not read goes aside under a free name of its own, for
@@ -263,39 +392,57 @@ void keepAside(const QString &systemFolder)
 
 // The record of `systemFolder` with `add` noted and the lines of `drop` gone,
 // and those whose removal it refused before; removed when nothing is left.
-bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<QByteArray> &drop,
-             bool *tooLarge = nullptr)
+//
+// The record is read line by line and the kept lines go straight into the
+// text written, the window answering between pieces of a thousand lines:
+// a record of tens of thousands of lines is no one long step.
+bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<Id128> &drop, bool *tooLarge = nullptr)
 {
     if (systemFolder.isEmpty())
         return false;
-    QSet<QByteArray> gone = drop + refusedDrops().value(systemFolder);
-    QList<Line> lines;
+    QSet<Id128> gone = drop + refusedDrops().value(systemFolder);
+    QByteArray text(Header);
+    text += '\n';
+    int lines = 0;
+    int kept = 0;
+    QSet<Id128> present;
+    const State state = readEach(systemFolder, [&](const Line &line, int) {
+        if (++lines % AnswerEvery == 0)
+            answer();
+        const Id128 id = lineIdOf(line.text);
+        if (gone.contains(id))
+            return;
+        ++kept;
+        text += line.text;
+        text += '\n';
+        if (!add.isEmpty())
+            present.insert(id);
+    });
     // An unreadable record is kept aside first: this one is noted anew.
-    if (read(systemFolder, lines) == State::Unreadable)
+    if (state == State::Unreadable) {
         keepAside(systemFolder);
-    QList<Line> kept;
-    QSet<QByteArray> present;
-    for (const Line &line : qAsConst(lines))
-        if (!gone.contains(line.text)) {
-            kept << line;
-            present.insert(line.text);
-        }
-    for (const Line &line : add)
-        if (!present.contains(line.text)) {
-            kept << line;
-            present.insert(line.text);
-        }
+        text.truncate(int(sizeof Header));
+        lines = kept = 0;
+        present.clear();
+    }
+    for (const Line &line : add) {
+        const Id128 id = lineIdOf(line.text);
+        if (present.contains(id))
+            continue;
+        present.insert(id);
+        ++kept;
+        text += line.text;
+        text += '\n';
+        if (kept % AnswerEvery == 0)
+            answer();
+    }
     const QString target = VaultMoves::path(systemFolder);
     bool written = false;
-    if (kept.size() == lines.size() && add.isEmpty()) {
+    if (kept == lines && add.isEmpty()) {
         written = true;
-    } else if (kept.isEmpty()) {
+    } else if (kept == 0) {
         written = VaultRecordFile::remove(target, systemFolder);
     } else {
-        QByteArray text(Header);
-        text += '\n';
-        for (const Line &line : qAsConst(kept))
-            text += line.text + '\n';
         // Never more than its reader takes.
         if (text.size() > MaxRecordBytes) {
             if (tooLarge)
@@ -316,8 +463,11 @@ bool isListed(const ZORVault *vault)
     return vault && vault->GetParent() && vault->GetParent()->GetClassName() == QLatin1String("ZORFileSystem");
 }
 
+int g_placeLookups = 0;
+
 ZORVault *listedVault(ZORFileSystem *root, const QString &index)
 {
+    ++g_placeLookups;
     ZORVault *vault = root->vaultOfIndexFile(index);
     return vault && vault->GetClassName() == QLatin1String("ZORVault") ? vault : nullptr;
 }
@@ -333,21 +483,32 @@ QSet<QString> payloadsOf(const ZORItem *item)
     return names;
 }
 
-// Every item of `vault` by the keyed digest of its path.
-QHash<QByteArray, ZORItem *> itemsByPath(ZORVault *vault, const QByteArray &key)
+// Every item of `vault` by the keyed digest of its path (as pathDigest()
+// makes it, each folder's part of it encoded once for all its items), in
+// the order of the digests; of two items of one path, the one walked last
+// comes last.
+using ItemIds = QVector<QPair<Id128, ZORItem *>>;
+ItemIds itemsByPath(ZORVault *vault, const QByteArray &key)
 {
-    QHash<QByteArray, ZORItem *> items;
-    QList<QPair<ZORItemContainer *, QStringList>> open{{vault, {}}};
+    ItemIds items;
+    QMessageAuthenticationCode code(QCryptographicHash::Sha256, key);
+    QList<QPair<ZORItemContainer *, QByteArray>> open{{vault, QByteArray("vault move item path\n")}};
     while (!open.isEmpty()) {
         const auto at = open.takeLast();
         for (int i = 0; i < at.first->getItemCount(); ++i) {
             ZORItem *child = at.first->getItemAt(i);
-            const QStringList path = at.second + QStringList{child->GetDisplayName()};
-            items.insert(pathDigest(key, path), child);
+            const QByteArray path = at.second + child->GetDisplayName().toUtf8().toPercentEncoding() + '/';
+            code.reset();
+            code.addData(path);
+            items << qMakePair(idOfRaw(code.result()), child);
             if (auto *container = dynamic_cast<ZORItemContainer *>(child))
                 open << qMakePair(container, path);
+            if (items.size() % AnswerEvery == 0)
+                answer();
         }
     }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QPair<Id128, ZORItem *> &a, const QPair<Id128, ZORItem *> &b) { return a.first < b.first; });
     return items;
 }
 
@@ -358,18 +519,25 @@ class ItemsByPath
 public:
     ZORItem *at(ZORVault *vault, const QByteArray &key, const QByteArray &digest)
     {
+        return at(vault, key, idOfHex(digest));
+    }
+    ZORItem *at(ZORVault *vault, const QByteArray &key, const Id128 &id)
+    {
         if (!vault || !vault->isLoaded())
             return nullptr;
         const auto at = qMakePair(vault, key);
         auto found = m_byVault.find(at);
         if (found == m_byVault.end())
             found = m_byVault.insert(at, itemsByPath(vault, key));
-        return found.value().value(digest);
+        const ItemIds &items = found.value();
+        const auto upper = std::upper_bound(items.cbegin(), items.cend(), id,
+                                            [](const Id128 &a, const QPair<Id128, ZORItem *> &b) { return a < b.first; });
+        return upper != items.cbegin() && (upper - 1)->first == id ? (upper - 1)->second : nullptr;
     }
     void forget() { m_byVault.clear(); }
 
 private:
-    QHash<QPair<ZORVault *, QByteArray>, QHash<QByteArray, ZORItem *>> m_byVault;
+    QHash<QPair<ZORVault *, QByteArray>, ItemIds> m_byVault;
 };
 
 // Whether the item of a kept line may be on the disk in both of its vaults.
@@ -391,14 +559,17 @@ bool mayBeInBoth(const Noted &note, ItemsByPath &items)
 // vaults' items are walked once for all of them.
 void dropNoted(const std::function<bool(const Noted &, ItemsByPath &)> &drop)
 {
-    QHash<QString, QSet<QByteArray>> gone;
+    QHash<QString, QSet<Id128>> gone;
     QList<Noted> kept;
     ItemsByPath items;
+    int looked = 0;
     for (const Noted &note : qAsConst(noted())) {
         if (drop(note, items))
-            gone[note.systemFolder].insert(note.line.text);
+            gone[note.systemFolder].insert(lineIdOf(note.line.text));
         else
             kept << note;
+        if (++looked % AnswerEvery == 0)
+            answer();
     }
     if (gone.isEmpty())
         return;
@@ -553,7 +724,7 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
     QSet<QStringList> named;
     QSet<QString> folders;
     QList<Noted> kept;
-    QHash<QString, QSet<QByteArray>> gone;
+    QHash<QString, QSet<Id128>> gone;
     ItemsByPath items;
     for (const Noted &note : qAsConst(noted())) {
         if (note.state == Noted::Running) {
@@ -563,11 +734,11 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
         }
         folders.insert(note.systemFolder);
         if (note.state == Noted::Owed && !mayBeInBoth(note, items)) {
-            gone[note.systemFolder].insert(note.line.text);
+            gone[note.systemFolder].insert(lineIdOf(note.line.text));
             continue;
         }
         // On the drive for the next login, which settles it.
-        released().insert(note.line.text);
+        released().insert(lineIdOf(note.line.text));
         if (note.state != Noted::Owed)
             continue;
         const ZORItem *item = items.at(note.gainer, note.pathKey, note.line.gainerPath);
@@ -589,28 +760,196 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
     return told;
 }
 
-bool VaultMoves::dropLines(const QString &systemFolder, const QStringList &texts)
+QString VaultMoves::lineId(const QByteArray &line)
 {
-    QSet<QByteArray> drop;
-    for (const QString &text : texts)
-        drop.insert(text.toLatin1());
+    return shownId(lineIdOf(line));
+}
+
+bool VaultMoves::dropLines(const QString &systemFolder, const QStringList &lines)
+{
+    QSet<Id128> drop;
+    for (const QString &line : lines) {
+        Id128 id;
+        if (idOfShown(line, &id))
+            drop.insert(id);
+    }
     for (const Noted &note : qAsConst(noted()))
-        drop.remove(note.line.text);
+        drop.remove(lineIdOf(note.line.text));
     if (drop.isEmpty())
         return true;
-    for (const QByteArray &text : qAsConst(drop))
-        released().remove(text);
+    for (const Id128 &id : qAsConst(drop))
+        released().remove(id);
     return rewrite(systemFolder, {}, drop);
+}
+
+int VaultMoves::placeLookups()
+{
+    return g_placeLookups;
+}
+
+void VaultMoves::setSettleProgress(Progress tell)
+{
+    progress() = SettleProgress{std::move(tell), 0, 0};
 }
 
 QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const QByteArray &pathKey,
                                               ZORFileSystem *root, const TakeOut &takeOut)
 {
     QList<Settled> settled;
-    QList<Line> lines;
+    g_placeLookups = 0;
+    progress().done = progress().total = 0;
     if (systemFolder.isEmpty() || !root)
         return settled;
-    const State state = read(systemFolder, lines);
+    const QString mount = VaultRecordFile::mountOf(systemFolder);
+    // This run's own lines: a command's, or kept for a save it owes.
+    QSet<Id128> own;
+    for (const Noted &note : qAsConst(noted()))
+        own.insert(lineIdOf(note.line.text));
+
+    // Each place an item may be in: a vault and the item's path there.
+    struct Place {
+        ZORVault *vault = nullptr;
+        Id128 digest;
+        ZORItem *item = nullptr; // as read, before anything is taken out
+        int group = 0;
+        // Taken out (0) or kept (1), where it holds the item.
+        int decided = -1;
+        bool holds = false; // once the items are taken out
+        // What its item's encrypted files are, by name and, in the vault a
+        // move went into, as they are on the disk; worked out once.
+        bool namesKnown = false;
+        bool filesKnown = false;
+        Id128 names;
+        Id128 files;
+    };
+    // A line: the item moved from one place to the other.
+    struct Move {
+        int line = 0;
+        int from = 0;
+        int to = 0;
+        bool proven = false;
+        Id128 id; // the line's
+    };
+    QVector<Place> places;
+    QHash<QPair<ZORVault *, Id128>, int> placeAt;
+    QVector<Move> moves;
+    QSet<Id128> dropNow;
+    QSet<Id128> seen;
+    ItemsByPath items;
+    // Each place the record names is looked up once among the listed
+    // vaults, whatever the number of its lines.
+    QHash<QString, ZORVault *> vaultAt;
+    const auto vaultOfPlace = [&](const QString &place) {
+        auto found = vaultAt.constFind(place);
+        if (found == vaultAt.constEnd())
+            found = vaultAt.insert(place, listedVault(root, indexAt(mount, place)));
+        return found.value();
+    };
+    const auto placeOfItem = [&](ZORVault *vault, const QByteArray &digest) {
+        const Id128 id = idOfHex(digest);
+        const auto at = qMakePair(vault, id);
+        const auto found = placeAt.constFind(at);
+        if (found != placeAt.constEnd())
+            return found.value();
+        Place place;
+        place.vault = vault;
+        place.digest = id;
+        place.item = items.at(vault, pathKey, id);
+        place.group = places.size();
+        places << place;
+        placeAt.insert(at, places.size() - 1);
+        return places.size() - 1;
+    };
+    // A digest of names, or of names and what each file is, in their order.
+    const auto digestOf = [](QVector<QPair<QByteArray, QByteArray>> &entries) {
+        std::sort(entries.begin(), entries.end());
+        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const auto &entry : qAsConst(entries)) {
+            hash.addData(QByteArray::number(entry.first.size()) + ':' + entry.first);
+            hash.addData(QByteArray::number(entry.second.size()) + ':' + entry.second);
+        }
+        return idOfRaw(hash.result());
+    };
+    const auto namesOf = [&](Place &place) {
+        if (!place.namesKnown) {
+            QVector<QPair<QByteArray, QByteArray>> names;
+            for (const QString &name : payloadsOf(place.item))
+                names << qMakePair(name.toUtf8(), QByteArray());
+            place.names = digestOf(names);
+            place.namesKnown = true;
+        }
+        return place.names;
+    };
+    const auto filesOf = [&](Place &place) {
+        if (!place.filesKnown) {
+            const QString folder = place.vault->GetFullPhysicalPath() + QLatin1Char('/');
+            QVector<QPair<QByteArray, QByteArray>> files;
+            for (const QString &name : payloadsOf(place.item))
+                files << qMakePair(name.toUtf8(), VaultRecordFile::identityOf(folder + name));
+            place.files = digestOf(files);
+            place.filesKnown = true;
+        }
+        return place.files;
+    };
+    // A move is proven where the gainer's index, read as it is on the drive,
+    // holds the item with exactly the files the line names, each still as
+    // the move wrote it, and the place it left names the same files.
+    const auto provenBy = [&](const Line &line, int from, int to) {
+        if (!places.at(from).item || !places.at(to).item || places.at(to).vault->loadedFromBackup() ||
+            places.at(to).vault->owesSave())
+            return false;
+        QVector<QPair<QByteArray, QByteArray>> names;
+        QVector<QPair<QByteArray, QByteArray>> files;
+        for (const auto &payload : line.payloads) {
+            names << qMakePair(payload.first.toUtf8(), QByteArray());
+            files << qMakePair(payload.first.toUtf8(), payload.second);
+        }
+        const Id128 recorded = digestOf(names);
+        return namesOf(places[from]) == recorded && namesOf(places[to]) == recorded &&
+               filesOf(places[to]) == digestOf(files);
+    };
+
+    // How far it is: the record's lines read, then its moves judged.
+    int lineCount = 0;
+    int notListed = 0;
+    int notRead = 0;
+    const State state = readEach(
+        systemFolder,
+        [&](const Line &line, int number) {
+            progress().total = 2 * qint64(lineCount);
+            progress().done = number;
+            if (number % AnswerEvery == 0)
+                answer();
+            if (pathKey.isEmpty())
+                return;
+            // The same line twice is one move.
+            const Id128 id = lineIdOf(line.text);
+            if (own.contains(id) || seen.contains(id))
+                return;
+            seen.insert(id);
+            // Only vaults of the list: the record never names the file that is read or written.
+            ZORVault *source = vaultOfPlace(line.sourcePlace);
+            ZORVault *gainer = vaultOfPlace(line.gainerPlace);
+            if (!source || !gainer || source == gainer) {
+                // Removed from the list since, or another drive's: nothing of it is here.
+                ++notListed;
+                dropNow.insert(id);
+                return;
+            }
+            if (!source->isLoaded() || !gainer->isLoaded()) {
+                ++notRead;
+                return;
+            }
+            Move move;
+            move.line = number;
+            move.from = placeOfItem(source, line.sourcePath);
+            move.to = placeOfItem(gainer, line.gainerPath);
+            move.proven = provenBy(line, move.from, move.to);
+            move.id = id;
+            moves << move;
+        },
+        &lineCount);
     if (state == State::Unreadable) {
         keepAside(systemFolder);
         Settled word;
@@ -620,82 +959,17 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     }
     if (state != State::Read || pathKey.isEmpty())
         return settled;
-    const QString mount = VaultRecordFile::mountOf(systemFolder);
-    // This run's own lines: a command's, or kept for a save it owes.
-    QSet<QByteArray> own;
-    for (const Noted &note : qAsConst(noted()))
-        own.insert(note.line.text);
-
-    // Each place an item may be in: a vault and the item's path there.
-    struct Place {
-        ZORVault *vault = nullptr;
-        QByteArray digest;
-        ZORItem *item = nullptr; // as read, before anything is taken out
-        QString shown;
-        QSet<QString> payloads;
-        int group = 0;
-        // Taken out (0) or kept (1), where it holds the item.
-        int decided = -1;
-        bool holds = false; // once the items are taken out
-    };
-    // A line: the item moved from one place to the other.
-    struct Move {
-        int line = 0;
-        int from = 0;
-        int to = 0;
-        bool proven = false;
-    };
-    QVector<Place> places;
-    QHash<QPair<ZORVault *, QByteArray>, int> placeAt;
-    QVector<Move> moves;
-    QSet<QByteArray> dropNow;
-    QSet<QByteArray> seen;
-    // The copies moves left where their vault does not hold the item, by
-    // folder; each move's once in each folder.
-    QHash<QString, QList<QPair<QString, QByteArray>>> leftCopies;
-    QSet<QPair<QString, int>> cleared;
-    ItemsByPath items;
-    const auto placeOfItem = [&](ZORVault *vault, const QByteArray &digest) {
-        const auto at = qMakePair(vault, digest);
-        const auto found = placeAt.constFind(at);
-        if (found != placeAt.constEnd())
-            return found.value();
-        Place place;
-        place.vault = vault;
-        place.digest = digest;
-        place.item = items.at(vault, pathKey, digest);
-        if (place.item) {
-            place.shown = shownPath(place.item);
-            place.payloads = payloadsOf(place.item);
+    progress().total = 2 * qint64(lineCount);
+    progress().done = lineCount;
+    answer();
+    seen.clear();
+    placeAt.clear();
+    const auto judged = [&](int m) {
+        if (m % AnswerEvery == 0) {
+            progress().done = lineCount + (moves.isEmpty() ? 0 : qint64(lineCount) * m / moves.size());
+            answer();
         }
-        place.group = places.size();
-        places << place;
-        placeAt.insert(at, places.size() - 1);
-        return places.size() - 1;
     };
-    for (int i = 0; i < lines.size(); ++i) {
-        const Line &line = lines.at(i);
-        // The same line twice is one move.
-        if (own.contains(line.text) || seen.contains(line.text))
-            continue;
-        seen.insert(line.text);
-        // Only vaults of the list: the record never names the file that is read or written.
-        ZORVault *source = listedVault(root, indexAt(mount, line.sourcePlace));
-        ZORVault *gainer = listedVault(root, indexAt(mount, line.gainerPlace));
-        if (!source || !gainer || source == gainer) {
-            // Removed from the list since, or another drive's: nothing of it is here.
-            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "a move cut short names a vault not listed now; its line goes";
-            dropNow.insert(line.text);
-            continue;
-        }
-        if (!source->isLoaded() || !gainer->isLoaded()) {
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "a move cut short names vaults not read now; left for a later login";
-            continue;
-        }
-        moves << Move{i, placeOfItem(source, line.sourcePath), placeOfItem(gainer, line.gainerPath), false};
-    }
 
     // The places of one item, joined by its moves.
     const auto groupOf = [&places](int at) {
@@ -710,33 +984,6 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         const int b = groupOf(move.to);
         if (a != b)
             places[a].group = b;
-    }
-
-    // A move is proven where the gainer's index, read as it is on the drive,
-    // holds the item with exactly the files the line names, each still as
-    // the move wrote it, and the place it left names the same files.
-    QHash<QString, QByteArray> identities;
-    for (Move &move : moves) {
-        const Line &line = lines.at(move.line);
-        const Place &from = places.at(move.from);
-        const Place &to = places.at(move.to);
-        if (!from.item || !to.item || to.vault->loadedFromBackup() || to.vault->owesSave())
-            continue;
-        QSet<QString> recorded;
-        for (const auto &payload : line.payloads)
-            recorded.insert(payload.first);
-        if (from.payloads != recorded || to.payloads != recorded)
-            continue;
-        bool whole = true;
-        const QString folder = to.vault->GetFullPhysicalPath();
-        for (int p = 0; whole && p < line.payloads.size(); ++p) {
-            const QString file = folder + QLatin1Char('/') + line.payloads.at(p).first;
-            auto identity = identities.constFind(file);
-            if (identity == identities.constEnd())
-                identity = identities.insert(file, VaultRecordFile::identityOf(file));
-            whole = identity.value() == line.payloads.at(p).second;
-        }
-        move.proven = whole;
     }
 
     // Which copies stay: every place no proven move leaves from, and whatever
@@ -780,6 +1027,9 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             spread();
         }
     }
+    movesInto.clear();
+    movesOut.clear();
+    proven.clear();
 
     // An item that holds a copy that stays is not taken out; one inside an
     // item taken out goes with it.
@@ -799,26 +1049,41 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         }
     }
     QList<QPair<ZORVault *, ZORItem *>> taken;
+    // Where an item taken out is shown: its vault may be read again.
+    QHash<int, QString> shownTaken;
     for (int at = 0; at < places.size(); ++at) {
         if (places.at(at).decided != 0)
             continue;
+        shownTaken.insert(at, shownPath(places.at(at).item));
         bool within = false;
         for (const ZORItem *above = places.at(at).item->GetParent(); above && !within; above = above->GetParent())
             within = goes.contains(const_cast<ZORItem *>(above));
         if (!within)
             taken << qMakePair(places.at(at).vault, places.at(at).item);
     }
+    goes.clear();
     if (!taken.isEmpty() && takeOut)
         takeOut(taken);
+    taken.clear();
 
-    // What each place holds now; one whose take-out was refused keeps its
-    // copy on the disk.
+    // What each place holds now, and where it is shown; one whose take-out
+    // was refused keeps its copy on the disk.
     items.forget();
-    for (Place &place : places)
-        place.holds = place.item &&
-                      (items.at(place.vault, pathKey, place.digest) || (place.decided == 0 && place.vault->owesSave()));
+    QHash<int, QString> shown;
+    for (int at = 0; at < places.size(); ++at) {
+        Place &place = places[at];
+        const ZORItem *now = place.item ? items.at(place.vault, pathKey, place.digest) : nullptr;
+        place.holds = now || (place.item && place.decided == 0 && place.vault->owesSave());
+        if (place.holds)
+            shown.insert(at, now ? shownPath(now) : shownTaken.value(at));
+    }
+    items.forget();
+    shownTaken.clear();
+    const auto shownFrom = [&shown](int at) { return shown.value(at); };
 
-    // One word for each item.
+    // One word for each item. The lines of the items named in two vaults
+    // are kept, and the copies moves left where their vault does not hold
+    // the item go; both are read from the record again below.
     QVector<int> order;
     QHash<int, QVector<int>> movesOf;
     for (int m = 0; m < moves.size(); ++m) {
@@ -827,21 +1092,24 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             order << group;
         movesOf[group] << m;
     }
+    QHash<Id128, Noted> owed;
+    // The folders where each move's copies go, each move's once in each folder.
+    QHash<Id128, QStringList> copiesIn;
+    int inNeither = 0;
+    int judgedMoves = 0;
     for (int group : qAsConst(order)) {
-        const QVector<int> &its = movesOf.value(group);
+        const QVector<int> its = movesOf.take(group);
+        for (int i = 0; i < its.size(); ++i)
+            judged(judgedMoves++);
         Settled word;
-        QList<const Line *> itsLines;
         for (int m : its) {
-            const Line &line = lines.at(moves.at(m).line);
-            itsLines << &line;
-            word.lines << QString::fromLatin1(line.text);
-            word.afterLock = released().remove(line.text) || word.afterLock;
+            word.lines << shownId(moves.at(m).id);
+            word.afterLock = released().remove(moves.at(m).id) || word.afterLock;
         }
         const auto named = [&word, &places, &moves](int m) {
             word.source = places.at(moves.at(m).from).vault->GetDisplayName();
             word.gainer = places.at(moves.at(m).to).vault->GetDisplayName();
         };
-        const auto shownFrom = [&places](int at) { return places.at(at).shown; };
         int refused = -1;
         QVector<int> holders;
         for (int m : its) {
@@ -859,7 +1127,6 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             word.itemPath = shownFrom(moves.at(refused).to);
             for (int m : its) {
                 Noted note;
-                note.line = lines.at(moves.at(m).line);
                 note.systemFolder = systemFolder;
                 note.source = places.at(moves.at(m).from).vault;
                 note.gainer = places.at(moves.at(m).to).vault;
@@ -867,9 +1134,9 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                 note.state = Noted::Owed;
                 note.pathKey = pathKey;
                 note.itemPath = word.itemPath;
-                if (!own.contains(note.line.text)) {
-                    own.insert(note.line.text);
-                    noted() << note;
+                if (!own.contains(moves.at(m).id)) {
+                    own.insert(moves.at(m).id);
+                    owed.insert(moves.at(m).id, note);
                 }
             }
             settled << word;
@@ -883,18 +1150,18 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             for (int at : {moves.at(m).from, moves.at(m).to}) {
                 const Place &place = places.at(at);
                 const QString folder = place.vault->GetFullPhysicalPath();
-                if (holders.isEmpty() || place.holds || place.vault->owesSave() || cleared.contains({folder, m}))
+                if (holders.isEmpty() || place.holds || place.vault->owesSave())
                     continue;
-                cleared.insert({folder, m});
-                leftCopies[folder] << lines.at(moves.at(m).line).payloads;
+                QStringList &folders = copiesIn[moves.at(m).id];
+                if (!folders.contains(folder))
+                    folders << folder;
             }
         }
         if (holders.isEmpty()) {
             // Deleted or moved on since, or a line of another drive's key.
-            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "an item of a move cut short is in neither vault; its line goes";
-            for (const Line *line : qAsConst(itsLines))
-                dropNow.insert(line->text);
+            ++inNeither;
+            for (int m : its)
+                dropNow.insert(moves.at(m).id);
             continue;
         }
         word.itemPath = shownFrom(holders.first());
@@ -920,11 +1187,48 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         }
         settled << word;
     }
-    // Each folder's indexes read once for all its items, before the lines
-    // that name those copies go.
+    const int movesJudged = moves.size();
+    places.clear();
+    places.squeeze();
+    moves.clear();
+    moves.squeeze();
+    shown.clear();
+
+    // The lines kept in memory, and what the moves left where nothing names
+    // it, from the record read again: each folder's indexes read once for
+    // all its items, before the lines that name those copies go.
+    QHash<QString, QList<QPair<QString, QByteArray>>> leftCopies;
+    if (!owed.isEmpty() || !copiesIn.isEmpty()) {
+        readEach(systemFolder, [&](const Line &line, int number) {
+            if (number % AnswerEvery == 0)
+                answer();
+            const Id128 id = lineIdOf(line.text);
+            const auto note = owed.find(id);
+            if (note != owed.end()) {
+                note.value().line = line;
+                noted() << note.value();
+                owed.erase(note);
+            }
+            const auto copies = copiesIn.find(id);
+            if (copies != copiesIn.end()) {
+                for (const QString &folder : qAsConst(copies.value()))
+                    leftCopies[folder] << line.payloads;
+                copiesIn.erase(copies);
+            }
+        });
+    }
     for (auto folder = leftCopies.cbegin(); folder != leftCopies.cend(); ++folder)
         UnnamedPayloads::removeCopies(folder.key(), folder.value());
+    leftCopies.clear();
     if (!dropNow.isEmpty())
         rewrite(systemFolder, {}, dropNow);
+    // One word in the log for the whole record, however long.
+    if (lineCount > 0)
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "record of moves cut short settled:" << lineCount << "lines," << movesJudged << "moves judged for"
+            << settled.size() << "items;" << notListed << "lines naming a vault not listed now and" << inNeither
+            << "items in neither vault gone;" << notRead << "lines naming vaults not read now left for a later login";
+    progress().done = progress().total;
+    answer();
     return settled;
 }

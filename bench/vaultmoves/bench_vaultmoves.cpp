@@ -6,8 +6,16 @@
 // lines that all name one item (each a move of its own), the worst a damaged
 // or repeated record can do. The time per thousand lines stays flat when the
 // settling is linear.
+//
+// Last, the largest record the cap admits as the login meets it: 200 000
+// files moved in one command, each line naming its encrypted file, settled
+// with the processor time it took and the memory it needed beyond what the
+// two vaults hold, how often it looked up the vaults' places and how many
+// log lines it wrote.
+#include "platform/ZORLogger.h"
 #include "platform/ZORStickManager.h"
 #include "vault/VaultMoves.h"
+#include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
 #include "vault/ZORFolder.h"
 #include "vault/ZORVault.h"
@@ -19,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 namespace
 {
@@ -146,6 +155,86 @@ void manyItems(const QString &folder, int count)
     dropDrive(drive);
 }
 
+// The processor time of the process, in milliseconds.
+qint64 cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// A field of /proc/self/status, in kB.
+qint64 statusKb(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// The peak of resident memory starts again from what is resident now.
+void resetPeak()
+{
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("5");
+}
+
+// N files moved in one command, each with an encrypted file of its own, the
+// gainer saved, then killed: the login settles N lines.
+void manyFiles(const QString &folder, int count)
+{
+    const Drive drive = makeDrive(folder, QStringLiteral("FILES%1").arg(count));
+    QList<ZORItem *> items;
+    for (int i = 0; i < count; ++i) {
+        ZORFile *file = drive.source->addFile(QStringLiteral("document %1.txt").arg(i));
+        QFile payload(drive.source->GetFullPhysicalPath() + QLatin1Char('/') + file->GetPhysicalName());
+        payload.open(QIODevice::WriteOnly);
+        payload.write(QByteArray::number(i));
+        items << file;
+    }
+    drive.source->save();
+    for (ZORItem *item : qAsConst(items)) {
+        VaultMoves::aboutToMove(item);
+        QStringList left;
+        ZORFileSystem::getInstance()->moveItem(item, drive.gainer, left);
+    }
+    QString key;
+    VaultMoves::record(drive.system, Key, &key);
+    const QByteArray text = readRecord(drive);
+    VaultMoves::commandEnded(key);
+    drive.gainer->save();
+    writeRecord(drive, text);
+    readAgain(drive);
+
+    int logLines = 0;
+    ZORLogger::setOutputSink([&logLines](const QByteArray &) { ++logLines; });
+    const qint64 before = statusKb("VmRSS:");
+    resetPeak();
+    const qint64 cpuBefore = cpuMs();
+    qint64 takeOutCpu = 0;
+    int takenOut = 0;
+    const auto settled = VaultMoves::settle(drive.system, Key, ZORFileSystem::getInstance(),
+                                            [&](const QList<QPair<ZORVault *, ZORItem *>> &items) {
+                                                const qint64 at = cpuMs();
+                                                takenOut = items.size();
+                                                drive.source->removeAll();
+                                                takeOutCpu = cpuMs() - at;
+                                            });
+    const qint64 cpu = cpuMs() - cpuBefore - takeOutCpu;
+    const qint64 peak = statusKb("VmHWM:");
+    ZORLogger::setOutputSink({});
+    std::printf("%7d lines of files   record %.1f MB   settled: cpu %6lld ms (%.2f ms per 1000 lines)   memory +%.1f MB   "
+                "%d words, %d taken out, %d place look-ups, %d log lines\n",
+                count, text.size() / 1048576.0, cpu, count ? 1000.0 * cpu / count : 0.0, (peak - before) / 1024.0,
+                int(settled.size()), takenOut, VaultMoves::placeLookups(), logLines);
+    VaultMoves::sessionEnded();
+    dropDrive(drive);
+}
+
 // N lines, each a move of its own, all of one item.
 void oneItem(const QString &folder, int count)
 {
@@ -182,5 +271,6 @@ int main(int argc, char **argv)
         manyItems(dir.filePath(QStringLiteral("many%1").arg(count)), count);
     for (int count : {1000, 10000, 100000})
         oneItem(dir.filePath(QStringLiteral("one%1").arg(count)), count);
+    manyFiles(dir.filePath(QStringLiteral("files")), 200000);
     return 0;
 }
