@@ -2,7 +2,9 @@
 // of N items (empty folders, so that only the record's own work is timed) in
 // one command out of a vault of 2N, drops its lines once both saves are taken,
 // then settles the record of N lines against the two vaults as the kill left
-// them, for N = 1 000, 10 000 and 100 000. Then a record of N
+// them, for N = 1 000, 10 000, 20 000 and 100 000; "longest step" is the
+// longest time the note and the drop of its lines went without letting the
+// window answer (their pace), which stays under 500 ms. Then a record of N
 // lines that all name one item (each a move of its own), the worst a damaged
 // or repeated record can do. The time per thousand lines stays flat when the
 // settling is linear.
@@ -117,6 +119,28 @@ qint64 settleTimed(const Drive &drive, int *takenOut)
     return settled.isEmpty() ? -1 : ms;
 }
 
+// The longest time between two calls of the pace, from start() on.
+struct Steps {
+    QElapsedTimer since;
+    qint64 longest = 0;
+    void start()
+    {
+        longest = 0;
+        since.start();
+        VaultMoves::setPace([this] { step(); });
+    }
+    void step()
+    {
+        longest = qMax(longest, since.restart());
+    }
+    qint64 stop()
+    {
+        step();
+        VaultMoves::setPace({});
+        return longest;
+    }
+};
+
 // N items moved in one command out of a vault of 2N, the gainer saved,
 // then killed.
 void manyItems(const QString &folder, int count)
@@ -137,21 +161,27 @@ void manyItems(const QString &folder, int count)
     }
     const qint64 moved = timer.restart();
     QString key;
+    Steps steps;
+    steps.start();
     VaultMoves::record(drive.system, Key, &key);
     const qint64 noted = timer.elapsed();
+    const qint64 notedStep = steps.stop();
     // What the kill leaves: the record as noted, the gainer saved.
     const QByteArray text = readRecord(drive);
     timer.restart();
+    steps.start();
     VaultMoves::commandEnded(key);
     const qint64 ended = timer.elapsed();
+    const qint64 endedStep = steps.stop();
     drive.gainer->save();
     writeRecord(drive, text);
     readAgain(drive);
     int takenOut = 0;
     const qint64 settled = settleTimed(drive, &takenOut);
-    std::printf("%7d items   moved %6lld ms   noted %6lld ms   saves taken %6lld ms   settled %6lld ms (%.2f ms per "
-                "1000 lines, %d taken out)\n",
-                count, moved, noted, ended, settled, count ? 1000.0 * settled / count : 0.0, takenOut);
+    std::printf("%7d items   moved %6lld ms   noted %6lld ms (longest step %4lld ms)   saves taken %6lld ms (longest "
+                "step %4lld ms)   settled %6lld ms (%.2f ms per 1000 lines, %d taken out)\n",
+                count, moved, noted, notedStep, ended, endedStep, settled, count ? 1000.0 * settled / count : 0.0,
+                takenOut);
     dropDrive(drive);
 }
 
@@ -187,7 +217,7 @@ void resetPeak()
 // gainer saved, then killed: the login settles N lines.
 void manyFiles(const QString &folder, int count)
 {
-    const Drive drive = makeDrive(folder, QStringLiteral("FILES%1").arg(count));
+    const Drive drive = makeDrive(folder, QStringLiteral("F%1").arg(count));
     QList<ZORItem *> items;
     for (int i = 0; i < count; ++i) {
         ZORFile *file = drive.source->addFile(QStringLiteral("document %1.txt").arg(i));
@@ -203,7 +233,11 @@ void manyFiles(const QString &folder, int count)
         ZORFileSystem::getInstance()->moveItem(item, drive.gainer, left);
     }
     QString key;
-    VaultMoves::record(drive.system, Key, &key);
+    int error = 0;
+    if (!VaultMoves::record(drive.system, Key, &key, &error)) {
+        std::printf("%7d lines of files: the move could not be noted (%d)\n", count, error);
+        return;
+    }
     const QByteArray text = readRecord(drive);
     VaultMoves::commandEnded(key);
     drive.gainer->save();
@@ -267,7 +301,12 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    for (int count : {1000, 10000, 100000})
+    // "files N": that row alone.
+    if (argc == 3 && QByteArray(argv[1]) == "files") {
+        manyFiles(dir.filePath(QStringLiteral("files")), QByteArray(argv[2]).toInt());
+        return 0;
+    }
+    for (int count : {1000, 10000, 20000, 100000})
         manyItems(dir.filePath(QStringLiteral("many%1").arg(count)), count);
     for (int count : {1000, 10000, 100000})
         oneItem(dir.filePath(QStringLiteral("one%1").arg(count)), count);
