@@ -6,6 +6,7 @@
 #include "ZORFileSystem.h"
 #include "ZORItemContainer.h"
 #include "ZORVault.h"
+#include "crypto/Sha256.h"
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/SyncBatch.h"
@@ -85,10 +86,52 @@ Id128 idOfHex(const QByteArray &hex)
     return idOfRaw(QByteArray::fromHex(hex.left(32)));
 }
 
+// SHA-256 through the processor's own instructions where there are any: a
+// record of 200 000 lines and vaults of as many items are hashed line by
+// line and item by item.
+QByteArray sha256(const QByteArray &text)
+{
+    thread_local Sha256 hash;
+    hash.addData(text.constData(), text.size());
+    return hash.result();
+}
+
 Id128 lineIdOf(const QByteArray &text)
 {
-    return idOfRaw(QCryptographicHash::hash(text, QCryptographicHash::Sha256));
+    return idOfRaw(sha256(text));
 }
+
+// The keyed digest of paths, HMAC-SHA-256 as pathDigest() makes it, with the
+// key's pads made once for all of a vault's items.
+class PathMac
+{
+public:
+    explicit PathMac(const QByteArray &key)
+    {
+        const int Block = 64;
+        QByteArray padded = key.size() > Block ? sha256(key) : key;
+        padded.append(QByteArray(Block - padded.size(), '\0'));
+        m_inner = m_outer = padded;
+        for (int i = 0; i < Block; ++i) {
+            m_inner[i] = char(padded.at(i) ^ 0x36);
+            m_outer[i] = char(padded.at(i) ^ 0x5c);
+        }
+    }
+    QByteArray of(const QByteArray &message)
+    {
+        m_hash.addData(m_inner.constData(), m_inner.size());
+        m_hash.addData(message.constData(), message.size());
+        const QByteArray inner = m_hash.result();
+        m_hash.addData(m_outer.constData(), m_outer.size());
+        m_hash.addData(inner.constData(), inner.size());
+        return m_hash.result();
+    }
+
+private:
+    QByteArray m_inner;
+    QByteArray m_outer;
+    Sha256 m_hash;
+};
 
 QString shownId(const Id128 &id)
 {
@@ -491,16 +534,14 @@ using ItemIds = QVector<QPair<Id128, ZORItem *>>;
 ItemIds itemsByPath(ZORVault *vault, const QByteArray &key)
 {
     ItemIds items;
-    QMessageAuthenticationCode code(QCryptographicHash::Sha256, key);
+    PathMac code(key);
     QList<QPair<ZORItemContainer *, QByteArray>> open{{vault, QByteArray("vault move item path\n")}};
     while (!open.isEmpty()) {
         const auto at = open.takeLast();
         for (int i = 0; i < at.first->getItemCount(); ++i) {
             ZORItem *child = at.first->getItemAt(i);
             const QByteArray path = at.second + child->GetDisplayName().toUtf8().toPercentEncoding() + '/';
-            code.reset();
-            code.addData(path);
-            items << qMakePair(idOfRaw(code.result()), child);
+            items << qMakePair(idOfRaw(code.of(path)), child);
             if (auto *container = dynamic_cast<ZORItemContainer *>(child))
                 open << qMakePair(container, path);
             if (items.size() % AnswerEvery == 0)
@@ -864,12 +905,11 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     const auto digestOf = [](QVector<QPair<QByteArray, QByteArray>> &entries) {
         std::sort(entries.begin(), entries.end());
         entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (const auto &entry : qAsConst(entries)) {
-            hash.addData(QByteArray::number(entry.first.size()) + ':' + entry.first);
-            hash.addData(QByteArray::number(entry.second.size()) + ':' + entry.second);
-        }
-        return idOfRaw(hash.result());
+        QByteArray text;
+        for (const auto &entry : qAsConst(entries))
+            text += QByteArray::number(entry.first.size()) + ':' + entry.first +
+                    QByteArray::number(entry.second.size()) + ':' + entry.second;
+        return idOfRaw(sha256(text));
     };
     const auto namesOf = [&](Place &place) {
         if (!place.namesKnown) {

@@ -301,9 +301,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    // "files N": that row alone.
+    // "files N" or "items N": that row alone.
     if (argc == 3 && QByteArray(argv[1]) == "files") {
         manyFiles(dir.filePath(QStringLiteral("files")), QByteArray(argv[2]).toInt());
+        return 0;
+    }
+    if (argc == 3 && QByteArray(argv[1]) == "items") {
+        manyItems(dir.filePath(QStringLiteral("items")), QByteArray(argv[2]).toInt());
         return 0;
     }
     for (int count : {1000, 10000, 20000, 100000})
