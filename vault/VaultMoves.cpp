@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -59,6 +60,11 @@ struct Id128 {
 bool operator==(const Id128 &a, const Id128 &b)
 {
     return a.high == b.high && a.low == b.low;
+}
+
+bool operator!=(const Id128 &a, const Id128 &b)
+{
+    return !(a == b);
 }
 
 bool operator<(const Id128 &a, const Id128 &b)
@@ -354,8 +360,10 @@ bool parseLine(const QByteArray &text, Line &line)
 // memory at once; `each` is given the lines in their order, with their
 // number. One that does not read makes the record Unreadable, whatever
 // `each` was given before it. `lineCount` gets how many lines it holds
-// (counted before `each` is given any).
-State readEach(const QString &systemFolder, const std::function<void(const Line &, int)> &each, int *lineCount = nullptr)
+// (counted before `each` is given any). Without `parse`, `each` is given
+// each line's text alone, looked at no further.
+State readEach(const QString &systemFolder, const std::function<void(const Line &, int)> &each, int *lineCount = nullptr,
+               bool parse = true)
 {
     const QString target = VaultMoves::path(systemFolder);
     if (!DriveFile::isPresent(target))
@@ -403,7 +411,9 @@ State readEach(const QString &systemFolder, const std::function<void(const Line 
                 continue;
             }
             Line line;
-            if (!parseLine(text, line))
+            if (!parse)
+                line.text = text;
+            else if (!parseLine(text, line))
                 return damaged();
             each(line, number - 1);
         }
@@ -856,12 +866,6 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         // Taken out (0) or kept (1), where it holds the item.
         int decided = -1;
         bool holds = false; // once the items are taken out
-        // What its item's encrypted files are, by name and, in the vault a
-        // move went into, as they are on the disk; worked out once.
-        bool namesKnown = false;
-        bool filesKnown = false;
-        Id128 names;
-        Id128 files;
     };
     // A line: the item moved from one place to the other.
     struct Move {
@@ -872,6 +876,16 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         Id128 id; // the line's
     };
     QVector<Place> places;
+    // What each place's item's encrypted files are, by name and, in the
+    // vault a move went into, as they are on the disk: worked out once, while
+    // the record is read.
+    struct Files {
+        bool namesKnown = false;
+        bool filesKnown = false;
+        Id128 names;
+        Id128 files;
+    };
+    QVector<Files> filesAt;
     QHash<QPair<ZORVault *, Id128>, int> placeAt;
     QVector<Move> moves;
     QSet<Id128> dropNow;
@@ -898,6 +912,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         place.item = items.at(vault, pathKey, id);
         place.group = places.size();
         places << place;
+        filesAt << Files();
         placeAt.insert(at, places.size() - 1);
         return places.size() - 1;
     };
@@ -911,26 +926,28 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                     QByteArray::number(entry.second.size()) + ':' + entry.second;
         return idOfRaw(sha256(text));
     };
-    const auto namesOf = [&](Place &place) {
-        if (!place.namesKnown) {
+    const auto namesOf = [&](int at) {
+        Files &known = filesAt[at];
+        if (!known.namesKnown) {
             QVector<QPair<QByteArray, QByteArray>> names;
-            for (const QString &name : payloadsOf(place.item))
+            for (const QString &name : payloadsOf(places.at(at).item))
                 names << qMakePair(name.toUtf8(), QByteArray());
-            place.names = digestOf(names);
-            place.namesKnown = true;
+            known.names = digestOf(names);
+            known.namesKnown = true;
         }
-        return place.names;
+        return known.names;
     };
-    const auto filesOf = [&](Place &place) {
-        if (!place.filesKnown) {
-            const QString folder = place.vault->GetFullPhysicalPath() + QLatin1Char('/');
+    const auto filesOf = [&](int at) {
+        Files &known = filesAt[at];
+        if (!known.filesKnown) {
+            const QString folder = places.at(at).vault->GetFullPhysicalPath() + QLatin1Char('/');
             QVector<QPair<QByteArray, QByteArray>> files;
-            for (const QString &name : payloadsOf(place.item))
+            for (const QString &name : payloadsOf(places.at(at).item))
                 files << qMakePair(name.toUtf8(), VaultRecordFile::identityOf(folder + name));
-            place.files = digestOf(files);
-            place.filesKnown = true;
+            known.files = digestOf(files);
+            known.filesKnown = true;
         }
-        return place.files;
+        return known.files;
     };
     // A move is proven where the gainer's index, read as it is on the drive,
     // holds the item with exactly the files the line names, each still as
@@ -946,8 +963,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             files << qMakePair(payload.first.toUtf8(), payload.second);
         }
         const Id128 recorded = digestOf(names);
-        return namesOf(places[from]) == recorded && namesOf(places[to]) == recorded &&
-               filesOf(places[to]) == digestOf(files);
+        return namesOf(from) == recorded && namesOf(to) == recorded && filesOf(to) == digestOf(files);
     };
 
     // How far it is: the record's lines read, then its moves judged.
@@ -1004,6 +1020,8 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     answer();
     seen.clear();
     placeAt.clear();
+    filesAt.clear();
+    filesAt.squeeze();
     const auto judged = [&](int m) {
         if (m % AnswerEvery == 0) {
             progress().done = lineCount + (moves.isEmpty() ? 0 : qint64(lineCount) * m / moves.size());
@@ -1119,28 +1137,46 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     }
     items.forget();
     shownTaken.clear();
-    const auto shownFrom = [&shown](int at) { return shown.value(at); };
 
     // One word for each item. The lines of the items named in two vaults
     // are kept, and the copies moves left where their vault does not hold
     // the item go; both are read from the record again below.
-    QVector<int> order;
-    QHash<int, QVector<int>> movesOf;
-    for (int m = 0; m < moves.size(); ++m) {
-        const int group = groupOf(moves.at(m).from);
-        if (!movesOf.contains(group))
-            order << group;
-        movesOf[group] << m;
+    //
+    // The moves by item, the items in the order the record first names
+    // them, each item's moves in the record's order: a sort by counting.
+    QVector<int> rank(places.size(), -1);
+    QVector<int> starts;
+    for (const Move &move : qAsConst(moves)) {
+        int &at = rank[groupOf(move.from)];
+        if (at < 0) {
+            at = starts.size();
+            starts << 0;
+        }
+        ++starts[at];
     }
-    QHash<Id128, Noted> owed;
-    // The folders where each move's copies go, each move's once in each folder.
-    QHash<Id128, QStringList> copiesIn;
+    for (int r = 0, sum = 0; r < starts.size(); ++r)
+        sum += std::exchange(starts[r], sum);
+    starts << moves.size();
+    QVector<int> byItem(moves.size());
+    {
+        QVector<int> next = starts;
+        for (int m = 0; m < moves.size(); ++m)
+            byItem[next[rank.at(groupOf(moves.at(m).from))]++] = m;
+    }
+    rank.clear();
+    rank.squeeze();
+    QHash<int, Noted> owed;
+    // The folders where each move's copies go, by their number in `folders`
+    // (each move's once in each folder), -1 for none.
+    QStringList folders;
+    QHash<ZORVault *, int> folderOf;
+    QVector<QPair<int, int>> copiesIn(moves.size(), qMakePair(-1, -1));
+    bool copiesLeft = false;
     int inNeither = 0;
-    int judgedMoves = 0;
-    for (int group : qAsConst(order)) {
-        const QVector<int> its = movesOf.take(group);
-        for (int i = 0; i < its.size(); ++i)
-            judged(judgedMoves++);
+    for (int r = 0; r + 1 < starts.size(); ++r) {
+        const QVector<int> its = byItem.mid(starts.at(r), starts.at(r + 1) - starts.at(r));
+        for (int i = starts.at(r); i < starts.at(r + 1); ++i)
+            judged(i);
         Settled word;
         for (int m : its) {
             word.lines << shownId(moves.at(m).id);
@@ -1164,7 +1200,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             // Kept until the vault it left can be saved without it.
             word.outcome = Outcome::InBoth;
             named(refused);
-            word.itemPath = shownFrom(moves.at(refused).to);
+            word.itemPath = shown.value(moves.at(refused).to);
             for (int m : its) {
                 Noted note;
                 note.systemFolder = systemFolder;
@@ -1176,7 +1212,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                 note.itemPath = word.itemPath;
                 if (!own.contains(moves.at(m).id)) {
                     own.insert(moves.at(m).id);
-                    owed.insert(moves.at(m).id, note);
+                    owed.insert(moves.at(m).line, note);
                 }
             }
             settled << word;
@@ -1189,12 +1225,22 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         for (int m : its) {
             for (int at : {moves.at(m).from, moves.at(m).to}) {
                 const Place &place = places.at(at);
-                const QString folder = place.vault->GetFullPhysicalPath();
                 if (holders.isEmpty() || place.holds || place.vault->owesSave())
                     continue;
-                QStringList &folders = copiesIn[moves.at(m).id];
-                if (!folders.contains(folder))
-                    folders << folder;
+                auto folder = folderOf.constFind(place.vault);
+                if (folder == folderOf.constEnd()) {
+                    const QString path = place.vault->GetFullPhysicalPath();
+                    const int known = folders.indexOf(path);
+                    folder = folderOf.insert(place.vault, known >= 0 ? known : folders.size());
+                    if (known < 0)
+                        folders << path;
+                }
+                QPair<int, int> &in = copiesIn[m];
+                if (in.first < 0)
+                    in.first = folder.value();
+                else if (in.first != folder.value())
+                    in.second = folder.value();
+                copiesLeft = true;
             }
         }
         if (holders.isEmpty()) {
@@ -1204,7 +1250,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                 dropNow.insert(moves.at(m).id);
             continue;
         }
-        word.itemPath = shownFrom(holders.first());
+        word.itemPath = shown.value(holders.first());
         if (holders.size() == 1) {
             const int held = holders.first();
             for (int m : its)
@@ -1228,34 +1274,60 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         settled << word;
     }
     const int movesJudged = moves.size();
+    // What the second reading needs of each move: its line, and where its copies go.
+    QVector<int> moveAt(lineCount, -1);
+    QVector<Id128> lineIds(moves.size());
+    for (int m = 0; m < moves.size(); ++m) {
+        moveAt[moves.at(m).line] = m;
+        lineIds[m] = moves.at(m).id;
+    }
     places.clear();
     places.squeeze();
     moves.clear();
     moves.squeeze();
+    byItem.clear();
+    byItem.squeeze();
     shown.clear();
 
     // The lines kept in memory, and what the moves left where nothing names
     // it, from the record read again: each folder's indexes read once for
     // all its items, before the lines that name those copies go.
     QHash<QString, QList<QPair<QString, QByteArray>>> leftCopies;
-    if (!owed.isEmpty() || !copiesIn.isEmpty()) {
-        readEach(systemFolder, [&](const Line &line, int number) {
-            if (number % AnswerEvery == 0)
-                answer();
-            const Id128 id = lineIdOf(line.text);
-            const auto note = owed.find(id);
-            if (note != owed.end()) {
-                note.value().line = line;
-                noted() << note.value();
-                owed.erase(note);
-            }
-            const auto copies = copiesIn.find(id);
-            if (copies != copiesIn.end()) {
-                for (const QString &folder : qAsConst(copies.value()))
-                    leftCopies[folder] << line.payloads;
-                copiesIn.erase(copies);
-            }
-        });
+    if (!owed.isEmpty() || copiesLeft) {
+        readEach(
+            systemFolder,
+            [&](const Line &text, int number) {
+                if (number % AnswerEvery == 0)
+                    answer();
+                const int m = number < moveAt.size() ? moveAt.at(number) : -1;
+                const auto note = owed.find(number);
+                if (m < 0 || (note == owed.end() && copiesIn.at(m).first < 0))
+                    return;
+                // The record as it was read first, or nothing of it is taken.
+                if (lineIdOf(text.text) != lineIds.at(m))
+                    return;
+                if (note != owed.end()) {
+                    Line line;
+                    if (parseLine(text.text, line)) {
+                        note.value().line = line;
+                        noted() << note.value();
+                    }
+                    owed.erase(note);
+                }
+                if (copiesIn.at(m).first < 0)
+                    return;
+                // The line read whole before: its files' field alone.
+                const QByteArray files = text.text.mid(text.text.lastIndexOf('\t') + 1);
+                // Only what is there: a take-out erases what nothing names.
+                for (const QByteArray &file : files == "-" ? QList<QByteArray>() : files.split(',')) {
+                    const int at = file.indexOf('=');
+                    const QString name = QUrl::fromPercentEncoding(file.left(at));
+                    for (const int folder : {copiesIn.at(m).first, copiesIn.at(m).second})
+                        if (folder >= 0 && DriveFile::isPresent(folders.at(folder) + QLatin1Char('/') + name))
+                            leftCopies[folders.at(folder)] << qMakePair(name, file.mid(at + 1));
+                }
+            },
+            nullptr, false);
     }
     for (auto folder = leftCopies.cbegin(); folder != leftCopies.cend(); ++folder)
         UnnamedPayloads::removeCopies(folder.key(), folder.value());

@@ -42,7 +42,8 @@ struct Drive {
     ZORVault *gainer = nullptr;
 };
 
-Drive makeDrive(const QString &folder, const QString &serial)
+// `shortNames`: vaults "A" and "B", so that the most lines fit the record's cap.
+Drive makeDrive(const QString &folder, const QString &serial, bool shortNames = false)
 {
     Drive drive;
     drive.serial = serial;
@@ -52,7 +53,8 @@ Drive makeDrive(const QString &folder, const QString &serial)
                                              QString(), QString(), QString());
     ZORFileSystem *root = ZORFileSystem::getInstance();
     for (ZORVault **vault : {&drive.source, &drive.gainer}) {
-        const QString name = vault == &drive.source ? QStringLiteral("Private") : QStringLiteral("Other");
+        const QString name = QString::fromLatin1(vault == &drive.source ? (shortNames ? "A" : "Private")
+                                                                       : (shortNames ? "B" : "Other"));
         *vault = root->addVault(name, folder + QLatin1Char('/') + name, serial);
         (*vault)->setVaultType(ZOREncryptionAES256);
         (*vault)->setLoaded(true);
@@ -217,7 +219,7 @@ void resetPeak()
 // gainer saved, then killed: the login settles N lines.
 void manyFiles(const QString &folder, int count)
 {
-    const Drive drive = makeDrive(folder, QStringLiteral("F%1").arg(count));
+    const Drive drive = makeDrive(folder, QStringLiteral("F%1").arg(count), true);
     QList<ZORItem *> items;
     for (int i = 0; i < count; ++i) {
         ZORFile *file = drive.source->addFile(QStringLiteral("document %1.txt").arg(i));
@@ -253,8 +255,12 @@ void manyFiles(const QString &folder, int count)
     int takenOut = 0;
     const auto settled = VaultMoves::settle(drive.system, Key, ZORFileSystem::getInstance(),
                                             [&](const QList<QPair<ZORVault *, ZORItem *>> &items) {
+                                                // As a delete takes them out: their encrypted files go.
                                                 const qint64 at = cpuMs();
                                                 takenOut = items.size();
+                                                for (const auto &item : items)
+                                                    QFile::remove(drive.source->GetFullPhysicalPath() +
+                                                                  QLatin1Char('/') + item.second->GetPhysicalName());
                                                 drive.source->removeAll();
                                                 takeOutCpu = cpuMs() - at;
                                             });
