@@ -139,16 +139,19 @@ private:
     Sha256 m_hash;
 };
 
+const QByteArray::Base64Options IdForm = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+
 QString shownId(const Id128 &id)
 {
-    return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char *>(&id), sizeof id).toHex());
+    return QString::fromLatin1(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(&id), sizeof id).toBase64(IdForm));
 }
 
 bool idOfShown(const QString &text, Id128 *id)
 {
-    const QByteArray hex = text.toLatin1();
-    const QByteArray raw = QByteArray::fromHex(hex);
-    if (raw.size() != int(sizeof(Id128)) || raw.toHex() != hex)
+    const QByteArray shown = text.toLatin1();
+    const QByteArray raw = QByteArray::fromBase64(shown, IdForm);
+    if (raw.size() != int(sizeof(Id128)) || raw.toBase64(IdForm) != shown)
         return false;
     std::memcpy(id, raw.constData(), sizeof(Id128));
     return true;
@@ -864,8 +867,9 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         ZORItem *item = nullptr; // as read, before anything is taken out
         int group = 0;
         // Taken out (0) or kept (1), where it holds the item.
-        int decided = -1;
+        qint8 decided = -1;
         bool holds = false; // once the items are taken out
+        bool reused = false; // named by more than one line
     };
     // A line: the item moved from one place to the other.
     struct Move {
@@ -877,15 +881,15 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     };
     QVector<Place> places;
     // What each place's item's encrypted files are, by name and, in the
-    // vault a move went into, as they are on the disk: worked out once, while
-    // the record is read.
+    // vault a move went into, as they are on the disk: kept, while the
+    // record is read, for the places more than one line names.
     struct Files {
         bool namesKnown = false;
         bool filesKnown = false;
         Id128 names;
         Id128 files;
     };
-    QVector<Files> filesAt;
+    QHash<int, Files> filesAt;
     QHash<QPair<ZORVault *, Id128>, int> placeAt;
     QVector<Move> moves;
     QSet<Id128> dropNow;
@@ -904,15 +908,16 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         const Id128 id = idOfHex(digest);
         const auto at = qMakePair(vault, id);
         const auto found = placeAt.constFind(at);
-        if (found != placeAt.constEnd())
+        if (found != placeAt.constEnd()) {
+            places[found.value()].reused = true;
             return found.value();
+        }
         Place place;
         place.vault = vault;
         place.digest = id;
         place.item = items.at(vault, pathKey, id);
         place.group = places.size();
         places << place;
-        filesAt << Files();
         placeAt.insert(at, places.size() - 1);
         return places.size() - 1;
     };
@@ -926,8 +931,9 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                     QByteArray::number(entry.second.size()) + ':' + entry.second;
         return idOfRaw(sha256(text));
     };
+    Files once;
     const auto namesOf = [&](int at) {
-        Files &known = filesAt[at];
+        Files &known = places.at(at).reused ? filesAt[at] : (once = Files());
         if (!known.namesKnown) {
             QVector<QPair<QByteArray, QByteArray>> names;
             for (const QString &name : payloadsOf(places.at(at).item))
@@ -938,7 +944,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         return known.names;
     };
     const auto filesOf = [&](int at) {
-        Files &known = filesAt[at];
+        Files &known = places.at(at).reused ? filesAt[at] : (once = Files());
         if (!known.filesKnown) {
             const QString folder = places.at(at).vault->GetFullPhysicalPath() + QLatin1Char('/');
             QVector<QPair<QByteArray, QByteArray>> files;
@@ -1021,7 +1027,6 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     seen.clear();
     placeAt.clear();
     filesAt.clear();
-    filesAt.squeeze();
     const auto judged = [&](int m) {
         if (m % AnswerEvery == 0) {
             progress().done = lineCount + (moves.isEmpty() ? 0 : qint64(lineCount) * m / moves.size());
@@ -1127,13 +1132,13 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     // What each place holds now, and where it is shown; one whose take-out
     // was refused keeps its copy on the disk.
     items.forget();
-    QHash<int, QString> shown;
+    QVector<QString> shown(places.size());
     for (int at = 0; at < places.size(); ++at) {
         Place &place = places[at];
         const ZORItem *now = place.item ? items.at(place.vault, pathKey, place.digest) : nullptr;
         place.holds = now || (place.item && place.decided == 0 && place.vault->owesSave());
         if (place.holds)
-            shown.insert(at, now ? shownPath(now) : shownTaken.value(at));
+            shown[at] = now ? shownPath(now) : shownTaken.value(at);
     }
     items.forget();
     shownTaken.clear();
@@ -1200,7 +1205,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             // Kept until the vault it left can be saved without it.
             word.outcome = Outcome::InBoth;
             named(refused);
-            word.itemPath = shown.value(moves.at(refused).to);
+            word.itemPath = shown.at(moves.at(refused).to);
             for (int m : its) {
                 Noted note;
                 note.systemFolder = systemFolder;
@@ -1250,7 +1255,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                 dropNow.insert(moves.at(m).id);
             continue;
         }
-        word.itemPath = shown.value(holders.first());
+        word.itemPath = shown.at(holders.first());
         if (holders.size() == 1) {
             const int held = holders.first();
             for (int m : its)
@@ -1288,6 +1293,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     byItem.clear();
     byItem.squeeze();
     shown.clear();
+    shown.squeeze();
 
     // The lines kept in memory, and what the moves left where nothing names
     // it, from the record read again: each folder's indexes read once for
