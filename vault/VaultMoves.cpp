@@ -365,8 +365,8 @@ bool parseLine(const QByteArray &text, Line &line)
 // `each` was given before it. `lineCount` gets how many lines it holds
 // (counted before `each` is given any). Without `parse`, `each` is given
 // each line's text alone, looked at no further.
-State readEach(const QString &systemFolder, const std::function<void(const Line &, int)> &each, int *lineCount = nullptr,
-               bool parse = true)
+State readEach(const QString &systemFolder, const std::function<void(const Line &, int)> &each,
+               int *lineCount = nullptr, bool parse = true)
 {
     const QString target = VaultMoves::path(systemFolder);
     if (!DriveFile::isPresent(target))
@@ -561,8 +561,9 @@ ItemIds itemsByPath(ZORVault *vault, const QByteArray &key)
                 answer();
         }
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const QPair<Id128, ZORItem *> &a, const QPair<Id128, ZORItem *> &b) { return a.first < b.first; });
+    std::stable_sort(
+        items.begin(), items.end(),
+        [](const QPair<Id128, ZORItem *> &a, const QPair<Id128, ZORItem *> &b) { return a.first < b.first; });
     return items;
 }
 
@@ -584,8 +585,9 @@ public:
         if (found == m_byVault.end())
             found = m_byVault.insert(at, itemsByPath(vault, key));
         const ItemIds &items = found.value();
-        const auto upper = std::upper_bound(items.cbegin(), items.cend(), id,
-                                            [](const Id128 &a, const QPair<Id128, ZORItem *> &b) { return a < b.first; });
+        const auto upper =
+            std::upper_bound(items.cbegin(), items.cend(), id,
+                             [](const Id128 &a, const QPair<Id128, ZORItem *> &b) { return a < b.first; });
         return upper != items.cbegin() && (upper - 1)->first == id ? (upper - 1)->second : nullptr;
     }
     void forget() { m_byVault.clear(); }
@@ -868,7 +870,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         int group = 0;
         // Taken out (0) or kept (1), where it holds the item.
         qint8 decided = -1;
-        bool holds = false; // once the items are taken out
+        bool holds = false;  // once the items are taken out
         bool reused = false; // named by more than one line
     };
     // A line: the item moved from one place to the other.

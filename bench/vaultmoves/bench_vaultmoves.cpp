@@ -53,8 +53,8 @@ Drive makeDrive(const QString &folder, const QString &serial, bool shortNames = 
                                              QString(), QString(), QString());
     ZORFileSystem *root = ZORFileSystem::getInstance();
     for (ZORVault **vault : {&drive.source, &drive.gainer}) {
-        const QString name = QString::fromLatin1(vault == &drive.source ? (shortNames ? "A" : "Private")
-                                                                       : (shortNames ? "B" : "Other"));
+        const QString name =
+            QString::fromLatin1(vault == &drive.source ? (shortNames ? "A" : "Private") : (shortNames ? "B" : "Other"));
         *vault = root->addVault(name, folder + QLatin1Char('/') + name, serial);
         (*vault)->setVaultType(ZOREncryptionAES256);
         (*vault)->setLoaded(true);
@@ -131,10 +131,7 @@ struct Steps {
         since.start();
         VaultMoves::setPace([this] { step(); });
     }
-    void step()
-    {
-        longest = qMax(longest, since.restart());
-    }
+    void step() { longest = qMax(longest, since.restart()); }
     qint64 stop()
     {
         step();
@@ -253,24 +250,24 @@ void manyFiles(const QString &folder, int count)
     const qint64 cpuBefore = cpuMs();
     qint64 takeOutCpu = 0;
     int takenOut = 0;
-    const auto settled = VaultMoves::settle(drive.system, Key, ZORFileSystem::getInstance(),
-                                            [&](const QList<QPair<ZORVault *, ZORItem *>> &items) {
-                                                // As a delete takes them out: their encrypted files go.
-                                                const qint64 at = cpuMs();
-                                                takenOut = items.size();
-                                                for (const auto &item : items)
-                                                    QFile::remove(drive.source->GetFullPhysicalPath() +
-                                                                  QLatin1Char('/') + item.second->GetPhysicalName());
-                                                drive.source->removeAll();
-                                                takeOutCpu = cpuMs() - at;
-                                            });
+    const auto settled = VaultMoves::settle(
+        drive.system, Key, ZORFileSystem::getInstance(), [&](const QList<QPair<ZORVault *, ZORItem *>> &items) {
+            // As a delete takes them out: their encrypted files go.
+            const qint64 at = cpuMs();
+            takenOut = items.size();
+            for (const auto &item : items)
+                QFile::remove(drive.source->GetFullPhysicalPath() + QLatin1Char('/') + item.second->GetPhysicalName());
+            drive.source->removeAll();
+            takeOutCpu = cpuMs() - at;
+        });
     const qint64 cpu = cpuMs() - cpuBefore - takeOutCpu;
     const qint64 peak = statusKb("VmHWM:");
     ZORLogger::setOutputSink({});
-    std::printf("%7d lines of files   record %.1f MB   settled: cpu %6lld ms (%.2f ms per 1000 lines)   memory +%.1f MB   "
-                "%d words, %d taken out, %d place look-ups, %d log lines\n",
-                count, text.size() / 1048576.0, cpu, count ? 1000.0 * cpu / count : 0.0, (peak - before) / 1024.0,
-                int(settled.size()), takenOut, VaultMoves::placeLookups(), logLines);
+    std::printf(
+        "%7d lines of files   record %.1f MB   settled: cpu %6lld ms (%.2f ms per 1000 lines)   memory +%.1f MB   "
+        "%d words, %d taken out, %d place look-ups, %d log lines\n",
+        count, text.size() / 1048576.0, cpu, count ? 1000.0 * cpu / count : 0.0, (peak - before) / 1024.0,
+        int(settled.size()), takenOut, VaultMoves::placeLookups(), logLines);
     VaultMoves::sessionEnded();
     dropDrive(drive);
 }
