@@ -6,10 +6,10 @@
 #include "ZORFileSystem.h"
 #include "ZORItemContainer.h"
 #include "ZORVault.h"
+#include "crypto/Sha256.h"
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/SyncBatch.h"
-#include "platform/WorkSteps.h"
 #include "platform/ZORLogger.h"
 #include "platform/ZORStick.h"
 #include "platform/ZORStickManager.h"
@@ -25,6 +25,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace
 {
@@ -47,6 +49,113 @@ struct Line {
     QList<QPair<QString, QByteArray>> payloads;
     QByteArray text; // as read or written, without its line break
 };
+
+// A line, a place or an item by the first 128 bits of a digest of it: what
+// tells them apart, in a sixth of what their text takes.
+struct Id128 {
+    quint64 high = 0;
+    quint64 low = 0;
+};
+
+bool operator==(const Id128 &a, const Id128 &b)
+{
+    return a.high == b.high && a.low == b.low;
+}
+
+bool operator!=(const Id128 &a, const Id128 &b)
+{
+    return !(a == b);
+}
+
+bool operator<(const Id128 &a, const Id128 &b)
+{
+    return a.high < b.high || (a.high == b.high && a.low < b.low);
+}
+
+uint qHash(const Id128 &id, uint seed = 0)
+{
+    return ::qHash(id.high ^ (id.low * 0x9e3779b97f4a7c15ULL), seed);
+}
+
+// From at least 16 raw bytes.
+Id128 idOfRaw(const QByteArray &bytes)
+{
+    Id128 id;
+    std::memcpy(&id.high, bytes.constData(), 8);
+    std::memcpy(&id.low, bytes.constData() + 8, 8);
+    return id;
+}
+
+// From the 64 hex digits of a line's digest field.
+Id128 idOfHex(const QByteArray &hex)
+{
+    return idOfRaw(QByteArray::fromHex(hex.left(32)));
+}
+
+// SHA-256 through the processor's own instructions where there are any: a
+// record of 200 000 lines and vaults of as many items are hashed line by
+// line and item by item.
+QByteArray sha256(const QByteArray &text)
+{
+    thread_local Sha256 hash;
+    hash.addData(text.constData(), text.size());
+    return hash.result();
+}
+
+Id128 lineIdOf(const QByteArray &text)
+{
+    return idOfRaw(sha256(text));
+}
+
+// The keyed digest of paths, HMAC-SHA-256 as pathDigest() makes it, with the
+// key's pads made once for all of a vault's items.
+class PathMac
+{
+public:
+    explicit PathMac(const QByteArray &key)
+    {
+        const int Block = 64;
+        QByteArray padded = key.size() > Block ? sha256(key) : key;
+        padded.append(QByteArray(Block - padded.size(), '\0'));
+        m_inner = m_outer = padded;
+        for (int i = 0; i < Block; ++i) {
+            m_inner[i] = char(padded.at(i) ^ 0x36);
+            m_outer[i] = char(padded.at(i) ^ 0x5c);
+        }
+    }
+    QByteArray of(const QByteArray &message)
+    {
+        m_hash.addData(m_inner.constData(), m_inner.size());
+        m_hash.addData(message.constData(), message.size());
+        const QByteArray inner = m_hash.result();
+        m_hash.addData(m_outer.constData(), m_outer.size());
+        m_hash.addData(inner.constData(), inner.size());
+        return m_hash.result();
+    }
+
+private:
+    QByteArray m_inner;
+    QByteArray m_outer;
+    Sha256 m_hash;
+};
+
+const QByteArray::Base64Options IdForm = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+
+QString shownId(const Id128 &id)
+{
+    return QString::fromLatin1(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(&id), sizeof id).toBase64(IdForm));
+}
+
+bool idOfShown(const QString &text, Id128 *id)
+{
+    const QByteArray shown = text.toLatin1();
+    const QByteArray raw = QByteArray::fromBase64(shown, IdForm);
+    if (raw.size() != int(sizeof(Id128)) || raw.toBase64(IdForm) != shown)
+        return false;
+    std::memcpy(id, raw.constData(), sizeof(Id128));
+    return true;
+}
 
 struct Pending {
     QPointer<ZORItem> item;
@@ -96,19 +205,45 @@ QList<Noted> &noted()
 }
 
 // Lines an ending of this run left on the drive for the login after it.
-QSet<QByteArray> &released()
+QSet<Id128> &released()
 {
-    static QSet<QByteArray> texts;
-    return texts;
+    static QSet<Id128> lines;
+    return lines;
 }
 
 // Lines to go whose removal the drive refused, by "System Files": tried again
 // with the next write there.
-QHash<QString, QSet<QByteArray>> &refusedDrops()
+QHash<QString, QSet<Id128>> &refusedDrops()
 {
-    static QHash<QString, QSet<QByteArray>> drops;
+    static QHash<QString, QSet<Id128>> drops;
     return drops;
 }
+
+// Where a settle() is, for its progress.
+struct SettleProgress {
+    VaultMoves::Progress tell;
+    qint64 done = 0;
+    qint64 total = 0;
+};
+
+SettleProgress &progress()
+{
+    static SettleProgress progress;
+    return progress;
+}
+
+// Between the steps of work on thousands of lines or items: the window
+// answers, and a settle() shows how far it is.
+void answer()
+{
+    if (progress().tell)
+        progress().tell(progress().done, progress().total);
+    else if (pace())
+        pace()();
+}
+
+// How often the lines and items are walked between two answers.
+const int AnswerEvery = 1024;
 
 ZORVault *vaultOf(const ZORItem *item)
 {
@@ -224,31 +359,80 @@ bool parseLine(const QByteArray &text, Line &line)
     return true;
 }
 
-State read(const QString &systemFolder, QList<Line> &lines)
+// Each line of the record in turn, read in pieces, never the whole record in
+// memory at once; `each` is given the lines in their order, with their
+// number. One that does not read makes the record Unreadable, whatever
+// `each` was given before it. `lineCount` gets how many lines it holds
+// (counted before `each` is given any). Without `parse`, `each` is given
+// each line's text alone, looked at no further.
+State readEach(const QString &systemFolder, const std::function<void(const Line &, int)> &each,
+               int *lineCount = nullptr, bool parse = true)
 {
-    lines.clear();
-    QByteArray header;
-    QList<QByteArray> texts;
-    State state = VaultRecordFile::readLines(VaultMoves::path(systemFolder), {QByteArray(Header)}, MaxRecordBytes, What,
-                                             &header, texts);
-    for (const QByteArray &text : qAsConst(texts)) {
-        Line line;
-        if (!parseLine(text, line)) {
-            lines.clear();
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << What << ZORLogger::detail(VaultMoves::path(systemFolder)) << "damaged";
-            return State::Unreadable;
-        }
-        lines << line;
-    }
-    // A record with no line is never written (it is removed instead): one
-    // cut right after its first line is damage, never "nothing waits".
-    if (state == State::Read && lines.isEmpty()) {
+    const QString target = VaultMoves::path(systemFolder);
+    if (!DriveFile::isPresent(target))
+        return State::Missing;
+    QFile file;
+    QString refused;
+    if (!DriveFile::openRead(file, target, &refused) || file.size() > MaxRecordBytes) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << What << ZORLogger::detail(VaultMoves::path(systemFolder)) << "holds no line";
+            << What << ZORLogger::detail(target) << "left as it is:" << ZORLogger::detail(refused);
         return State::Unreadable;
     }
-    return state;
+    const auto damaged = [&target] {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << What << ZORLogger::detail(target) << "damaged";
+        return State::Unreadable;
+    };
+    const qint64 size = file.size();
+    const int Piece = 1 << 20;
+    if (lineCount) {
+        *lineCount = 0;
+        for (QByteArray piece = file.read(Piece); !piece.isEmpty(); piece = file.read(Piece))
+            *lineCount += piece.count('\n');
+        // Less its header's.
+        *lineCount = qMax(0, *lineCount - 1);
+        if (!file.seek(0))
+            return damaged();
+    }
+    qint64 taken = 0;
+    int number = -1;
+    QByteArray rest;
+    for (QByteArray piece = file.read(Piece); !piece.isEmpty(); piece = file.read(Piece)) {
+        taken += piece.size();
+        if (taken > MaxRecordBytes)
+            return damaged();
+        int start = 0;
+        for (int end = piece.indexOf('\n'); end >= 0; start = end + 1, end = piece.indexOf('\n', start)) {
+            QByteArray text = piece.mid(start, end - start);
+            if (!rest.isEmpty()) {
+                text.prepend(rest);
+                rest.clear();
+            }
+            if (number++ < 0) {
+                if (text != Header)
+                    return damaged();
+                continue;
+            }
+            Line line;
+            if (!parse)
+                line.text = text;
+            else if (!parseLine(text, line))
+                return damaged();
+            each(line, number - 1);
+        }
+        rest += piece.mid(start);
+    }
+    // A header, every line ended, and all the file read as it was opened.
+    if (number < 0 || !rest.isEmpty() || taken != size)
+        return damaged();
+    // A record with no line is never written (it is removed instead): one
+    // cut right after its first line is damage, never "nothing waits".
+    if (number == 0) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << What << ZORLogger::detail(target) << "holds no line";
+        return State::Unreadable;
+    }
+    return State::Read;
 }
 
 // A record that does not read goes aside under a free name of its own, for
@@ -271,41 +455,57 @@ void keepAside(const QString &systemFolder)
 
 // The record of `systemFolder` with `add` noted and the lines of `drop` gone,
 // and those whose removal it refused before; removed when nothing is left.
-bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<QByteArray> &drop,
-             bool *tooLarge = nullptr)
+//
+// The record is read line by line and the kept lines go straight into the
+// text written, the window answering between pieces of a thousand lines:
+// a record of tens of thousands of lines is no one long step.
+bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<Id128> &drop, bool *tooLarge = nullptr)
 {
     if (systemFolder.isEmpty())
         return false;
-    QSet<QByteArray> gone = drop + refusedDrops().value(systemFolder);
-    QList<Line> lines;
+    QSet<Id128> gone = drop + refusedDrops().value(systemFolder);
+    QByteArray text(Header);
+    text += '\n';
+    int lines = 0;
+    int kept = 0;
+    QSet<Id128> present;
+    const State state = readEach(systemFolder, [&](const Line &line, int) {
+        if (++lines % AnswerEvery == 0)
+            answer();
+        const Id128 id = lineIdOf(line.text);
+        if (gone.contains(id))
+            return;
+        ++kept;
+        text += line.text;
+        text += '\n';
+        if (!add.isEmpty())
+            present.insert(id);
+    });
     // An unreadable record is kept aside first: this one is noted anew.
-    if (read(systemFolder, lines) == State::Unreadable)
+    if (state == State::Unreadable) {
         keepAside(systemFolder);
-    QList<Line> kept;
-    QSet<QByteArray> present;
-    for (const Line &line : qAsConst(lines))
-        if (!gone.contains(line.text)) {
-            kept << line;
-            present.insert(line.text);
-        }
-    for (const Line &line : add)
-        if (!present.contains(line.text)) {
-            kept << line;
-            present.insert(line.text);
-        }
-    // Read, sorted and written whole: one step for all of its lines.
-    WorkSteps::done(lines.size() + add.size(), "the move record's rewrite");
+        text.truncate(int(sizeof Header));
+        lines = kept = 0;
+        present.clear();
+    }
+    for (const Line &line : add) {
+        const Id128 id = lineIdOf(line.text);
+        if (present.contains(id))
+            continue;
+        present.insert(id);
+        ++kept;
+        text += line.text;
+        text += '\n';
+        if (kept % AnswerEvery == 0)
+            answer();
+    }
     const QString target = VaultMoves::path(systemFolder);
     bool written = false;
-    if (kept.size() == lines.size() && add.isEmpty()) {
+    if (kept == lines && add.isEmpty()) {
         written = true;
-    } else if (kept.isEmpty()) {
+    } else if (kept == 0) {
         written = VaultRecordFile::remove(target, systemFolder);
     } else {
-        QByteArray text(Header);
-        text += '\n';
-        for (const Line &line : qAsConst(kept))
-            text += line.text + '\n';
         // Never more than its reader takes.
         if (text.size() > MaxRecordBytes) {
             if (tooLarge)
@@ -338,8 +538,11 @@ QString nameOf(const ZORVault *vault, const QString &place)
     return vault ? vault->GetDisplayName() : VaultIndexFiles::vaultName(place);
 }
 
+int g_placeLookups = 0;
+
 ZORVault *listedVault(ZORFileSystem *root, const QString &index)
 {
+    ++g_placeLookups;
     ZORVault *vault = root->vaultOfIndexFile(index);
     return vault && vault->GetClassName() == QLatin1String("ZORVault") ? vault : nullptr;
 }
@@ -355,21 +558,31 @@ QSet<QString> payloadsOf(const ZORItem *item)
     return names;
 }
 
-// Every item of `vault` by the keyed digest of its path.
-QHash<QByteArray, ZORItem *> itemsByPath(ZORVault *vault, const QByteArray &key)
+// Every item of `vault` by the keyed digest of its path (as pathDigest()
+// makes it, each folder's part of it encoded once for all its items), in
+// the order of the digests; of two items of one path, the one walked last
+// comes last.
+using ItemIds = QVector<QPair<Id128, ZORItem *>>;
+ItemIds itemsByPath(ZORVault *vault, const QByteArray &key)
 {
-    QHash<QByteArray, ZORItem *> items;
-    QList<QPair<ZORItemContainer *, QStringList>> open{{vault, {}}};
+    ItemIds items;
+    PathMac code(key);
+    QList<QPair<ZORItemContainer *, QByteArray>> open{{vault, QByteArray("vault move item path\n")}};
     while (!open.isEmpty()) {
         const auto at = open.takeLast();
         for (int i = 0; i < at.first->getItemCount(); ++i) {
             ZORItem *child = at.first->getItemAt(i);
-            const QStringList path = at.second + QStringList{child->GetDisplayName()};
-            items.insert(pathDigest(key, path), child);
+            const QByteArray path = at.second + child->GetDisplayName().toUtf8().toPercentEncoding() + '/';
+            items << qMakePair(idOfRaw(code.of(path)), child);
             if (auto *container = dynamic_cast<ZORItemContainer *>(child))
                 open << qMakePair(container, path);
+            if (items.size() % AnswerEvery == 0)
+                answer();
         }
     }
+    std::stable_sort(
+        items.begin(), items.end(),
+        [](const QPair<Id128, ZORItem *> &a, const QPair<Id128, ZORItem *> &b) { return a.first < b.first; });
     return items;
 }
 
@@ -380,18 +593,26 @@ class ItemsByPath
 public:
     ZORItem *at(ZORVault *vault, const QByteArray &key, const QByteArray &digest)
     {
+        return at(vault, key, idOfHex(digest));
+    }
+    ZORItem *at(ZORVault *vault, const QByteArray &key, const Id128 &id)
+    {
         if (!vault || !vault->isLoaded())
             return nullptr;
         const auto at = qMakePair(vault, key);
         auto found = m_byVault.find(at);
         if (found == m_byVault.end())
             found = m_byVault.insert(at, itemsByPath(vault, key));
-        return found.value().value(digest);
+        const ItemIds &items = found.value();
+        const auto upper =
+            std::upper_bound(items.cbegin(), items.cend(), id,
+                             [](const Id128 &a, const QPair<Id128, ZORItem *> &b) { return a < b.first; });
+        return upper != items.cbegin() && (upper - 1)->first == id ? (upper - 1)->second : nullptr;
     }
     void forget() { m_byVault.clear(); }
 
 private:
-    QHash<QPair<ZORVault *, QByteArray>, QHash<QByteArray, ZORItem *>> m_byVault;
+    QHash<QPair<ZORVault *, QByteArray>, ItemIds> m_byVault;
 };
 
 // The encrypted files of `item` and every item below it, by name, while
@@ -525,14 +746,17 @@ bool mayBeInBoth(const Noted &note, ItemsByPath &items)
 // vaults' items are walked once for all of them.
 void dropNoted(const std::function<bool(const Noted &, ItemsByPath &)> &drop)
 {
-    QHash<QString, QSet<QByteArray>> gone;
+    QHash<QString, QSet<Id128>> gone;
     QList<Noted> kept;
     ItemsByPath items;
+    int looked = 0;
     for (const Noted &note : qAsConst(noted())) {
         if (drop(note, items))
-            gone[note.systemFolder].insert(note.line.text);
+            gone[note.systemFolder].insert(lineIdOf(note.line.text));
         else
             kept << note;
+        if (++looked % AnswerEvery == 0)
+            answer();
     }
     if (gone.isEmpty())
         return;
@@ -695,7 +919,7 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
     QSet<QStringList> named;
     QSet<QString> folders;
     QList<Noted> kept;
-    QHash<QString, QSet<QByteArray>> gone;
+    QHash<QString, QSet<Id128>> gone;
     ItemsByPath items;
     ItemsByPayload byPayload(ZORFileSystem::getInstance());
     QSet<const ZORItem *> listed;
@@ -707,11 +931,11 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
         }
         folders.insert(note.systemFolder);
         if (note.state == Noted::Owed && !mayBeInBoth(note, items)) {
-            gone[note.systemFolder].insert(note.line.text);
+            gone[note.systemFolder].insert(lineIdOf(note.line.text));
             continue;
         }
         // On the drive for the next login, which settles it.
-        released().insert(note.line.text);
+        released().insert(lineIdOf(note.line.text));
         if (note.state != Noted::Owed)
             continue;
         // Renamed or moved on within its vault since: found by its files.
@@ -742,17 +966,25 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
     return told;
 }
 
-bool VaultMoves::dropLines(const QString &systemFolder, const QStringList &texts)
+QString VaultMoves::lineId(const QByteArray &line)
 {
-    QSet<QByteArray> drop;
-    for (const QString &text : texts)
-        drop.insert(text.toLatin1());
+    return shownId(lineIdOf(line));
+}
+
+bool VaultMoves::dropLines(const QString &systemFolder, const QStringList &lines)
+{
+    QSet<Id128> drop;
+    for (const QString &line : lines) {
+        Id128 id;
+        if (idOfShown(line, &id))
+            drop.insert(id);
+    }
     for (const Noted &note : qAsConst(noted()))
-        drop.remove(note.line.text);
+        drop.remove(lineIdOf(note.line.text));
     if (drop.isEmpty())
         return true;
-    for (const QByteArray &text : qAsConst(drop))
-        released().remove(text);
+    for (const Id128 &id : qAsConst(drop))
+        released().remove(id);
     return rewrite(systemFolder, {}, drop);
 }
 
@@ -766,7 +998,7 @@ bool VaultMoves::followVault(const QString &systemFolder, const QString &oldInde
     // A place no line can name is named by none.
     if (from.isEmpty() || to.isEmpty() || from == to)
         return true;
-    QHash<QByteArray, QByteArray> renamed;
+    QHash<Id128, Id128> renamed;
     const auto follow = [&](Line &line) {
         const bool source = line.sourcePlace == from;
         const bool gainer = line.gainerPlace == from;
@@ -776,9 +1008,9 @@ bool VaultMoves::followVault(const QString &systemFolder, const QString &oldInde
             line.sourcePlace = to;
         if (gainer)
             line.gainerPlace = to;
-        const QByteArray was = line.text;
+        const Id128 was = lineIdOf(line.text);
         line.text = lineText(line);
-        renamed.insert(was, line.text);
+        renamed.insert(was, lineIdOf(line.text));
         return true;
     };
     for (Noted &note : noted())
@@ -786,26 +1018,29 @@ bool VaultMoves::followVault(const QString &systemFolder, const QString &oldInde
             follow(note.line);
     // On the drive in place, in the record's order: the latest move of an
     // item is its last line.
-    QList<Line> lines;
     bool written = true;
-    if (read(systemFolder, lines) == State::Read) {
-        bool changed = false;
-        QByteArray text(Header);
-        text += '\n';
-        for (Line &line : lines) {
-            changed = follow(line) || changed;
-            text += line.text + '\n';
-        }
-        if (changed && text.size() <= MaxRecordBytes)
+    bool changed = false;
+    QByteArray text(Header);
+    text += '\n';
+    int lines = 0;
+    const State state = readEach(systemFolder, [&](const Line &read, int) {
+        if (++lines % AnswerEvery == 0)
+            answer();
+        Line line = read;
+        changed = follow(line) || changed;
+        text += line.text + '\n';
+    });
+    if (state == State::Read && changed) {
+        if (text.size() <= MaxRecordBytes)
             written = VaultRecordFile::write(path(systemFolder), systemFolder, text, MaxRecordBytes, What);
-        else if (changed)
+        else
             written = false;
     }
-    // What else knows a line by its text.
-    const auto followSet = [&renamed](QSet<QByteArray> &texts) {
-        for (auto text = renamed.cbegin(); text != renamed.cend(); ++text)
-            if (texts.remove(text.key()))
-                texts.insert(text.value());
+    // What else knows a line by what tells it apart.
+    const auto followSet = [&renamed](QSet<Id128> &ids) {
+        for (auto id = renamed.cbegin(); id != renamed.cend(); ++id)
+            if (ids.remove(id.key()))
+                ids.insert(id.value());
     };
     followSet(released());
     if (refusedDrops().contains(systemFolder))
@@ -816,14 +1051,264 @@ bool VaultMoves::followVault(const QString &systemFolder, const QString &oldInde
     return written;
 }
 
+int VaultMoves::placeLookups()
+{
+    return g_placeLookups;
+}
+
+void VaultMoves::setSettleProgress(Progress tell)
+{
+    progress() = SettleProgress{std::move(tell), 0, 0};
+}
+
 QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const QByteArray &pathKey,
                                               ZORFileSystem *root, const TakeOut &takeOut)
 {
     QList<Settled> settled;
-    QList<Line> lines;
+    g_placeLookups = 0;
+    progress().done = progress().total = 0;
     if (systemFolder.isEmpty() || !root)
         return settled;
-    const State state = read(systemFolder, lines);
+    const QString mount = VaultRecordFile::mountOf(systemFolder);
+    // This run's own lines: a command's, or kept for a save it owes.
+    QSet<Id128> own;
+    for (const Noted &note : qAsConst(noted()))
+        own.insert(lineIdOf(note.line.text));
+
+    // Each place an item may be in: a vault and the item's path there.
+    struct Place {
+        ZORVault *vault = nullptr;
+        Id128 digest;
+        ZORItem *item = nullptr; // as read, before anything is taken out
+        int group = 0;
+        // Taken out (0) or kept (1), where it holds the item.
+        qint8 decided = -1;
+        bool holds = false;  // once the items are taken out
+        bool reused = false; // named by more than one line
+        // Found by the encrypted files its lines name, not at its path: it
+        // was renamed or moved on within its vault since.
+        bool byFiles = false;
+        // The vault was found by those files, not at the place the line
+        // names: nothing is taken out of it.
+        bool followed = false;
+    };
+    // A line: the item moved from one place to the other.
+    struct Move {
+        int line = 0;
+        int from = 0;
+        int to = 0;
+        bool proven = false;
+        Id128 id; // the line's
+    };
+    QVector<Place> places;
+    // What each place's item's encrypted files are, by name and, in the
+    // vault a move went into, as they are on the disk: kept, while the
+    // record is read, for the places more than one line names.
+    struct Files {
+        bool namesKnown = false;
+        bool filesKnown = false;
+        Id128 names;
+        Id128 files;
+    };
+    QHash<int, Files> filesAt;
+    QHash<QPair<ZORVault *, Id128>, int> placeAt;
+    // One item is one place, by whichever path a line found it.
+    QHash<ZORItem *, int> foundAt;
+    // The files that found the places found by them.
+    QHash<int, QSet<QString>> namesAt;
+    QVector<Move> moves;
+    QSet<Id128> dropNow;
+    QSet<Id128> seen;
+    // The words of lines one of whose vaults left the list.
+    QList<Settled> leftList;
+    ItemsByPath items;
+    ItemsByPayload byPayload(root);
+    // The item at its path in its vault where it names the line's files,
+    // or else the one that names them.
+    const auto itemAt = [&](ZORVault *vault, const Id128 &id, const QSet<QString> &names, bool *byFiles) {
+        ZORItem *item = items.at(vault, pathKey, id);
+        QSet<QString> within;
+        if (names.isEmpty() || (item && payloadsWithin(item, names, within) && within.size() == names.size()))
+            return item;
+        ZORItem *named = byPayload.at(vault, names);
+        if (named && byFiles)
+            *byFiles = true;
+        return named ? named : item;
+    };
+    // Each place the record names is looked up once among the listed
+    // vaults, whatever the number of its lines.
+    QHash<QString, ZORVault *> vaultAt;
+    const auto vaultOfPlace = [&](const QString &place) {
+        auto found = vaultAt.constFind(place);
+        if (found == vaultAt.constEnd())
+            found = vaultAt.insert(place, listedVault(root, indexAt(mount, place)));
+        return found.value();
+    };
+    const auto placeOfItem = [&](ZORVault *vault, const QByteArray &digest, const QSet<QString> &names,
+                                 bool followed) {
+        const Id128 id = idOfHex(digest);
+        bool byFiles = false;
+        ZORItem *item = itemAt(vault, id, names, &byFiles);
+        const int found = item ? foundAt.value(item, -1) : placeAt.value(qMakePair(vault, id), -1);
+        if (found >= 0) {
+            places[found].reused = true;
+            places[found].followed = places.at(found).followed || followed;
+            return found;
+        }
+        Place place;
+        place.vault = vault;
+        place.digest = id;
+        place.item = item;
+        place.byFiles = byFiles;
+        place.followed = followed;
+        place.group = places.size();
+        places << place;
+        const int at = places.size() - 1;
+        if (item)
+            foundAt.insert(item, at);
+        else
+            placeAt.insert(qMakePair(vault, id), at);
+        if (byFiles)
+            namesAt.insert(at, names);
+        return at;
+    };
+    // A digest of names, or of names and what each file is, in their order.
+    const auto digestOf = [](QVector<QPair<QByteArray, QByteArray>> &entries) {
+        std::sort(entries.begin(), entries.end());
+        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+        QByteArray text;
+        for (const auto &entry : qAsConst(entries))
+            text += QByteArray::number(entry.first.size()) + ':' + entry.first +
+                    QByteArray::number(entry.second.size()) + ':' + entry.second;
+        return idOfRaw(sha256(text));
+    };
+    Files once;
+    const auto namesOf = [&](int at) {
+        Files &known = places.at(at).reused ? filesAt[at] : (once = Files());
+        if (!known.namesKnown) {
+            QVector<QPair<QByteArray, QByteArray>> names;
+            for (const QString &name : payloadsOf(places.at(at).item))
+                names << qMakePair(name.toUtf8(), QByteArray());
+            known.names = digestOf(names);
+            known.namesKnown = true;
+        }
+        return known.names;
+    };
+    const auto filesOf = [&](int at) {
+        Files &known = places.at(at).reused ? filesAt[at] : (once = Files());
+        if (!known.filesKnown) {
+            const QString folder = places.at(at).vault->GetFullPhysicalPath() + QLatin1Char('/');
+            QVector<QPair<QByteArray, QByteArray>> files;
+            for (const QString &name : payloadsOf(places.at(at).item))
+                files << qMakePair(name.toUtf8(), VaultRecordFile::identityOf(folder + name));
+            known.files = digestOf(files);
+            known.filesKnown = true;
+        }
+        return known.files;
+    };
+    // A move is proven where the gainer's index, read as it is on the drive,
+    // holds the item with exactly the files the line names, each still as
+    // the move wrote it, and the place it left names the same files.
+    const auto provenBy = [&](const Line &line, int from, int to) {
+        if (!places.at(from).item || !places.at(to).item || places.at(from).followed ||
+            places.at(to).vault->loadedFromBackup() || places.at(to).vault->owesSave())
+            return false;
+        QVector<QPair<QByteArray, QByteArray>> names;
+        QVector<QPair<QByteArray, QByteArray>> files;
+        for (const auto &payload : line.payloads) {
+            names << qMakePair(payload.first.toUtf8(), QByteArray());
+            files << qMakePair(payload.first.toUtf8(), payload.second);
+        }
+        const Id128 recorded = digestOf(names);
+        return namesOf(from) == recorded && namesOf(to) == recorded && filesOf(to) == digestOf(files);
+    };
+
+    // How far it is: the record's lines read, then its moves judged.
+    int lineCount = 0;
+    int notListed = 0;
+    int notRead = 0;
+    const State state = readEach(
+        systemFolder,
+        [&](const Line &line, int number) {
+            progress().total = 2 * qint64(lineCount);
+            progress().done = number;
+            if (number % AnswerEvery == 0)
+                answer();
+            if (pathKey.isEmpty())
+                return;
+            // The same line twice is one move.
+            const Id128 id = lineIdOf(line.text);
+            if (own.contains(id) || seen.contains(id))
+                return;
+            seen.insert(id);
+            // Only vaults of the list: the record never names the file that is read or written.
+            ZORVault *source = vaultOfPlace(line.sourcePlace);
+            ZORVault *gainer = vaultOfPlace(line.gainerPlace);
+            const QSet<QString> names = payloadNames(line);
+            const Id128 sourceId = idOfHex(line.sourcePath);
+            const Id128 gainerId = idOfHex(line.gainerPath);
+            // A vault no longer where the line names it (a rename or Locate
+            // the line could not follow, a kill between), or one there that
+            // holds nothing of the item (another vault took its name since),
+            // is the one other listed vault that holds the item's files.
+            const auto elsewhere = [&](ZORVault *&vault, const Id128 &at, ZORVault *other, const Id128 &otherAt) {
+                // One at its place is judged against the other vault only,
+                // and only where that one holds the item: else it is in one
+                // vault at most, and the line says nothing more of it.
+                if (vault && (!other || !vault->isLoaded() || itemAt(vault, at, names, nullptr)))
+                    return false;
+                if (other && (!other->isLoaded() || !itemAt(other, otherAt, names, nullptr)))
+                    return false;
+                ZORVault *holder = byPayload.holder(names, other);
+                if (!holder || holder == vault)
+                    return false;
+                vault = holder;
+                return true;
+            };
+            const bool sourceFollowed = elsewhere(source, sourceId, gainer, gainerId);
+            const bool gainerFollowed = elsewhere(gainer, gainerId, source, sourceId);
+            if (source == gainer) {
+                // Another drive's, or both vaults removed: nothing of it is here.
+                ++notListed;
+                dropNow.insert(id);
+                return;
+            }
+            if ((source && !source->isLoaded()) || (gainer && !gainer->isLoaded())) {
+                ++notRead;
+                return;
+            }
+            if (!source || !gainer) {
+                // One vault was removed from the list since: it may still
+                // hold a copy on the disk. Told where the other holds the
+                // item, never taken out of it; the line goes once the word
+                // is read.
+                const ZORItem *item =
+                    source ? itemAt(source, sourceId, names, nullptr) : itemAt(gainer, gainerId, names, nullptr);
+                if (!item) {
+                    ++notListed;
+                    dropNow.insert(id);
+                    return;
+                }
+                Settled word;
+                word.outcome = Outcome::LeftList;
+                word.lines << shownId(id);
+                word.afterLock = released().remove(id);
+                word.itemPath = shownPath(item);
+                word.source = nameOf(source, line.sourcePlace);
+                word.gainer = nameOf(gainer, line.gainerPlace);
+                word.sourceLeftList = !source;
+                leftList << word;
+                return;
+            }
+            Move move;
+            move.line = number;
+            move.from = placeOfItem(source, line.sourcePath, names, sourceFollowed);
+            move.to = placeOfItem(gainer, line.gainerPath, names, gainerFollowed);
+            move.proven = provenBy(line, move.from, move.to);
+            move.id = id;
+            moves << move;
+        },
+        &lineCount);
     if (state == State::Unreadable) {
         keepAside(systemFolder);
         Settled word;
@@ -833,154 +1318,19 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     }
     if (state != State::Read || pathKey.isEmpty())
         return settled;
-    const QString mount = VaultRecordFile::mountOf(systemFolder);
-    // This run's own lines: a command's, or kept for a save it owes.
-    QSet<QByteArray> own;
-    for (const Noted &note : qAsConst(noted()))
-        own.insert(note.line.text);
-
-    // Each place an item may be in: a vault and the item's path there.
-    struct Place {
-        ZORVault *vault = nullptr;
-        QByteArray digest;
-        ZORItem *item = nullptr; // as read, before anything is taken out
-        // The files the line names, by which it is found where its path
-        // changed since.
-        QSet<QString> names;
-        // The vault was found by them, not at the place the line names:
-        // nothing is taken out of it.
-        bool followed = false;
-        QString shown;
-        QSet<QString> payloads;
-        int group = 0;
-        // Taken out (0) or kept (1), where it holds the item.
-        int decided = -1;
-        bool holds = false; // once the items are taken out
+    progress().total = 2 * qint64(lineCount);
+    progress().done = lineCount;
+    answer();
+    seen.clear();
+    placeAt.clear();
+    foundAt.clear();
+    filesAt.clear();
+    const auto judged = [&](int m) {
+        if (m % AnswerEvery == 0) {
+            progress().done = lineCount + (moves.isEmpty() ? 0 : qint64(lineCount) * m / moves.size());
+            answer();
+        }
     };
-    // A line: the item moved from one place to the other.
-    struct Move {
-        int line = 0;
-        int from = 0;
-        int to = 0;
-        bool proven = false;
-    };
-    QVector<Place> places;
-    QHash<QPair<ZORVault *, QByteArray>, int> placeAt;
-    QVector<Move> moves;
-    QSet<QByteArray> dropNow;
-    QSet<QByteArray> seen;
-    // The copies moves left where their vault does not hold the item, by
-    // folder; each move's once in each folder.
-    QHash<QString, QList<QPair<QString, QByteArray>>> leftCopies;
-    QSet<QPair<QString, int>> cleared;
-    // The words of lines one of whose vaults left the list.
-    QList<Settled> leftList;
-    ItemsByPath items;
-    ItemsByPayload byPayload(root);
-    // The item at its path in its vault, or else the one that names the files.
-    const auto itemAt = [&](ZORVault *vault, const QByteArray &digest, const QSet<QString> &names) {
-        ZORItem *item = items.at(vault, pathKey, digest);
-        QSet<QString> within;
-        if (names.isEmpty() || (item && payloadsWithin(item, names, within) && within.size() == names.size()))
-            return item;
-        ZORItem *named = byPayload.at(vault, names);
-        return named ? named : item;
-    };
-    const auto placeOfItem = [&](ZORVault *vault, const QByteArray &digest, const QSet<QString> &names,
-                                 bool followed) {
-        ZORItem *item = itemAt(vault, digest, names);
-        // One item is one place, by whichever path a line found it.
-        const auto at = qMakePair(vault, item ? QByteArray::number(quintptr(item)) : digest);
-        const auto found = placeAt.constFind(at);
-        if (found != placeAt.constEnd()) {
-            places[found.value()].followed = places.at(found.value()).followed || followed;
-            return found.value();
-        }
-        Place place;
-        place.vault = vault;
-        place.digest = digest;
-        place.names = names;
-        place.followed = followed;
-        place.item = item;
-        if (place.item) {
-            place.shown = shownPath(place.item);
-            place.payloads = payloadsOf(place.item);
-        }
-        place.group = places.size();
-        places << place;
-        placeAt.insert(at, places.size() - 1);
-        return places.size() - 1;
-    };
-    for (int i = 0; i < lines.size(); ++i) {
-        const Line &line = lines.at(i);
-        // The same line twice is one move.
-        if (own.contains(line.text) || seen.contains(line.text))
-            continue;
-        seen.insert(line.text);
-        // Only vaults of the list: the record never names the file that is read or written.
-        ZORVault *source = listedVault(root, indexAt(mount, line.sourcePlace));
-        ZORVault *gainer = listedVault(root, indexAt(mount, line.gainerPlace));
-        const QSet<QString> names = payloadNames(line);
-        // A vault no longer where the line names it (a rename or Locate the
-        // line could not follow, a kill between), or one there that holds
-        // nothing of the item (another vault took its name since), is the one
-        // other listed vault that holds the item's files.
-        const auto elsewhere = [&](ZORVault *&vault, const QByteArray &digest, ZORVault *other,
-                                   const QByteArray &otherDigest) {
-            // One at its place is judged against the other vault only, and
-            // only where that one holds the item: else it is in one vault
-            // at most, and the line says nothing more of it.
-            if (vault && (!other || !vault->isLoaded() || itemAt(vault, digest, names)))
-                return false;
-            if (other && (!other->isLoaded() || !itemAt(other, otherDigest, names)))
-                return false;
-            ZORVault *holder = byPayload.holder(names, other);
-            if (!holder || holder == vault)
-                return false;
-            vault = holder;
-            return true;
-        };
-        const bool sourceFollowed = elsewhere(source, line.sourcePath, gainer, line.gainerPath);
-        const bool gainerFollowed = elsewhere(gainer, line.gainerPath, source, line.sourcePath);
-        if (source == gainer || (!source && !gainer)) {
-            // Another drive's, or both vaults removed: nothing of it is here.
-            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "a move cut short names no vault listed now; its line goes";
-            dropNow.insert(line.text);
-            continue;
-        }
-        ZORVault *listed = source ? source : gainer;
-        if (!listed->isLoaded() || (source && gainer && !source->isLoaded()) || (gainer && !gainer->isLoaded())) {
-            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "a move cut short names vaults not read now; left for a later login";
-            continue;
-        }
-        if (!source || !gainer) {
-            // One vault was removed from the list since: it may still hold a
-            // copy on the disk. Told where the other holds the item, never
-            // taken out of it; the line goes once the word is read.
-            const ZORItem *item =
-                itemAt(listed, source ? line.sourcePath : line.gainerPath, names);
-            if (!item) {
-                ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                    << "an item of a move cut short is in no vault listed now; its line goes";
-                dropNow.insert(line.text);
-                continue;
-            }
-            Settled word;
-            word.outcome = Outcome::LeftList;
-            word.lines << QString::fromLatin1(line.text);
-            word.afterLock = released().remove(line.text);
-            word.itemPath = shownPath(item);
-            word.source = nameOf(source, line.sourcePlace);
-            word.gainer = nameOf(gainer, line.gainerPlace);
-            word.sourceLeftList = !source;
-            leftList << word;
-            continue;
-        }
-        moves << Move{i, placeOfItem(source, line.sourcePath, names, sourceFollowed),
-                      placeOfItem(gainer, line.gainerPath, names, gainerFollowed), false};
-    }
 
     // The places of one item, joined by its moves.
     const auto groupOf = [&places](int at) {
@@ -995,33 +1345,6 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         const int b = groupOf(move.to);
         if (a != b)
             places[a].group = b;
-    }
-
-    // A move is proven where the gainer's index, read as it is on the drive,
-    // holds the item with exactly the files the line names, each still as
-    // the move wrote it, and the place it left names the same files.
-    QHash<QString, QByteArray> identities;
-    for (Move &move : moves) {
-        const Line &line = lines.at(move.line);
-        const Place &from = places.at(move.from);
-        const Place &to = places.at(move.to);
-        if (!from.item || !to.item || from.followed || to.vault->loadedFromBackup() || to.vault->owesSave())
-            continue;
-        QSet<QString> recorded;
-        for (const auto &payload : line.payloads)
-            recorded.insert(payload.first);
-        if (from.payloads != recorded || to.payloads != recorded)
-            continue;
-        bool whole = true;
-        const QString folder = to.vault->GetFullPhysicalPath();
-        for (int p = 0; whole && p < line.payloads.size(); ++p) {
-            const QString file = folder + QLatin1Char('/') + line.payloads.at(p).first;
-            auto identity = identities.constFind(file);
-            if (identity == identities.constEnd())
-                identity = identities.insert(file, VaultRecordFile::identityOf(file));
-            whole = identity.value() == line.payloads.at(p).second;
-        }
-        move.proven = whole;
     }
 
     // Which copies stay: every place no proven move leaves from, and whatever
@@ -1065,6 +1388,9 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             spread();
         }
     }
+    movesInto.clear();
+    movesOut.clear();
+    proven.clear();
 
     // An item that holds a copy that stays is not taken out; one inside an
     // item taken out goes with it.
@@ -1084,50 +1410,90 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         }
     }
     QList<QPair<ZORVault *, ZORItem *>> taken;
+    // Where an item taken out is shown: its vault may be read again.
+    QHash<int, QString> shownTaken;
     for (int at = 0; at < places.size(); ++at) {
         if (places.at(at).decided != 0)
             continue;
+        shownTaken.insert(at, shownPath(places.at(at).item));
         bool within = false;
         for (const ZORItem *above = places.at(at).item->GetParent(); above && !within; above = above->GetParent())
             within = goes.contains(const_cast<ZORItem *>(above));
         if (!within)
             taken << qMakePair(places.at(at).vault, places.at(at).item);
     }
+    goes.clear();
     if (!taken.isEmpty() && takeOut)
         takeOut(taken);
+    taken.clear();
 
-    // What each place holds now; one whose take-out was refused keeps its
-    // copy on the disk.
+    // What each place holds now, and where it is shown; one whose take-out
+    // was refused keeps its copy on the disk.
     items.forget();
     byPayload.forget();
-    for (Place &place : places)
-        place.holds = place.item && (itemAt(place.vault, place.digest, place.names) ||
-                                     (place.decided == 0 && place.vault->owesSave()));
-
-    // One word for each item.
-    QVector<int> order;
-    QHash<int, QVector<int>> movesOf;
-    for (int m = 0; m < moves.size(); ++m) {
-        const int group = groupOf(moves.at(m).from);
-        if (!movesOf.contains(group))
-            order << group;
-        movesOf[group] << m;
+    QVector<QString> shown(places.size());
+    for (int at = 0; at < places.size(); ++at) {
+        Place &place = places[at];
+        const ZORItem *now = !place.item   ? nullptr
+                             : place.byFiles ? byPayload.at(place.vault, namesAt.value(at))
+                                             : items.at(place.vault, pathKey, place.digest);
+        place.holds = now || (place.item && place.decided == 0 && place.vault->owesSave());
+        if (place.holds)
+            shown[at] = now ? shownPath(now) : shownTaken.value(at);
     }
-    for (int group : qAsConst(order)) {
-        const QVector<int> &its = movesOf.value(group);
+    items.forget();
+    byPayload.forget();
+    namesAt.clear();
+    shownTaken.clear();
+
+    // One word for each item. The lines of the items named in two vaults
+    // are kept, and the copies moves left where their vault does not hold
+    // the item go; both are read from the record again below.
+    //
+    // The moves by item, the items in the order the record first names
+    // them, each item's moves in the record's order: a sort by counting.
+    QVector<int> rank(places.size(), -1);
+    QVector<int> starts;
+    for (const Move &move : qAsConst(moves)) {
+        int &at = rank[groupOf(move.from)];
+        if (at < 0) {
+            at = starts.size();
+            starts << 0;
+        }
+        ++starts[at];
+    }
+    for (int r = 0, sum = 0; r < starts.size(); ++r)
+        sum += std::exchange(starts[r], sum);
+    starts << moves.size();
+    QVector<int> byItem(moves.size());
+    {
+        QVector<int> next = starts;
+        for (int m = 0; m < moves.size(); ++m)
+            byItem[next[rank.at(groupOf(moves.at(m).from))]++] = m;
+    }
+    rank.clear();
+    rank.squeeze();
+    QHash<int, Noted> owed;
+    // The folders where each move's copies go, by their number in `folders`
+    // (each move's once in each folder), -1 for none.
+    QStringList folders;
+    QHash<ZORVault *, int> folderOf;
+    QVector<QPair<int, int>> copiesIn(moves.size(), qMakePair(-1, -1));
+    bool copiesLeft = false;
+    int inNeither = 0;
+    for (int r = 0; r + 1 < starts.size(); ++r) {
+        const QVector<int> its = byItem.mid(starts.at(r), starts.at(r + 1) - starts.at(r));
+        for (int i = starts.at(r); i < starts.at(r + 1); ++i)
+            judged(i);
         Settled word;
-        QList<const Line *> itsLines;
         for (int m : its) {
-            const Line &line = lines.at(moves.at(m).line);
-            itsLines << &line;
-            word.lines << QString::fromLatin1(line.text);
-            word.afterLock = released().remove(line.text) || word.afterLock;
+            word.lines << shownId(moves.at(m).id);
+            word.afterLock = released().remove(moves.at(m).id) || word.afterLock;
         }
         const auto named = [&word, &places, &moves](int m) {
             word.source = places.at(moves.at(m).from).vault->GetDisplayName();
             word.gainer = places.at(moves.at(m).to).vault->GetDisplayName();
         };
-        const auto shownFrom = [&places](int at) { return places.at(at).shown; };
         int refused = -1;
         QVector<int> holders;
         for (int m : its) {
@@ -1142,10 +1508,9 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             // Kept until the vault it left can be saved without it.
             word.outcome = Outcome::InBoth;
             named(refused);
-            word.itemPath = shownFrom(moves.at(refused).to);
+            word.itemPath = shown.at(moves.at(refused).to);
             for (int m : its) {
                 Noted note;
-                note.line = lines.at(moves.at(m).line);
                 note.systemFolder = systemFolder;
                 note.source = places.at(moves.at(m).from).vault;
                 note.gainer = places.at(moves.at(m).to).vault;
@@ -1153,9 +1518,9 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                 note.state = Noted::Owed;
                 note.pathKey = pathKey;
                 note.itemPath = word.itemPath;
-                if (!own.contains(note.line.text)) {
-                    own.insert(note.line.text);
-                    noted() << note;
+                if (!own.contains(moves.at(m).id)) {
+                    own.insert(moves.at(m).id);
+                    owed.insert(moves.at(m).line, note);
                 }
             }
             settled << word;
@@ -1168,22 +1533,32 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         for (int m : its) {
             for (int at : {moves.at(m).from, moves.at(m).to}) {
                 const Place &place = places.at(at);
-                const QString folder = place.vault->GetFullPhysicalPath();
-                if (holders.isEmpty() || place.holds || place.vault->owesSave() || cleared.contains({folder, m}))
+                if (holders.isEmpty() || place.holds || place.vault->owesSave())
                     continue;
-                cleared.insert({folder, m});
-                leftCopies[folder] << lines.at(moves.at(m).line).payloads;
+                auto folder = folderOf.constFind(place.vault);
+                if (folder == folderOf.constEnd()) {
+                    const QString path = place.vault->GetFullPhysicalPath();
+                    const int known = folders.indexOf(path);
+                    folder = folderOf.insert(place.vault, known >= 0 ? known : folders.size());
+                    if (known < 0)
+                        folders << path;
+                }
+                QPair<int, int> &in = copiesIn[m];
+                if (in.first < 0)
+                    in.first = folder.value();
+                else if (in.first != folder.value())
+                    in.second = folder.value();
+                copiesLeft = true;
             }
         }
         if (holders.isEmpty()) {
             // Deleted or moved on since, or a line of another drive's key.
-            ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "an item of a move cut short is in neither vault; its line goes";
-            for (const Line *line : qAsConst(itsLines))
-                dropNow.insert(line->text);
+            ++inNeither;
+            for (int m : its)
+                dropNow.insert(moves.at(m).id);
             continue;
         }
-        word.itemPath = shownFrom(holders.first());
+        word.itemPath = shown.at(holders.first());
         if (holders.size() == 1) {
             const int held = holders.first();
             for (int m : its)
@@ -1206,11 +1581,75 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         }
         settled << word;
     }
-    // Each folder's indexes read once for all its items, before the lines
-    // that name those copies go.
+    const int movesJudged = moves.size();
+    // What the second reading needs of each move: its line, and where its copies go.
+    QVector<int> moveAt(lineCount, -1);
+    QVector<Id128> lineIds(moves.size());
+    for (int m = 0; m < moves.size(); ++m) {
+        moveAt[moves.at(m).line] = m;
+        lineIds[m] = moves.at(m).id;
+    }
+    places.clear();
+    places.squeeze();
+    moves.clear();
+    moves.squeeze();
+    byItem.clear();
+    byItem.squeeze();
+    shown.clear();
+    shown.squeeze();
+
+    // The lines kept in memory, and what the moves left where nothing names
+    // it, from the record read again: each folder's indexes read once for
+    // all its items, before the lines that name those copies go.
+    QHash<QString, QList<QPair<QString, QByteArray>>> leftCopies;
+    if (!owed.isEmpty() || copiesLeft) {
+        readEach(
+            systemFolder,
+            [&](const Line &text, int number) {
+                if (number % AnswerEvery == 0)
+                    answer();
+                const int m = number < moveAt.size() ? moveAt.at(number) : -1;
+                const auto note = owed.find(number);
+                if (m < 0 || (note == owed.end() && copiesIn.at(m).first < 0))
+                    return;
+                // The record as it was read first, or nothing of it is taken.
+                if (lineIdOf(text.text) != lineIds.at(m))
+                    return;
+                if (note != owed.end()) {
+                    Line line;
+                    if (parseLine(text.text, line)) {
+                        note.value().line = line;
+                        noted() << note.value();
+                    }
+                    owed.erase(note);
+                }
+                if (copiesIn.at(m).first < 0)
+                    return;
+                // The line read whole before: its files' field alone.
+                const QByteArray files = text.text.mid(text.text.lastIndexOf('\t') + 1);
+                // Only what is there: a take-out erases what nothing names.
+                for (const QByteArray &file : files == "-" ? QList<QByteArray>() : files.split(',')) {
+                    const int at = file.indexOf('=');
+                    const QString name = QUrl::fromPercentEncoding(file.left(at));
+                    for (const int folder : {copiesIn.at(m).first, copiesIn.at(m).second})
+                        if (folder >= 0 && DriveFile::isPresent(folders.at(folder) + QLatin1Char('/') + name))
+                            leftCopies[folders.at(folder)] << qMakePair(name, file.mid(at + 1));
+                }
+            },
+            nullptr, false);
+    }
     for (auto folder = leftCopies.cbegin(); folder != leftCopies.cend(); ++folder)
         UnnamedPayloads::removeCopies(folder.key(), folder.value());
+    leftCopies.clear();
     if (!dropNow.isEmpty())
         rewrite(systemFolder, {}, dropNow);
+    // One word in the log for the whole record, however long.
+    if (lineCount > 0)
+        ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "record of moves cut short settled:" << lineCount << "lines," << movesJudged << "moves judged for"
+            << settled.size() << "items;" << notListed << "lines naming a vault not listed now and" << inNeither
+            << "items in neither vault gone;" << notRead << "lines naming vaults not read now left for a later login";
+    progress().done = progress().total;
+    answer();
     return settled + leftList;
 }

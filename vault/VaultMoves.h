@@ -87,9 +87,12 @@ public:
     // login, which settles them, and their items are given for the ending's
     // word; the others go. A running command's lines stay with it.
     static QList<InBoth> sessionEnded();
-    // Drops the lines of these notes, once the word that tells them has been
-    // read; a line kept for a refused save stays.
+    // Drops these lines (by their lineId()), once the word that tells them
+    // has been read; a line kept for a refused save stays.
     static bool dropLines(const QString &systemFolder, const QStringList &lines);
+    // What tells a line of the record apart, in a tenth of its text: a word
+    // about thousands of items holds only these until it is read.
+    static QString lineId(const QByteArray &line);
 
     // A vault's index left `oldIndex` for `newIndex` (a rename of the vault
     // or of a folder holding it, or Locate): the lines naming it, in the
@@ -116,8 +119,8 @@ public:
     };
     struct Settled {
         Outcome outcome = Outcome::Unproven;
-        // The record's lines of this item, for dropLines(); those of InBoth
-        // stay until the vault it left is saved.
+        // The record's lines of this item by their lineId(), for
+        // dropLines(); those of InBoth stay until the vault it left is saved.
         QStringList lines;
         QString itemPath; // as shown, from whichever vault holds it
         QString source;   // the vaults' names as shown
@@ -150,4 +153,12 @@ public:
     // them. Lines this run keeps are its own, and left alone.
     static QList<Settled> settle(const QString &systemFolder, const QByteArray &pathKey, ZORFileSystem *root,
                                  const TakeOut &takeOut);
+    // How often the last settle() looked up which listed vault a place its
+    // record names is.
+    static int placeLookups();
+    // Told between the steps of a settle(), so that the window answers and
+    // can show how far it is: `done` of `total` steps, where `total` is twice
+    // the record's lines (each is read, then judged). Empty: none.
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+    static void setSettleProgress(Progress progress);
 };

@@ -149,8 +149,9 @@ TW_FUZZ_TARGET(setup)
     }
     const QString record = VaultMoves::path(systemFolder());
     Fuzz::writeFile(record, text);
-    const QList<QByteArray> written = text.split('\n');
-    const QSet<QByteArray> lines(written.cbegin(), written.cend());
+    QSet<QString> lines;
+    for (const QByteArray &line : text.split('\n'))
+        lines.insert(VaultMoves::lineId(line));
     const QSet<QString> before = named(vaults);
 
     int calls = 0;
@@ -190,6 +191,6 @@ TW_FUZZ_TARGET(setup)
             continue;
         }
         for (const QString &line : word.lines)
-            Fuzz::require(lines.contains(line.toLatin1()), "a word tells a line the record does not hold");
+            Fuzz::require(lines.contains(line), "a word tells a line the record does not hold");
     }
 }

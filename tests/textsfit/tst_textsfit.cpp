@@ -10,6 +10,7 @@
 #include "ItemsProgressDialog.h"
 #include "LoginSession.h"
 #include "MainWindow.h"
+#include "MovesProgressDialog.h"
 #include "OptionsDialog.h"
 #include "PleaseWaitDialog.h"
 #include "ProductInfo.h"
@@ -203,6 +204,12 @@ const QList<Form> &forms()
                  d.setItem(QCoreApplication::translate("MainWindowClass", "Copying Item..."), Folders + odd.second);
                  check(&d, QStringLiteral("running-") + odd.first);
              }
+         }},
+        {"MovesProgressDialog", [](const QString &, const Check &check) {
+             // The login settling a record of the largest count the cap admits.
+             MovesProgressDialog d(200000, 400000, nullptr);
+             d.setValue(123456);
+             check(&d, {});
          }},
         {"ReplaceQuestion", [](const QString &, const Check &check) {
              // The question a transfer asks for a name the target holds already.

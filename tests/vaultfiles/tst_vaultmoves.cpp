@@ -1,6 +1,7 @@
 #include "FileFixtures.h"
 #include "crypto/ZOREncryptionTypes.h"
 #include "platform/SyncBatch.h"
+#include "platform/ZORLogger.h"
 #include "platform/ZORStick.h"
 #include "platform/ZORStickManager.h"
 #include "vault/VaultMoves.h"
@@ -488,8 +489,11 @@ private slots:
         QCOMPARE(holders(QStringLiteral("second.txt")), QStringList{"Private"});
     }
 
-    // Ten thousand items moved in one command, killed between the saves:
-    // one take-out of them all from the vault they left, one save.
+    // Ten thousand items moved in one command, killed between the saves,
+    // and a thousand lines each naming a vault no longer listed and a vault
+    // not read now: one take-out of them all from the vault they left, one
+    // save; each place the record names looked up once, one log line for
+    // the whole record, and the window let answer between pieces of it.
     void tenThousandLines()
     {
         ZORVault *p = vault("Private");
@@ -510,14 +514,49 @@ private slots:
         QCOMPARE(record.count('\n'), count + 1);
         VaultMoves::commandEnded(key);
         o->save();
-        writeFixture(recordPath(), record);
+        // The same moves into "Removed", taken off the list since, and into
+        // "Third", whose folder is away at this login.
+        QByteArray text = record;
+        const QList<QByteArray> lines = record.split('\n').mid(1, 1000);
+        for (const char *other : {"Removed", "Third"})
+            for (const QByteArray &line : lines) {
+                QList<QByteArray> fields = line.split('\t');
+                fields[2].replace("Other", other);
+                text += fields.join('\t') + '\n';
+            }
+        writeFixture(recordPath(), text);
         readAgain();
+        vault("Third")->setLoaded(false);
 
+        QList<QByteArray> logged;
+        ZORLogger::setOutputSink([&logged](const QByteArray &line) {
+            if (line.contains(" VaultMoves.cpp ") || line.contains(" VaultRecordFile.cpp "))
+                logged << line;
+        });
+        QList<QPair<qint64, qint64>> steps;
+        VaultMoves::setSettleProgress([&steps](qint64 done, qint64 total) { steps << qMakePair(done, total); });
         const QList<VaultMoves::Settled> settled = settle();
+        VaultMoves::setSettleProgress({});
+        ZORLogger::setOutputSink({});
+        vault("Third")->setLoaded(true);
+
         QCOMPARE(settled.size(), count);
         QCOMPARE(outcomes(settled).count("Finished"), count);
         QCOMPARE(m_takeOuts, 1);
         QCOMPARE(m_taken.size(), count);
+        // "Private", "Other", "Removed" and "Third".
+        QCOMPARE(VaultMoves::placeLookups(), 4);
+        QCOMPARE(logged.size(), 1);
+        // Told at least once every thousand lines as they are read and again as
+        // they are judged, never going back, and at the end all of it.
+        const qint64 total = 2 * (count + 2000);
+        QVERIFY2(steps.size() >= 2 * (count + 2000) / 1024, QByteArray::number(steps.size()).constData());
+        for (int i = 1; i < steps.size(); ++i)
+            QVERIFY(steps.at(i).first >= steps.at(i - 1).first && steps.at(i).second == total);
+        QCOMPARE(steps.last(), qMakePair(total, total));
+        // The lines of the vault no longer listed went; those of the vault not
+        // read wait for a later login, the others for their words to be read.
+        QCOMPARE(recordLines().size(), count + 1000);
         readAgain();
         QCOMPARE(p->getItemCount(), 1);
         QCOMPARE(o->getItemCount(), count);

@@ -4,6 +4,8 @@
 #include "MainWindow.h"
 
 #include "FormMirror.h"
+#include "LongWork.h"
+#include "MovesProgressDialog.h"
 #include "VaultMoves.h"
 #include "ZORFileSystem.h"
 #include "ZORItemContainer.h"
@@ -13,6 +15,8 @@
 #include <QMap>
 #include <QScopeGuard>
 #include <QSet>
+
+#include <memory>
 
 void MainWindow::settleVaultMoves(const QString &systemFolder)
 {
@@ -40,8 +44,27 @@ void MainWindow::settleVaultMoves(const QString &systemFolder)
         const auto stepDone = qScopeGuard([this] { moveSaveStep = MoveSaveStep::None; });
         commitTakenOut(changed, takenOut);
     };
-    const QList<VaultMoves::Settled> settled =
-        VaultMoves::settle(systemFolder, noteWordKey, ZORFileSystem::getInstance(), takeOut);
+    // A record of many moves takes a while: the window answers meanwhile and,
+    // where it takes over a second, shows how far it is. Nothing stops it
+    // half-way; a lock waits for its end.
+    QList<VaultMoves::Settled> settled;
+    {
+        const LongWork work;
+        std::unique_ptr<MovesProgressDialog> progress;
+        VaultMoves::setSettleProgress([this, &progress](qint64 done, qint64 total) {
+            if (!progress && total > 0) {
+                progress = std::make_unique<MovesProgressDialog>(int(total / 2), total, this);
+                progress->setWindowTitle(windowTitle());
+                // Its clock starts here: shown once the settling looks to take over a second.
+                progress->setValue(0);
+            }
+            if (progress && done > progress->value())
+                progress->setValue(int(qMin<qint64>(done, progress->maximum())));
+            LongWork::letWindowAnswer();
+        });
+        const auto forget = qScopeGuard([] { VaultMoves::setSettleProgress({}); });
+        settled = VaultMoves::settle(systemFolder, noteWordKey, ZORFileSystem::getInstance(), takeOut);
+    }
     if (settled.isEmpty())
         return;
 
