@@ -143,8 +143,11 @@ QStringList ZORDrop::localPaths(const QMimeData *mime)
     if (!mime)
         return {};
     const QList<QUrl> urls = mime->urls();
-    for (const QUrl &url : urls)
-        ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << ZORLogger::detail(url);
+    // How many and the first: a drop of tens of thousands of files is not
+    // held up writing each name.
+    if (!urls.isEmpty())
+        ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+            << urls.size() << "URL(s), the first" << ZORLogger::detail(urls.first());
     return DropData::localPaths(urls);
 }
 
