@@ -298,6 +298,8 @@ Run remove(LoginSession &s, ZORItemContainer *from)
     selectAllIn(s, from);
     ::sync();
     ModalDriver driver(false);
+    // Many files are erased behind a progress window.
+    driver.ignoreClass(QStringLiteral("QProgressDialog"));
     const Run run = timed([&](const std::function<void()> &begin) {
         driver.expectClass(QStringLiteral("QMessageBox")).run([&](QWidget *box) {
             begin();
