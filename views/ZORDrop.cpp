@@ -380,13 +380,18 @@ void ZORDrop::runTransfer(MainWindow *window, const std::function<void()> &trans
 
 void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const QStringList &dropped, bool move)
 {
-    // Paths that name nothing are left out.
+    // Paths that name nothing are left out: a look at each, behind the
+    // progress window, which answers meanwhile however many were dropped.
+    ZORProgressDialog *progress = window->progressDialog;
+    progress->reset();
+    progress->show();
     QStringList paths;
-    for (const QString &path : dropped)
+    for (const QString &path : dropped) {
         if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
             paths.append(path);
+        LongWork::letWindowAnswer();
+    }
 
-    ZORProgressDialog *progress = window->progressDialog;
     window->beginTransfer();
     bool ask = true;
     int last = -1;
