@@ -31,7 +31,8 @@
 // more than the disk's own removal does (plus a fifth); the window answers
 // at least every 500 ms, judged only where the machine was no busier than its
 // processor count while the command ran (MachineLoad): a row run busier says
-// so and its gap does not fail the run.
+// so and its gap does not fail the run; nor does a growth where either count
+// ran busier.
 //
 //   bench_drops [folder] [counts]   (defaults: the current folder, 200,2000,20000)
 //
@@ -352,6 +353,20 @@ void judgeGap(qint64 gapMs, double load, QStringList &faults, QStringList &notes
     ++busyNotes;
 }
 
+// A growth beyond the bound is a fault only where neither count ran on a
+// machine busier than its processors: a busy machine slows one more than the other.
+void judgeGrowth(const QString &what, double growth, double bound, double load, QStringList &faults,
+                 QStringList &notes)
+{
+    if (growth <= bound)
+        return;
+    const QString text = QStringLiteral("%1 grew x%2").arg(what).arg(growth, 0, 'f', 1);
+    if (MachineLoad::busy(load))
+        notes << text + QStringLiteral(" not judged: load above the processors");
+    else
+        faults << text;
+}
+
 QString verdict(const QStringList &faults, const QStringList &notes)
 {
     return faults.isEmpty() && notes.isEmpty() ? QStringLiteral("ok") : (faults + notes).join(QStringLiteral(", "));
@@ -426,7 +441,7 @@ int main(int argc, char **argv)
     QHash<QString, int> previousCount;
     // The paste rows, shown after the table of adds and drops.
     QStringList pasteRows;
-    QHash<QString, double> previousPaste;
+    QHash<QString, Run> previousPaste;
     for (int c = 0; c < counts.size(); ++c) {
         const int count = counts.at(c);
         for (const QString &name : vaults) {
@@ -456,18 +471,20 @@ int main(int argc, char **argv)
                     const double bound = 1.2 * count / previousCount.value(key);
                     const Run &addBefore = previous.value(key).first;
                     const Run &dropBefore = previous.value(key).second;
-                    if (addBefore.seconds > 0 && added.seconds / addBefore.seconds > bound)
-                        faults << QStringLiteral("add grew x%1").arg(added.seconds / addBefore.seconds, 0, 'f', 1);
-                    if (dropBefore.seconds > 0 && dropped.seconds / dropBefore.seconds > bound)
-                        faults << QStringLiteral("drop grew x%1").arg(dropped.seconds / dropBefore.seconds, 0, 'f', 1);
+                    const double load = std::max({added.load, dropped.load, addBefore.load, dropBefore.load});
+                    if (addBefore.seconds > 0)
+                        judgeGrowth(QStringLiteral("add"), added.seconds / addBefore.seconds, bound, load, faults,
+                                    notes);
+                    if (dropBefore.seconds > 0)
+                        judgeGrowth(QStringLiteral("drop"), dropped.seconds / dropBefore.seconds, bound, load, faults,
+                                    notes);
                     // The disk's own removal may grow faster in a larger folder.
                     const double rmBefore = previousRm.value(key, -1);
                     const double rmGrowth = rm > 0 && rmBefore > 0 ? rm / rmBefore : 1;
-                    if (dropBefore.removalSeconds > 0 &&
-                        dropped.removalSeconds / dropBefore.removalSeconds > 1.2 * qMax(rmGrowth, bound / 1.2))
-                        faults << QStringLiteral("removal grew x%1 (the disk's x%2)")
-                                      .arg(dropped.removalSeconds / dropBefore.removalSeconds, 0, 'f', 1)
-                                      .arg(rmGrowth, 0, 'f', 1);
+                    if (dropBefore.removalSeconds > 0)
+                        judgeGrowth(QStringLiteral("removal (the disk's x%1)").arg(rmGrowth, 0, 'f', 1),
+                                    dropped.removalSeconds / dropBefore.removalSeconds,
+                                    1.2 * qMax(rmGrowth, bound / 1.2), load, faults, notes);
                 }
                 previous.insert(key, {added, dropped});
                 previousRm.insert(key, rm);
@@ -508,11 +525,11 @@ int main(int argc, char **argv)
                         faults << QStringLiteral("FAILED");
                     judgeGap(run.gapMs, run.load, faults, notes, busyNotes);
                     const QString key = QString::fromLatin1(paste.what) + (paste.namesakes ? " over" : " new");
-                    const double before = previousPaste.value(key, -1);
-                    if (c == counts.size() - 1 && c > 0 && before > 0 && run.seconds > 0 &&
-                        run.seconds / before > 1.2 * count / counts.at(c - 1))
-                        faults << QStringLiteral("grew x%1").arg(run.seconds / before, 0, 'f', 1);
-                    previousPaste.insert(key, run.seconds);
+                    const Run before = previousPaste.value(key);
+                    if (c == counts.size() - 1 && c > 0 && before.seconds > 0 && run.seconds > 0)
+                        judgeGrowth(QStringLiteral("paste"), run.seconds / before.seconds,
+                                    1.2 * count / counts.at(c - 1), qMax(run.load, before.load), faults, notes);
+                    previousPaste.insert(key, run);
                     allOk &= faults.isEmpty();
                     pasteRows << QString::asprintf(
                         "%6d %-5s %-10s | %8s %7s | %s", count, paste.what, paste.namesakes ? "\" Yes \"" : "new",

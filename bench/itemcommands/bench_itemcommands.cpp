@@ -23,7 +23,8 @@
 // The verdicts: the window answers at least every 500 ms, judged only where
 // the load was no more than the processor count (a row run busier says so);
 // from the second largest count to the largest, no command grows more than
-// the counts' factor and a fifth (12 x from 2 000 to 20 000).
+// the counts' factor and a fifth (12 x from 2 000 to 20 000), judged only
+// where neither count ran busier than that.
 //
 //   bench_itemcommands [folder] [counts] [layouts]
 //       (defaults: the current folder, 200,2000,20000, "all": the three
@@ -382,8 +383,8 @@ int main(int argc, char **argv)
     out.flush();
     bool allOk = true;
     int busyRows = 0;
-    // By command and layout: the previous count and its seconds.
-    QHash<QString, QPair<int, double>> previous;
+    // By command and layout: the previous count and its run.
+    QHash<QString, QPair<int, Run>> previous;
     for (int c = 0; c < counts.size(); ++c) {
         const int count = counts.at(c);
         const bool largest = c == counts.size() - 1;
@@ -420,11 +421,18 @@ int main(int argc, char **argv)
                     ++busyRows;
                 }
                 const QString key = commands.at(r) + QLatin1Char(' ') + QLatin1String(layoutName(layout));
-                const auto before = previous.value(key, {0, -1.0});
-                if (largest && before.second > 0 && run.seconds > 0 &&
-                    run.seconds / before.second > 1.2 * count / before.first)
-                    faults << QStringLiteral("grew x%1").arg(run.seconds / before.second, 0, 'f', 1);
-                previous.insert(key, {count, run.seconds});
+                // Linear, where neither count ran on a machine busier than its
+                // processors: a busy machine slows one more than the other.
+                const auto before = previous.value(key, {0, Run()});
+                const double growth = before.second.seconds > 0 && run.seconds > 0 ? run.seconds / before.second.seconds : 0;
+                if (largest && before.first > 0 && growth > 1.2 * count / before.first) {
+                    const QString grew = QStringLiteral("grew x%1").arg(growth, 0, 'f', 1);
+                    if (MachineLoad::busy(qMax(run.load, before.second.load)))
+                        notes << grew + QStringLiteral(" not judged: load above the processors");
+                    else
+                        faults << grew;
+                }
+                previous.insert(key, {count, run});
                 allOk &= faults.isEmpty();
                 out << QString::asprintf("%6d %-10s | %-14s %8s %7s %5.1f | %s\n", count, layoutName(layout),
                                          qPrintable(commands.at(r)), qPrintable(sec(run.seconds)),
