@@ -45,8 +45,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     DocumentLauncher::setFailureReport(
         [this](const QString &target, const QString &reason) { launchFailed(target, reason); });
     // Thousands of replaced files take a while to remove: the window answers meanwhile.
-    PayloadOwners::setPace(&LongWork::letWindowAnswer);
-    VaultMoves::setPace(&LongWork::letWindowAnswer);
+    PayloadOwners::setPace([] { LongWork::stepDone(); });
+    VaultMoves::setPace([] { LongWork::stepDone(); });
     if (startUpReaches(StartUpPhase::A))
         startMembers();
     if (startUpReaches(StartUpPhase::B))

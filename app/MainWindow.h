@@ -4,6 +4,7 @@
 #include "LocalGuard.h"
 #include "MainWindowState.h"
 #include "PwdOwedStore.h"
+#include "TakenOriginal.h"
 #include "ZORFileSystem.h"
 #include "crypto/ZOREncryptionTypes.h"
 
@@ -368,7 +369,8 @@ public:
     // The removal itself, each file wiped through `wipes`; what it only
     // unlinked goes to `onlyUnlinked`, and the refusal of each entry it left
     // in place for the drive's own folder or a vault (the highest below the
-    // path picked) to `kept`.
+    // path picked), for a change since it went in or a writer that holds it,
+    // to `kept`.
     void removeAddedSourcesOf(const QStringList &paths, OriginalWipes &wipes, QStringList *onlyUnlinked,
                               QStringList *kept);
     // Writes the item into the local folder: a file deciphered with its own
@@ -432,6 +434,13 @@ public:
     // unloads those of other drives. True when the drive's key is loaded; a
     // refused password returns false before any vault is touched.
     bool doUnlock(const QString &serial, const QString &password);
+    // What every road into a session sets from the working drive whose key
+    // is now held (the first run, each login, a login after the lock or
+    // after Change Password): the drive's places and the keys the session's
+    // commands write their records under. A road that skips it leaves the
+    // commands that record something without their key. False when the
+    // drive holds no key (nothing is set then).
+    bool enterSession(const ZORStick *drive);
     // True while the login page shows.
     bool isScreenLocked() const;
     // A transfer on the crypto worker has ended: a lock that came meanwhile
@@ -869,8 +878,9 @@ private:
                          bool *takenBack = nullptr);
     // Wipes one source file through `wipes`, asking again while it fails;
     // false when the user stops the removal. A file only unlinked is added to
-    // `onlyUnlinked`.
-    bool removeSourceFile(const QString &path, OriginalWipes &wipes, QStringList *onlyUnlinked);
+    // `onlyUnlinked`; one that is not what went into the vault (saved again
+    // since, replaced) stays whole, its word added to `kept`.
+    bool removeSourceFile(const QString &path, OriginalWipes &wipes, QStringList *onlyUnlinked, QStringList *kept);
 
     // The login page as the start leaves it: Login disabled, the hint, the
     // caps-lock warning, the locked commands and the focus.
@@ -1265,6 +1275,8 @@ private:
     // order, and the same for lookups.
     QStringList addedSources;
     QSet<QString> addedSourceSet;
+    // What the vault took of each of them, judged again before its wipe.
+    QHash<QString, TakenOriginal> addedTaken;
     // The folders the running folder walk entered (canonical paths), and how
     // deep it is.
     QSet<QString> enteredFolders;
@@ -1293,6 +1305,8 @@ private:
         bool signalled = false;
         // The errno of the job's refused write; 0 when none.
         int writeError = 0;
+        // What the job took of the source.
+        TakenOriginal taken;
         // Nothing of it stops the transfer: the next file may start before
         // the item is completed (which may still find its payload short).
         bool clean() const { return status == 0 && !canceledNow && !signalled; }
@@ -1341,7 +1355,7 @@ private:
     // The files and folders the running extraction has written.
     int extractedCount = 0;
     // The relative paths of the items an extraction could not write (not
-    // those the user kept or cancelled).
+    // those the user kept or cancelled, nor those leftInPlace names).
     QStringList notExtracted;
     // The refusals of the running copy or extraction: what it did not write
     // over because it is the drive's own or a vault's (localChangeRefusals),

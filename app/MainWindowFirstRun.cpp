@@ -5,7 +5,6 @@
 #include "AppExit.h"
 #include "DriveSettings.h"
 #include "FileUtils.h"
-#include "MacUtils.h"
 #include "ProductInfo.h"
 #include "VennoxRegisterDialog.h"
 #include "ZORException.h"
@@ -55,15 +54,12 @@ void MainWindow::startFirstRunPreparation()
     if (!prepared)
         return;
 
-    const ZORStick *drive = ZORStickManager::getInstance()->getStick(workingDeviceID);
-    pID = drive->getPID();
-    vID = drive->getVID();
-    diskName = drive->getDiskName();
-    systemPath = drive->getPhysicalSystemPath();
+    // The key is in memory already: the explorer opens without a login, as
+    // whole a session as one a login begins.
+    if (!enterSession(ZORStickManager::getInstance()->getStick(workingDeviceID)))
+        return;
     setTempPath();
     handOverTempPath();
-    diskSizeKB = quint64(qMax<qint64>(MacUtils::getTotalDisk(drive->getVolumeName()), 0)) / 1024;
-    // The key is in memory already: the explorer opens without a login.
     ui->centralStackedWidget->setCurrentIndex(1);
 }
 

@@ -307,6 +307,11 @@ public:
             return false;
         }
         m_size = m_source.size();
+        // What is enciphered is the user's original: what the vault takes of
+        // it is noted for the wipe that may follow.
+        m_taking = m_worker->mode != 1;
+        if (m_taking)
+            m_worker->taken.begin(m_source.handle(), m_sourcePath);
         // The source is read once from start to end; for a small one, read
         // in a few pieces, the hint would cost more than it gives.
         if (m_size > SequentialHintFrom)
@@ -316,8 +321,11 @@ public:
 
     bool read(char *data, qint64 length)
     {
-        if (m_source.read(data, length) == length)
+        if (m_source.read(data, length) == length) {
+            if (m_taking)
+                m_worker->taken.read(data, length);
             return true;
+        }
         readFailed();
         return false;
     }
@@ -341,6 +349,8 @@ public:
 
     Status commit()
     {
+        if (m_taking)
+            m_worker->taken.end(m_source.handle());
         if (!m_destination.commit()) {
             writeFailed();
             return Failed;
@@ -400,6 +410,7 @@ private:
     QFile m_source;
     BatchSaveFile m_destination;
     qint64 m_size = 0;
+    bool m_taking = false;
     int m_lastPercent = -1;
     qint64 m_written = 0;
     qint64 m_writeBackStart = 0;
@@ -481,6 +492,7 @@ void ZORCryptoThread::runOnce()
         return;
     status = Done;
     writeError = 0;
+    taken = TakenOriginal();
     cancelFlag = false;
     try {
         status = runJob(kind, mode == 0);

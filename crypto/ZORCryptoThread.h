@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TakenOriginal.h"
+
 #include <QString>
 #include <QThread>
 
@@ -50,6 +52,9 @@ public:
     // The errno of the last job's refused write (a full or write-protected
     // disk, say); 0 when none. Reset when a job starts.
     std::atomic_int writeError{0};
+    // What the last job that enciphered took of its source (proven only
+    // when it read the whole file unchanged). Reset when a job starts.
+    TakenOriginal taken;
     // 0 enciphers sourcePath into destinationPath, anything else deciphers.
     int mode = 0;
     QString sourcePath;

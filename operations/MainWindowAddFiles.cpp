@@ -9,10 +9,12 @@
 #include "IdlePause.h"
 #include "LongWork.h"
 #include "MacUtils.h"
+#include "OpenWriters.h"
 #include "OriginalWipes.h"
 #include "PayloadOwners.h"
 #include "PayloadSize.h"
 #include "ProductInfo.h"
+#include "WorkSteps.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORFile.h"
@@ -45,6 +47,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace
 {
@@ -111,6 +114,7 @@ void MainWindow::beginTransfer()
     transferFileSystemType = FileSystemTypeUnknown;
     addedSources.clear();
     addedSourceSet.clear();
+    addedTaken.clear();
     refusedFileAdds.clear();
     leftOutSources.clear();
     addStoppedWhy.clear();
@@ -149,6 +153,7 @@ bool MainWindow::encryptFile(ZORItemContainer *container, QString sourcePath, bo
 
 bool MainWindow::startFileAdd(ZORItemContainer *container, QString sourcePath, bool &ask)
 {
+    WorkSteps::done();
     // Before anything of this file is said or asked, the file before it ends
     // and says its own; once that one stopped the transfer, this one does not
     // start, as a walk would not have reached it.
@@ -372,6 +377,7 @@ std::unique_ptr<MainWindow::FileAdd> MainWindow::takeEndedFileAdd()
     add.canceledNow = !add.canceledBefore && progressDialog->isCanceled();
     add.signalled = !add.errorBefore && (cryptoErrorShown || accessDenyShown);
     add.writeError = cryptoThread->writeError;
+    add.taken = cryptoThread->taken;
     return std::move(runningAdd);
 }
 
@@ -451,6 +457,7 @@ bool MainWindow::completeFileAdd(FileAdd &add)
 
     addedSources.append(add.source);
     addedSourceSet.insert(add.source);
+    addedTaken.insert(add.source, add.taken);
     if (add.canceledNow && !isScreenLocked())
         showMessage(QMessageBox::Information, windowTitle(), tr("The copy operation was cancelled by the user"),
                     {okCaption()});
@@ -659,7 +666,7 @@ QVector<bool> MainWindow::encryptPaths(ZORItemContainer *container, const QStrin
     for (const QString &path : paths) {
         sizes.append(getListFileSize({path}));
         total += sizes.last();
-        LongWork::letWindowAnswer();
+        LongWork::stepDone();
     }
     progressDialog->setTotalSize(total);
     progressDialog->setRemainSize(total);
@@ -921,20 +928,42 @@ void MainWindow::tellNotAdded(const ZORItemContainer *target, const QStringList 
                                notAdded));
 }
 
-bool MainWindow::removeSourceFile(const QString &path, OriginalWipes &wipes, QStringList *onlyUnlinked)
+bool MainWindow::removeSourceFile(const QString &path, OriginalWipes &wipes, QStringList *onlyUnlinked,
+                                  QStringList *kept)
 {
-    while (!wipes.remove(path, onlyUnlinked)) {
+    for (;;) {
+        // Judged again at every try: the user's editor may have saved the
+        // document while a question stood. A file cut under its mark is
+        // judged by the mark (OriginalWipes).
+        if (!wipes.isCut(path) && DriveFile::isPresent(path) &&
+            addedTaken.value(path).judge(path) != TakenOriginal::Verdict::Same) {
+            *kept << tr("[%1] changed since it was added: kept.")
+                         .arg(FormMirror::ownOrder(QDir::toNativeSeparators(path)));
+            return true;
+        }
+        if (wipes.remove(path, onlyUnlinked))
+            return true;
         startTimeOut();
-        QMessageBox box(QMessageBox::Question, windowTitle(),
-                        QStringLiteral("%1 %2 '%3'. %4")
-                            .arg(ProductInfo::title(), QCoreApplication::translate("MainWindowClass", "can not remove"),
-                                 path,
-                                 QCoreApplication::translate(
-                                     "MainWindowClass",
-                                     "This file is read-only or locked by another application.\n\nPress 'Try "
-                                     "Again' to try to remove it, 'Ignore' to continue or 'Cancel' to stop removing "
-                                     "files.")),
-                        QMessageBox::Yes | QMessageBox::Ignore | QMessageBox::Cancel);
+        // A folder that is not there is a drive that went, not a lock: what
+        // was begun of the wipe is finished when the drive is back.
+        struct stat folder;
+        const bool gone = ::lstat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder) != 0 ||
+                          !S_ISDIR(folder.st_mode);
+        const QString why =
+            gone ? QCoreApplication::translate(
+                       "MainWindowClass",
+                       "The drive or folder that holds this file is gone. What was begun of its wipe is finished "
+                       "when the drive is back.\n\nPress 'Try Again' to try to remove it, 'Ignore' to continue or "
+                       "'Cancel' to stop removing files.")
+                 : QCoreApplication::translate(
+                       "MainWindowClass",
+                       "This file is read-only or locked by another application.\n\nPress 'Try "
+                       "Again' to try to remove it, 'Ignore' to continue or 'Cancel' to stop removing files.");
+        QMessageBox box(
+            QMessageBox::Question, windowTitle(),
+            QStringLiteral("%1 %2 '%3'. %4")
+                .arg(ProductInfo::title(), QCoreApplication::translate("MainWindowClass", "can not remove"), path, why),
+            QMessageBox::Yes | QMessageBox::Ignore | QMessageBox::Cancel);
         box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindowClass", "Try Again"));
         box.button(QMessageBox::Ignore)->setText(QCoreApplication::translate("MainWindowClass", "Ignore"));
         box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
@@ -948,7 +977,6 @@ bool MainWindow::removeSourceFile(const QString &path, OriginalWipes &wipes, QSt
         if (box.clickedButton() != box.button(QMessageBox::Yes))
             return false;
     }
-    return true;
 }
 
 void MainWindow::removeAddedSources(const QStringList &paths)
@@ -996,7 +1024,9 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, OriginalWipes &w
     for (const QString &pick : paths) {
         Removal removal{pick, {}, {}, {}};
         const QFileInfo pickInfo(pick);
-        if (!pickInfo.isDir() || pickInfo.isSymLink()) {
+        // A file that went in is judged as a file, whatever stands at its
+        // name now (a folder put there meanwhile is the user's).
+        if (!pickInfo.isDir() || pickInfo.isSymLink() || addedSourceSet.contains(pick)) {
             if (addedSourceSet.contains(pick))
                 removal.files << pick;
             asked << removal.files;
@@ -1033,6 +1063,19 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, OriginalWipes &w
     // The drive's own folder and files and a listed vault's stay, whatever
     // was picked: each is asked once, all together.
     const QHash<QString, QString> refused = localChangeRefusals(asked, LocalChange::RemoveOriginal);
+    // A file another application holds open for writing may be in the middle
+    // of a save: one look for them all, as the question is answered. What
+    // is no file at the name now (a folder, a link put there) is judged as
+    // changed below.
+    QStringList toWipe;
+    for (const Removal &removal : qAsConst(removals))
+        for (const QString &file : removal.files) {
+            struct stat st;
+            if (!refused.contains(file) && ::lstat(QFile::encodeName(file).constData(), &st) == 0 &&
+                S_ISREG(st.st_mode))
+                toWipe << file;
+        }
+    const QSet<QString> held = toWipe.isEmpty() ? QSet<QString>() : OpenWriters::current()->heldForWriting(toWipe);
     for (const Removal &removal : qAsConst(removals)) {
         // Each entry kept is named by the highest one kept above it below the
         // pick ("VennoxVeltrane Vault" for the drive's root picked whole).
@@ -1073,7 +1116,10 @@ void MainWindow::removeAddedSourcesOf(const QStringList &paths, OriginalWipes &w
         for (const QString &file : removal.files) {
             if (refused.contains(file)) {
                 keep(file);
-            } else if (!removeSourceFile(file, wipes, onlyUnlinked)) {
+            } else if (held.contains(file)) {
+                *kept << tr("[%1] is open in another application, which may still be saving it: kept.")
+                             .arg(FormMirror::ownOrder(QDir::toNativeSeparators(file)));
+            } else if (!removeSourceFile(file, wipes, onlyUnlinked, kept)) {
                 finish();
                 return;
             }

@@ -9,6 +9,7 @@
 #include "LongWork.h"
 #include "ProductInfo.h"
 #include "SyncBatch.h"
+#include "WorkSteps.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
 #include "ZORFile.h"
@@ -56,6 +57,7 @@ QString MainWindow::driveLinkText(const QString &folder)
 
 bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString relativePath)
 {
+    WorkSteps::done();
     if (!item || progressDialog->isCanceled() || cryptoThread->cancelFlag.load())
         return false;
     const QString className = item->GetClassName();
@@ -79,11 +81,11 @@ bool MainWindow::decryptItem(ZORItem *item, QString target, bool &ask, QString r
     if (isFile) {
         if (QFile::exists(output) || QFileInfo(output).isSymLink()) {
             // The drive's own files and a vault's are never written over, not
-            // even after "Yes to All": the end of the command names them.
+            // even after "Yes to All": the end of the command names them,
+            // once, with why.
             const QString refusal = replaceRefusal(output);
             if (!refusal.isEmpty()) {
                 leftInPlace << refusal;
-                notExtracted.append(relativePath);
                 return false;
             }
             if (ask) {
@@ -332,8 +334,10 @@ void MainWindow::on_actionDecrypt_File_triggered()
                            QLatin1Char('\n') + cappedLines(notExtracted) +
                            (kept.isEmpty() ? QString() : QStringLiteral("\n\n") + kept));
     } else if (synced && !kept.isEmpty()) {
-        showWorkResult(QMessageBox::Warning, tr("Nothing was extracted to [%1].").arg(FormMirror::ownOrder(target)) +
-                                                 QStringLiteral("\n\n") + kept);
+        showWorkResult(QMessageBox::Warning,
+                       extractedCount > 0 ? kept
+                                          : tr("Nothing was extracted to [%1].").arg(FormMirror::ownOrder(target)) +
+                                                QStringLiteral("\n\n") + kept);
     } else if (!locked && synced && !progressDialog->isCanceled()) {
         if (extractedCount == 0)
             showMessage(QMessageBox::Information, windowTitle(),

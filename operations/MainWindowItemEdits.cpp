@@ -17,7 +17,9 @@
 #include "ProductInfo.h"
 #include "VaultDeletions.h"
 #include "VaultIndexFiles.h"
+#include "VaultMoves.h"
 #include "VaultRenames.h"
+#include "WorkSteps.h"
 #include "WorkingCopyNote.h"
 #include "ZORException.h"
 #include "ZORFile.h"
@@ -405,6 +407,10 @@ void MainWindow::on_actionRenameItem_triggered()
                     << "working copy note not rewritten after a rename";
             if (vault && fileWatcher)
                 fileWatcher->indexRenamed(oldIndex, vault->getVaultIdxFileName());
+            // A move's line waiting for an item of the vault names it by its index.
+            if (vault && drive &&
+                !VaultMoves::followVault(drive->getPhysicalSystemPath(), oldIndex, vault->getVaultIdxFileName()))
+                notesFollow = false;
             if (!KeptEditsNote::renameUnlinked(keptEditsNotePath(), workingDeviceID, noteWordKey, oldShown,
                                                item->GetFullDisplayPath()))
                 ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -453,7 +459,11 @@ void MainWindow::settleVaultRenames(const QString &systemFolder)
         const ZORVault before(nullptr, VaultIndexFiles::vaultName(renamed.first), vault->GetPhysicalName(),
                               vault->GetStickSerialNo());
         const QStringList notes = WorkingCopyNote::namingVault(tempPath, &before);
-        if (WorkingCopyNote::followRename(notes, vault, {}, QString()))
+        // The record of moves follows first: it is settled after this.
+        if (!VaultMoves::followVault(systemFolder, renamed.first, renamed.second))
+            ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+                << "record of moves not rewritten after a rename a kill cut short";
+        else if (WorkingCopyNote::followRename(notes, vault, {}, QString()))
             followed << renamed.first;
         else
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
@@ -497,6 +507,8 @@ void MainWindow::on_actionDeleteItem_triggered()
         if (isScreenLocked())
             break;
         ZORItem *item = items.at(i);
+        // The item, and the items taken before it that within() looks through.
+        WorkSteps::done(1 + takenOut.size(), "Delete's look-up of the items taken");
         // Gone with a folder deleted before it.
         if (!item || within(item))
             continue;

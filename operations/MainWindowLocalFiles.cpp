@@ -163,9 +163,10 @@ QString MainWindow::driveVaultRefusalText(const LocalGuard::VaultVerdict &verdic
         why = tr("Writing over it would cut the vault off from its files.");
         break;
     }
-    // The session's list does not name it: a vault of another drive is that
-    // drive's to change, one of this drive's joins the list first.
-    const QString step = verdict.workingDrive
+    // The session's list does not name it: a vault of another drive of the
+    // program is that drive's to change; one of this drive's, or one on a
+    // drive that holds nothing of the program's own, joins the list first.
+    const QString step = verdict.workingDrive || !verdict.programDrive
                              ? tr("To change that vault's files, first add it to your list with File > Locate "
                                   "Existing Vault(s).")
                              : tr("To change that vault's files, start the program from that drive and log in there.");

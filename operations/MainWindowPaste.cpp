@@ -10,6 +10,7 @@
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
 #include "VaultMoves.h"
+#include "WorkSteps.h"
 #include "ZORBrowseFolderDialog.h"
 #include "ZORDrop.h"
 #include "ZORException.h"
@@ -98,6 +99,11 @@ QString MainWindow::refusalWords(int error, const QString &place)
 
 QString MainWindow::moveNotNotedText(int error)
 {
+    // The program's own fault: the drive and the vaults are not to blame.
+    if (error == VaultMoves::NoKey)
+        return tr("The items stayed where they were: the program could not note their move between two vaults, so "
+                  "it was not begun. This is a fault of the program, not of the drive; nothing was changed. Lock "
+                  "the program with File > Lock and log in again, then move the items again.");
     // Not there at all: the drive went, or told nothing.
     const bool gone = error == 0 || error == ENOENT || error == ENODEV || error == ENXIO || error == EIO;
     QString reason = driveFolderGoneText();
@@ -226,6 +232,7 @@ QPair<QString, QString> MainWindow::goneEntry(const ItemClipboard::Entry &entry)
 bool MainWindow::transferItem(ZORItem *item, ZORItemContainer *target, bool move,
                               QList<QPointer<ZORItemContainer>> &sources, QStringList &leftPayloads, QString *why)
 {
+    WorkSteps::done();
     ZORFileSystem *root = ZORFileSystem::getInstance();
     // The disk's own reason, for the user, and a payload that did not read.
     const DriveFile::WriteErrorScope refused;

@@ -231,6 +231,15 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
 }
 
+// Whether a file's size and, where `timesLast` (a file system that keeps
+// them as the kernel shows them), its modification time are as an earlier
+// look saw them: a write between the two looks shows in either.
+bool sameContentLook(const struct stat &a, const struct stat &b, bool timesLast)
+{
+    return a.st_size == b.st_size &&
+           (!timesLast || (a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec));
+}
+
 // The birth time of the entry at `path` in nanoseconds, not through a link;
 // -1 where its file system keeps none.
 qint64 bornNsOf(const QString &path)
@@ -519,7 +528,7 @@ bool FileUtils::wipeOriginal(const QString &path, const std::function<bool(const
     // is still the user's work), and only once its new name is on disk: a
     // power cut never leaves a changed byte under its own name.
     struct stat moved;
-    if (!lstatPath(marked.mark, &moved) || !sameFile(moved, st) || moved.st_size != st.st_size ||
+    if (!lstatPath(marked.mark, &moved) || !sameFile(moved, st) || !sameContentLook(moved, st, marked.inodeLasts) ||
         !SyncBatch::syncFolder(QFileInfo(folder).canonicalFilePath())) {
         putBack(marked.mark, path);
         return false;
@@ -527,7 +536,8 @@ bool FileUtils::wipeOriginal(const QString &path, const std::function<bool(const
     originalWipeStep("synced", path);
     const int fd = ::open(encoded(marked.mark).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat opened;
-    if (fd < 0 || ::fstat(fd, &opened) != 0 || !sameFile(opened, st) || opened.st_size != st.st_size) {
+    if (fd < 0 || ::fstat(fd, &opened) != 0 || !sameFile(opened, st) ||
+        !sameContentLook(opened, st, marked.inodeLasts)) {
         if (fd >= 0)
             ::close(fd);
         putBack(marked.mark, path);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
@@ -19,11 +20,46 @@ namespace
 {
 const char Header[] = "tarnwell wiped originals 1\n";
 
-// The records this process made or handed to a worker: never taken twice.
-QSet<QString> &takenRecords()
+// The records a command of this process holds or a worker settles now:
+// never taken twice at once.
+QMutex &busyLock()
 {
-    static QSet<QString> taken;
-    return taken;
+    static QMutex lock;
+    return lock;
+}
+
+QSet<QString> &busyRecords()
+{
+    static QSet<QString> busy;
+    return busy;
+}
+
+bool takeRecord(const QString &record)
+{
+    const QMutexLocker locked(&busyLock());
+    if (busyRecords().contains(record))
+        return false;
+    busyRecords().insert(record);
+    return true;
+}
+
+void giveRecord(const QString &record)
+{
+    const QMutexLocker locked(&busyLock());
+    busyRecords().remove(record);
+}
+
+// Whether a mark may still be on a disk: something is at its name, or its
+// folder is not there (its disk out, or at another mount path) and cannot
+// tell.
+bool mayBeLeft(const QString &mark)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(mark).constData(), &st) == 0 || errno != ENOENT)
+        return true;
+    struct stat folder;
+    return ::lstat(QFile::encodeName(QFileInfo(mark).absolutePath()).constData(), &folder) != 0 ||
+           !S_ISDIR(folder.st_mode);
 }
 
 bool writeLine(int fd, const QByteArray &line)
@@ -143,12 +179,12 @@ OriginalWipes::~OriginalWipes()
         return;
     ::close(m_fd);
     // Each mark's folder synced first: no wipe's last step is lost behind
-    // the record's removal.
+    // the record's removal. A mark whose folder is not there (its drive
+    // pulled) keeps the record for the drive's return or the next start.
     bool left = false;
     QSet<QString> folders;
     for (const FileUtils::Marked &marked : qAsConst(m_noted)) {
-        struct stat st;
-        if (::lstat(QFile::encodeName(marked.mark).constData(), &st) == 0 || errno != ENOENT)
+        if (!m_settled.contains(marked.mark) && mayBeLeft(marked.mark))
             left = true;
         folders.insert(QFileInfo(marked.mark).absolutePath());
     }
@@ -156,12 +192,48 @@ OriginalWipes::~OriginalWipes()
         SyncBatch::syncFolder(QFileInfo(folder).canonicalFilePath());
     if (!left)
         ::unlink(QFile::encodeName(m_record).constData());
+    giveRecord(m_record);
 }
 
 bool OriginalWipes::remove(const QString &path, QStringList *onlyUnlinked)
 {
-    return FileUtils::wipeOriginal(
-        path, [this](const FileUtils::Marked &marked) { return note(marked); }, onlyUnlinked);
+    // Tried again once its wipe was cut (its drive went and came back): the
+    // original is under its mark, which is finished as a start would.
+    const auto cut = m_cut.constFind(path);
+    struct stat st;
+    if (cut != m_cut.constEnd() && ::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT) {
+        const FileUtils::Marked marked = cut.value();
+        if (FileUtils::finishMarked(marked) == FileUtils::MarkLeft::Kept)
+            return false;
+        m_settled.insert(marked.mark);
+        m_cut.remove(path);
+        return true;
+    }
+    QString mark;
+    const bool removed = FileUtils::wipeOriginal(
+        path,
+        [this, &mark](const FileUtils::Marked &marked) {
+            mark = marked.mark;
+            return note(marked);
+        },
+        onlyUnlinked);
+    if (mark.isEmpty())
+        return removed;
+    if (removed || !mayBeLeft(mark)) {
+        // Unlinked, or back at its name whole.
+        m_settled.insert(mark);
+        m_cut.remove(path);
+    } else {
+        for (const FileUtils::Marked &marked : qAsConst(m_noted))
+            if (marked.mark == mark)
+                m_cut.insert(path, marked);
+    }
+    return removed;
+}
+
+bool OriginalWipes::isCut(const QString &path) const
+{
+    return m_cut.contains(path);
 }
 
 bool OriginalWipes::note(const FileUtils::Marked &marked)
@@ -172,7 +244,7 @@ bool OriginalWipes::note(const FileUtils::Marked &marked)
             return false;
         m_record = m_folder + QStringLiteral("/tarnwell-wipes-") + QUuid::createUuid().toString(QUuid::WithBraces) +
                    QStringLiteral(".record");
-        takenRecords().insert(m_record);
+        takeRecord(m_record);
         m_fd = ::open(QFile::encodeName(m_record).constData(),
                       O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd < 0)
@@ -203,21 +275,24 @@ void OriginalWipes::finishLeft(const QString &privateFolder)
 {
     if (privateFolder.isEmpty())
         return;
-    // Listed here, before any command of this run makes a record of its own.
+    // A record a command of this run holds, or a worker settles, is skipped.
     const QStringList names =
         QDir(privateFolder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names) {
         const QString record = privateFolder + QLatin1Char('/') + name;
-        if (!isRecordName(name) || takenRecords().contains(record))
+        if (!isRecordName(name) || !takeRecord(record))
             continue;
         QList<FileUtils::Marked> marks;
         if (!readRecord(record, &marks)) {
+            giveRecord(record);
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "not a record of the program's, left as it is:" << name;
             continue;
         }
-        takenRecords().insert(record);
         // On a worker: an original's folder may lie on a share that no longer answers.
-        FileUtils::startRemoval([record, marks] { settle(record, marks); });
+        FileUtils::startRemoval([record, marks] {
+            settle(record, marks);
+            giveRecord(record);
+        });
     }
 }

@@ -2,7 +2,9 @@
 
 #include "FileUtils.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -19,15 +21,21 @@ class OriginalWipes
 public:
     // The record lies in `privateFolder`; it is made at the first wipe.
     explicit OriginalWipes(const QString &privateFolder);
-    // The record goes once no mark it names is left.
+    // The record goes once no mark it names may be left: one whose folder is
+    // not there (its drive pulled, or at another mount path) keeps it for the
+    // drive's return or the next start (finishLeft()).
     ~OriginalWipes();
     OriginalWipes(const OriginalWipes &) = delete;
     OriginalWipes &operator=(const OriginalWipes &) = delete;
 
     // Wipes and removes the original at `path` as FileUtils::wipeOriginal()
     // does. False while it is there; also when its mark cannot be noted
-    // (the file then stays whole at its name).
+    // (the file then stays whole at its name). Tried again after its wipe
+    // was cut under its mark (its drive went), the mark is finished once it
+    // is back, judged as a start judges it.
     bool remove(const QString &path, QStringList *onlyUnlinked = nullptr);
+    // Whether the wipe of `path` was cut with the original under its mark.
+    bool isCut(const QString &path) const;
 
     // Whether `name` has the form of a record, in exact case.
     static bool isRecordName(const QString &name);
@@ -35,8 +43,10 @@ public:
     // worker (FileUtils::startRemoval), which finishes the wipe of every
     // original left under its mark that its record proves
     // (FileUtils::finishMarked) and removes a record once each mark it names
-    // is settled. A record of another form, a link or another's file at a
-    // record's name is left as it is. Each record once per process.
+    // is settled; a mark whose folder is not there keeps its record. A record
+    // of another form, a link or another's file at a record's name is left as
+    // it is. Called again when a drive comes: a record no command holds and no
+    // worker settles now is taken again.
     static void finishLeft(const QString &privateFolder);
 
 private:
@@ -46,4 +56,8 @@ private:
     QString m_record;
     int m_fd = -1;
     QList<FileUtils::Marked> m_noted;
+    // Marks unlinked or put back at their names: nothing of them is left.
+    QSet<QString> m_settled;
+    // Originals whose wipe was cut under their marks, by their paths.
+    QHash<QString, FileUtils::Marked> m_cut;
 };

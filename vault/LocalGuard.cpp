@@ -1,7 +1,9 @@
 #include "LocalGuard.h"
 
+#include "AppPaths.h"
 #include "DriveFile.h"
 #include "MainWindowState.h"
+#include "MountTable.h"
 #include "UnnamedPayloads.h"
 #include "VaultIndexFiles.h"
 #include "ZORFileSystem.h"
@@ -21,7 +23,10 @@
 #include <climits>
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace
@@ -31,6 +36,50 @@ const QLatin1String SystemFolderName("System Files");
 const QLatin1String IconName("vnox_vault.icns");
 
 int g_looks = 0;
+int g_placeLookups = 0;
+
+// What the look reads of another drive's list: a list of vaults is a few
+// kilobytes, and the look serves every command. A list past these bounds is
+// no guide: that drive's vaults are found by their index files instead.
+const qint64 ListBytes = 512 * 1024;
+const int ListVaults = 1000;
+// The places below a drive's root a vault its list flags as on the drive is
+// looked for at (the stored path with the mount path it was written under
+// taken off): past this many the list is no guide either.
+const int TailsTried = 8;
+
+// Whether the file system numbers its entries anew each time it reads them
+// (FAT, exFAT and their FUSE drivers): its device and inode numbers prove no
+// identity there.
+bool numbersAnew(const QString &type)
+{
+    return type == QLatin1String("vfat") || type == QLatin1String("msdos") || type == QLatin1String("exfat") ||
+           type == QLatin1String("fuseblk") || type.startsWith(QLatin1String("fuse"));
+}
+
+bool sameIdentity(const QString &a, const QString &b)
+{
+    struct stat one;
+    struct stat two;
+    return ::stat(QFile::encodeName(a).constData(), &one) == 0 && ::stat(QFile::encodeName(b).constData(), &two) == 0 &&
+           one.st_dev == two.st_dev && one.st_ino == two.st_ino;
+}
+
+// `path` and every folder that holds it.
+QStringList withFoldersAbove(const QString &path)
+{
+    QStringList all;
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return all;
+    QString at = QDir::cleanPath(path);
+    all << at;
+    while (at != QLatin1String("/")) {
+        const int slash = at.lastIndexOf(QLatin1Char('/'));
+        at = slash <= 0 ? QStringLiteral("/") : at.left(slash);
+        all << at;
+    }
+    return all;
+}
 
 QString joined(const QString &folder, const QString &name)
 {
@@ -98,6 +147,8 @@ struct LocalGuard::Look {
         QString index;
         QString drive;
         bool workingDrive = false;
+        // Its drive holds the program's key or list (the session's drive does).
+        bool programDrive = true;
         // The names of the encrypted files its index names, read on first need.
         bool named = false;
         // Neither its index nor its ".bak" read: it may name any file of the
@@ -147,6 +198,7 @@ struct LocalGuard::Look {
     struct Unlisted {
         QString mount;
         bool working = false;
+        bool programDrive = true;
         // The drive's own device: nothing below it on another disk is walked.
         dev_t device = 0;
     };
@@ -159,6 +211,20 @@ struct LocalGuard::Look {
     QHash<QString, Place> places;
     // Folders as spelled, resolved ("" for one that is not there).
     QHash<QString, QString> resolved;
+    // Places another drive's list may name that are never a vault's folder
+    // whole: "/", the home and private folders, the drives' roots, and every
+    // folder that holds one of them.
+    QSet<QString> neverWhole;
+    // The drives' roots and the vaults' folders: the mounts of their disks
+    // are looked up for other mounts of the same folders.
+    QStringList keptRoots;
+    // Another mount of a folder of a disk that holds kept places (a bind
+    // mount): a path below `seen` is the entry below `real`.
+    struct Alias {
+        QString seen;
+        QString real;
+    };
+    QVector<Alias> aliases;
 
     Look()
     {
@@ -180,22 +246,50 @@ struct LocalGuard::Look {
     // An entry as spelled and with the folders above it resolved ("" when
     // they are not there): the entry itself (a link is the link, not where
     // it leads), however it is reached.
+    // Either reached through another mount of its disk: as the mount the
+    // kept places were found under spells it (`aliases`).
     struct Spellings {
         QString spelled;
         QString resolved;
+        QStringList aliases;
         QStringList all() const
         {
-            return resolved.isEmpty() || resolved == spelled ? QStringList{spelled} : QStringList{spelled, resolved};
+            QStringList all{spelled};
+            if (!resolved.isEmpty() && resolved != spelled)
+                all << resolved;
+            for (const QString &alias : aliases)
+                if (!all.contains(alias))
+                    all << alias;
+            return all;
         }
     };
     Spellings spellingsOf(const QString &path)
     {
         const QFileInfo info(path);
-        Spellings spellings{QDir::cleanPath(info.absoluteFilePath()), QString()};
+        Spellings spellings{QDir::cleanPath(info.absoluteFilePath()), QString(), QStringList()};
         const QString folder = resolvedFolder(QDir::cleanPath(info.absolutePath()));
         if (!folder.isEmpty())
             spellings.resolved = QDir::cleanPath(folder + QLatin1Char('/') + info.fileName());
+        if (!aliases.isEmpty())
+            spellings.aliases = aliasesOf(spellings.spelled) + aliasesOf(spellings.resolved);
         return spellings;
+    }
+
+    static bool holds(const QString &folder, const QString &path)
+    {
+        return folder == QLatin1String("/") || path == folder ||
+               (path.startsWith(folder) && path.size() > folder.size() && path.at(folder.size()) == QLatin1Char('/'));
+    }
+
+    QStringList aliasesOf(const QString &path) const
+    {
+        QStringList found;
+        if (path.isEmpty())
+            return found;
+        for (const Alias &alias : aliases)
+            if (holds(alias.seen, path))
+                found << QDir::cleanPath(alias.real + QLatin1Char('/') + path.mid(alias.seen.size()));
+        return found;
     }
 
     // A place's path by every name it may be reached under: as spelled, its
@@ -243,6 +337,7 @@ struct LocalGuard::Look {
         Node &own = nodes[nodeAt(area)];
         own.holdsDrive = own.driveArea = own.area = true;
         own.drive = number;
+        keptRoots << mount;
         Node &inside = nodes[nodeAt(system)];
         inside.holdsDrive = inside.driveSystem = true;
         inside.drive = number;
@@ -271,29 +366,240 @@ struct LocalGuard::Look {
 
     void addVault(const Vault &vault, const QString &folder)
     {
+        addVault(vault, placesOf(folder), placesOf(joined(folder, SystemFolderName)), true);
+    }
+
+    // `folders` the vault's folder by every name it may be reached under,
+    // `systems` its "System Files" so. Kept `whole`, the folder and every
+    // folder above it are kept; otherwise (a place that holds the user's or
+    // the system's own folders) only the vault's own files there are: its
+    // "System Files" and the encrypted files its index names.
+    void addVault(const Vault &vault, const QStringList &folders, const QStringList &systems, bool whole)
+    {
         const int known = int(vaults.size());
         const int number = numberOf(vault);
         if (number < known)
             return;
-        for (const QString &place : placesOf(folder)) {
+        if (!folders.isEmpty())
+            keptRoots << folders.first();
+        for (const QString &place : folders) {
             const int at = nodeAt(place);
             if (nodes.at(at).vaults.isEmpty() || nodes.at(at).vaults.last() != number)
                 nodes[at].vaults.append(number);
+            if (!whole)
+                continue;
             nodes[at].area = true;
             for (int above = at; above >= 0; above = nodes.at(above).parent)
                 nodes[above].holdsVault = qMin(nodes.at(above).holdsVault, number);
         }
-        for (const QString &place : placesOf(joined(folder, SystemFolderName))) {
+        // Nothing in it may be added, wherever the vault's folder is.
+        for (const QString &place : systems) {
             Node &node = nodes[nodeAt(place)];
             node.vaultSystem = qMin(node.vaultSystem, number);
+            node.area = true;
         }
     }
 
-    // The vaults a drive holds as the drive itself tells: those of its list,
-    // or, when its list does not read, those whose index files lie in its
-    // own folder. The working drive's list, once the session has read it, is
-    // what the session holds.
-    void addDriveVaults(const ZORStick &drive)
+    // A vault another drive's list places on the computer is there only
+    // where its index, or that file's ".bak", lies there and reads as an
+    // index.
+    static bool indexProven(const QString &index)
+    {
+        for (const QString &file : {index, index + QStringLiteral(".bak")}) {
+            ++g_placeLookups;
+            struct stat st;
+            if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+                continue;
+            try {
+                VaultIndexFiles::readTag(file);
+                return true;
+            } catch (...) {
+            }
+        }
+        return false;
+    }
+
+    // A drive's root, where its list's vaults flagged as on the drive are
+    // looked for.
+    class DriveRoot
+    {
+    public:
+        explicit DriveRoot(const QString &mount) : m_mount(mount)
+        {
+            m_fd = ::open(QFile::encodeName(mount).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            struct stat st;
+            if (m_fd >= 0 && ::fstat(m_fd, &st) == 0)
+                m_device = st.st_dev;
+        }
+        ~DriveRoot()
+        {
+            if (m_fd >= 0)
+                ::close(m_fd);
+        }
+        DriveRoot(const DriveRoot &) = delete;
+        DriveRoot &operator=(const DriveRoot &) = delete;
+
+        // The folder below the root, as a path relative to it, where the
+        // vault lies now: the stored path with the mount path it was written
+        // under taken off, the whole path first; "" for none. A vault
+        // stored below a mount path another vault was found under is looked
+        // for there alone. Each place is tried only where its first folder
+        // is one of the root's, by one lookup of its index bounded by the
+        // path's depth; past TailsTried such places `*overrun` is set.
+        QString placeOf(const ZORFileSystem::ListedVault &vault, const QString &indexName, bool *overrun)
+        {
+            if (m_fd < 0)
+                return QString();
+            const QStringList parts = vault.folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            // No place holds "." or "..": it would climb out of the drive.
+            int first = 0;
+            for (int i = 0; i < parts.size(); ++i)
+                if (parts.at(i) == QLatin1String(".") || parts.at(i) == QLatin1String(".."))
+                    first = i + 1;
+            for (const QStringList &mount : qAsConst(m_mounts)) {
+                if (parts.size() > mount.size() && std::equal(mount.cbegin(), mount.cend(), parts.cbegin())) {
+                    const QString tail = parts.mid(mount.size()).join(QLatin1Char('/'));
+                    return mount.size() >= first && holdsIndex(tail, indexName) ? tail : QString();
+                }
+            }
+            int tried = 0;
+            for (int dropped = first; dropped < parts.size(); ++dropped) {
+                if (!isTopFolder(parts.at(dropped)))
+                    continue;
+                if (++tried > TailsTried) {
+                    *overrun = true;
+                    return QString();
+                }
+                const QString tail = parts.mid(dropped).join(QLatin1Char('/'));
+                if (holdsIndex(tail, indexName)) {
+                    m_mounts.append(parts.mid(0, dropped));
+                    return tail;
+                }
+            }
+            return QString();
+        }
+
+    private:
+        bool isTopFolder(const QString &name)
+        {
+            const auto known = m_top.constFind(name);
+            if (known != m_top.constEnd())
+                return known.value();
+            ++g_placeLookups;
+            struct stat st;
+            const bool folder = ::fstatat(m_fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                S_ISDIR(st.st_mode) && st.st_dev == m_device;
+            m_top.insert(name, folder);
+            return folder;
+        }
+
+        // Whether "<tail>/System Files" holds the index or its ".bak" as a
+        // regular file, reached through real folders of the drive alone.
+        bool holdsIndex(const QString &tail, const QString &indexName)
+        {
+            const QString system = tail + QLatin1Char('/') + SystemFolderName;
+            for (const QString &file : {indexName, indexName + QStringLiteral(".bak")}) {
+                ++g_placeLookups;
+                const QByteArray relative = QFile::encodeName(system + QLatin1Char('/') + file);
+                struct open_how how = {};
+                how.flags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
+                how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_XDEV | RESOLVE_NO_MAGICLINKS;
+                const int fd = int(::syscall(SYS_openat2, m_fd, relative.constData(), &how, sizeof how));
+                if (fd >= 0) {
+                    struct stat st;
+                    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+                    ::close(fd);
+                    if (regular)
+                        return true;
+                    continue;
+                }
+                // A kernel without that lookup: the folders walked one by one.
+                if ((errno == ENOSYS || errno == EPERM) && DriveFile::isRealFolder(m_mount, joined(m_mount, system)) &&
+                    DriveFile::isRegularFile(joined(m_mount, system) + QLatin1Char('/') + file))
+                    return true;
+            }
+            return false;
+        }
+
+        QString m_mount;
+        int m_fd = -1;
+        dev_t m_device = 0;
+        // The root's entries asked: whether each is a real folder of the drive.
+        QHash<QString, bool> m_top;
+        // The mount paths the list was found written under, as parts.
+        QVector<QStringList> m_mounts;
+    };
+
+    // Where `paths` and every folder above them are, in every spelling.
+    void keepNeverWhole(const QStringList &paths)
+    {
+        for (const QString &path : paths) {
+            if (path.isEmpty())
+                continue;
+            for (const QString &spelling : {path, QFileInfo(path).canonicalFilePath()})
+                for (const QString &folder : withFoldersAbove(spelling))
+                    neverWhole.insert(folder);
+        }
+    }
+
+    // Other mounts of the folders of the disks that hold kept places (bind
+    // mounts): each found by the mount table, under the mount its kept
+    // places were found through, and proven by the identity of the folder
+    // it mounts where the disk keeps identities.
+    void findAliases()
+    {
+        QSet<dev_t> devices;
+        QVector<QPair<QString, dev_t>> roots;
+        for (const QString &root : qAsConst(keptRoots)) {
+            struct stat st;
+            if (::stat(QFile::encodeName(root).constData(), &st) == 0) {
+                devices.insert(st.st_dev);
+                roots.append({root, st.st_dev});
+            }
+        }
+        if (devices.isEmpty())
+            return;
+        QVector<MountEntry> table;
+        if (!MountTable::read(&table))
+            return;
+        QVector<int> primaries;
+        for (const auto &root : qAsConst(roots)) {
+            int best = -1;
+            for (int i = 0; i < table.size(); ++i) {
+                const MountEntry &entry = table.at(i);
+                if (makedev(entry.major, entry.minor) == root.second && holds(entry.mountPoint, root.first) &&
+                    (best < 0 || entry.mountPoint.size() >= table.at(best).mountPoint.size()))
+                    best = i;
+            }
+            if (best >= 0 && !primaries.contains(best))
+                primaries.append(best);
+        }
+        for (int i = 0; i < table.size(); ++i) {
+            const MountEntry &entry = table.at(i);
+            const dev_t device = makedev(entry.major, entry.minor);
+            if (!devices.contains(device) || primaries.contains(i) || entry.mountPoint == QLatin1String("/"))
+                continue;
+            for (int primary : qAsConst(primaries)) {
+                const MountEntry &known = table.at(primary);
+                if (makedev(known.major, known.minor) != device || !holds(known.root, entry.root))
+                    continue;
+                const QString real = QDir::cleanPath(
+                    known.mountPoint + QLatin1Char('/') +
+                    (known.root == QLatin1String("/") ? entry.root : entry.root.mid(known.root.size())));
+                if (real == entry.mountPoint || (!numbersAnew(entry.fsType) && !sameIdentity(entry.mountPoint, real)))
+                    continue;
+                aliases.append({entry.mountPoint, real});
+            }
+        }
+    }
+
+    // The vaults a drive holds as the drive itself tells: those of its list
+    // that are where it places them (below its root, or on the computer
+    // where their index lies), or, when its list does not read within the
+    // look's bounds or places them past TailsTried, also those found by
+    // their index files below its root. The working drive's list, once the
+    // session has read it, is what the session holds.
+    void addDriveVaults(const ZORStick &drive, bool programDrive)
     {
         const QString mount = QDir::cleanPath(drive.getVolumeName());
         const QString system = drive.getPhysicalSystemPath();
@@ -304,27 +610,53 @@ struct LocalGuard::Look {
         Vault kept;
         kept.drive = mount;
         kept.workingDrive = working;
+        kept.programDrive = programDrive;
         bool read = false;
-        const QList<ZORFileSystem::ListedVault> listed = ZORFileSystem::listedVaults(list, &read);
+        const QList<ZORFileSystem::ListedVault> listed =
+            ZORFileSystem::listedVaultsWithin(list, ListBytes, ListVaults, &read);
+        bool search = !read;
         if (read) {
+            DriveRoot root(mount);
+            const QString canonicalMount = QFileInfo(mount).canonicalFilePath();
             for (const ZORFileSystem::ListedVault &vault : listed) {
-                // A vault of the drive kept on the computer is where its path says.
-                const QStringList folders = vault.onVolume ? ZORFileSystem::placesOnVolume(vault, mount)
-                                            : QDir::isAbsolutePath(vault.folder)
-                                                ? QStringList{QDir::cleanPath(vault.folder)}
-                                                : QStringList();
-                for (const QString &folder : folders) {
-                    kept.name = vault.name;
-                    kept.index = joined(folder, SystemFolderName) + QLatin1Char('/') + vault.name + QLatin1Char('-') +
-                                 vault.serial + QStringLiteral(".idx");
-                    addVault(kept, folder);
+                if (vault.name.isEmpty() || vault.name.contains(QLatin1Char('/')))
+                    continue;
+                kept.name = vault.name;
+                const QString indexName = vault.name + QLatin1Char('-') + vault.serial + QStringLiteral(".idx");
+                if (vault.onVolume && !vault.folder.contains(QLatin1Char('/'))) {
+                    // No folder at all: the drive's own vault area.
+                    kept.index = system + QLatin1Char('/') + indexName;
+                    addVault(kept, drive.getPhysicalDrive());
+                } else if (vault.onVolume) {
+                    const QString tail = root.placeOf(vault, indexName, &search);
+                    if (tail.isEmpty())
+                        continue;
+                    QStringList folders{joined(mount, tail)};
+                    if (!canonicalMount.isEmpty() && canonicalMount != mount)
+                        folders << joined(canonicalMount, tail);
+                    QStringList systems;
+                    for (const QString &folder : qAsConst(folders))
+                        systems << joined(folder, SystemFolderName);
+                    kept.index = systems.first() + QLatin1Char('/') + indexName;
+                    addVault(kept, folders, systems, true);
+                } else if (QDir::isAbsolutePath(vault.folder)) {
+                    const QString folder = QDir::cleanPath(vault.folder);
+                    kept.index = joined(folder, SystemFolderName) + QLatin1Char('/') + indexName;
+                    if (!indexProven(kept.index))
+                        continue;
+                    const QStringList folders = placesOf(folder);
+                    bool whole = true;
+                    for (const QString &place : folders)
+                        whole = whole && !neverWhole.contains(place);
+                    addVault(kept, folders, placesOf(joined(folder, SystemFolderName)), whole);
                 }
             }
-            return;
         }
+        if (!search)
+            return;
         struct stat root;
         if (::stat(QFile::encodeName(mount).constData(), &root) == 0)
-            unlistedDrives.append({mount, working, root.st_dev});
+            unlistedDrives.append({mount, working, programDrive, root.st_dev});
         for (const QString &entry : VaultIndexFiles::indexNames(system)) {
             kept.name = VaultIndexFiles::vaultName(entry);
             kept.index = system + QLatin1Char('/') + entry;
@@ -490,8 +822,9 @@ struct LocalGuard::Look {
                 }
                 judged.holds = node.holdsVault;
                 judged.part = qMin(judged.part, node.vaultSystem);
-            } else if (nodes.at(place.node).area) {
-                const bool icon = reaches(place.node, name, IconName);
+            } else if (nodes.at(place.node).area || !nodes.at(place.node).vaults.isEmpty()) {
+                // The icon is a kept folder's, not one in a place kept only for the vault's own files.
+                const bool icon = nodes.at(place.node).area && reaches(place.node, name, IconName);
                 within = within || (icon && nodes.at(place.node).driveArea);
                 if (payloads && !nodes.at(place.node).vaults.isEmpty())
                     judged.part =
@@ -528,6 +861,7 @@ struct LocalGuard::Look {
             Vault kept;
             kept.drive = drive.mount;
             kept.workingDrive = drive.working;
+            kept.programDrive = drive.programDrive;
             for (const QString &entry : VaultIndexFiles::indexNames(system)) {
                 kept.name = VaultIndexFiles::vaultName(entry);
                 kept.index = system + QLatin1Char('/') + entry;
@@ -595,12 +929,28 @@ struct LocalGuard::Look {
         }
     }
 
+    // Whether the entry lies in the folder of a vault found by its index
+    // files below a drive whose list does not read, or in a folder of it.
+    bool inFoundFolder(const QString &spelling)
+    {
+        const Unlisted *drive = unlistedDriveOf(spelling);
+        if (!drive)
+            return false;
+        for (QString folder = spelling.left(spelling.lastIndexOf(QLatin1Char('/')));
+             folder.size() > drive->mount.size(); folder = folder.left(folder.lastIndexOf(QLatin1Char('/'))))
+            if (!foundIn(folder, *drive).isEmpty())
+                return true;
+        return false;
+    }
+
     DriveVerdict verdictOf(const Spellings &spellings)
     {
-        Judged judged = judge(spellings.spelled, false);
-        if (judged.drive == DriveGround::None && !spellings.resolved.isEmpty() &&
-            spellings.resolved != spellings.spelled)
-            judged = judge(spellings.resolved, false);
+        Judged judged;
+        for (const QString &spelling : spellings.all()) {
+            judged = judge(spelling, false);
+            if (judged.drive != DriveGround::None)
+                break;
+        }
         DriveVerdict verdict;
         verdict.ground = judged.drive;
         if (judged.drive != DriveGround::None && judged.driveNumber >= 0) {
@@ -618,20 +968,30 @@ LocalGuard::LocalGuard() : m_look(std::make_unique<Look>())
     ++g_looks;
     Look &look = *m_look;
     const ZORStickManager *manager = ZORStickManager::getInstance();
-    QList<const ZORStick *> drives;
+    QList<QPair<const ZORStick *, bool>> drives;
+    QStringList mounts;
     const QStringList serials = manager->getAllStickSerialNumbers();
     for (const QString &serial : serials) {
         const ZORStick *drive = manager->getStick(serial);
         if (!drive || drive->getVolumeName().isEmpty())
             continue;
         const QString mount = QDir::cleanPath(drive->getVolumeName());
+        mounts << mount;
         // A drive without a folder of its own has nothing of the program's to keep.
         if (!DriveFile::isRealFolder(mount, drive->getPhysicalDrive()))
             continue;
-        look.addDrive(mount, drive->getPhysicalDrive(), drive->getPhysicalSystemPath(),
-                      drive->getSerialNo() == MainWindowState::workingDeviceID);
-        drives.append(drive);
+        // A folder of that name on a drive that holds neither the program's
+        // key nor its list is no drive's own folder: only the vaults in it are kept.
+        const bool working = drive->getSerialNo() == MainWindowState::workingDeviceID;
+        const bool programDrive =
+            working || DriveFile::isRegularFile(drive->getKeyFileName()) ||
+            DriveFile::isRegularFile(drive->getPhysicalSystemPath() + QStringLiteral("/filesys.zor"));
+        if (programDrive)
+            look.addDrive(mount, drive->getPhysicalDrive(), drive->getPhysicalSystemPath(), working);
+        drives.append({drive, programDrive});
     }
+    look.keepNeverWhole(
+        QStringList{AppPaths::homeFolder(), AppPaths::privateFolderName(), AppPaths::privateFolderIfMade()} + mounts);
 
     const ZORFileSystem *root = ZORFileSystem::getInstance();
     for (int i = 0; i < root->getItemCount(); ++i) {
@@ -645,8 +1005,9 @@ LocalGuard::LocalGuard() : m_look(std::make_unique<Look>())
         listed.index = vault->getVaultIdxFileName();
         look.addVault(listed, vault->GetFullPhysicalPath());
     }
-    for (const ZORStick *drive : qAsConst(drives))
-        look.addDriveVaults(*drive);
+    for (const auto &drive : qAsConst(drives))
+        look.addDriveVaults(*drive.first, drive.second);
+    look.findAliases();
 }
 
 LocalGuard::~LocalGuard() = default;
@@ -676,8 +1037,12 @@ LocalGuard::VaultVerdict LocalGuard::vaultGround(const QString &path) const
     if (first == INT_MAX)
         return {};
     const Look::Vault &vault = look.vaults.at(first);
-    return {holds == first ? VaultGround::Holds : VaultGround::Part, vault.name, vault.loaded, vault.drive,
-            vault.workingDrive};
+    return {holds == first ? VaultGround::Holds : VaultGround::Part,
+            vault.name,
+            vault.loaded,
+            vault.drive,
+            vault.workingDrive,
+            vault.programDrive};
 }
 
 bool LocalGuard::mayEncrypt(const QString &path) const
@@ -696,11 +1061,20 @@ bool LocalGuard::mayEncrypt(const QString &path) const
         link || spellings.resolved.isEmpty() ? QFileInfo(path).canonicalFilePath() : spellings.resolved;
     if (canonical.isEmpty())
         return true;
-    if (canonical != spellings.resolved && look.groundOf(look.spellingsOf(canonical)) != DriveGround::None)
+    const Look::Spellings led = look.spellingsOf(canonical);
+    if (canonical != spellings.resolved && look.groundOf(led) != DriveGround::None)
         return false;
-    // It is, holds or lies in a drive's own folder or a vault's folder.
-    const Look::Judged judged = look.judge(canonical, false);
-    return !judged.isNode && !judged.inArea;
+    // It is, holds or lies in a drive's own folder or a vault's folder,
+    // however its disk is mounted.
+    for (const QString &spelling : QStringList{canonical} + led.aliases) {
+        const Look::Judged judged = look.judge(spelling, false);
+        int holds = INT_MAX;
+        int part = INT_MAX;
+        look.judgeFound(spelling, holds, part);
+        if (judged.isNode || judged.inArea || holds != INT_MAX || part != INT_MAX || look.inFoundFolder(spelling))
+            return false;
+    }
+    return true;
 }
 
 QByteArray LocalGuard::scene()
@@ -727,4 +1101,9 @@ QByteArray LocalGuard::scene()
 int LocalGuard::looksTaken()
 {
     return g_looks;
+}
+
+int LocalGuard::placeLookups()
+{
+    return g_placeLookups;
 }

@@ -9,8 +9,9 @@
 // computer must leave alone. On every attached drive of the program: its own
 // folder ("VennoxVeltrane Vault" with the key, vault list, login records and
 // password store in its "System Files") with the program's icon there, and
-// every vault of that drive as the drive itself tells (its own list, or the
-// index files in its own folder where its list does not read); and every
+// every vault of that drive as the drive itself tells (its own list, where
+// the vault's index lies where the list places it, or the index files in its
+// own folder where its list does not read within the look's bounds); and every
 // vault of the session's list, loaded or not. Of a vault: its folder, its
 // "System Files" with everything in it (index, ".bak", the program's
 // records), the encrypted files its index names and the program's icon in
@@ -21,7 +22,11 @@
 // reaches a kept folder by its own name, in another case where the drive's
 // file system ignores case (FAT, exFAT and their FUSE drivers, which number
 // each spelling apart), or as its short name, found by the identity of the
-// kept entry held open meanwhile.
+// kept entry held open meanwhile; through another mount of its disk (a bind
+// mount) as the mount the kept places were found under spells it. A place
+// another drive's list names that is "/", the home or private folder, a
+// drive's root or a folder above one of them keeps only the vault's own
+// files, never the whole folder.
 //
 // The guard takes its look once, when it is made: the drives' lists are read
 // and the places resolved; an index is read only when an entry of its vault's
@@ -61,6 +66,9 @@ public:
         // that drive is the working drive. Empty for a vault of the list.
         QString drive;
         bool workingDrive = false;
+        // Whether that drive holds the program's key or vault list: a vault
+        // there of a drive that does not is added to the list by Locate.
+        bool programDrive = true;
     };
 
     LocalGuard();
@@ -86,6 +94,9 @@ public:
     static QByteArray scene();
     // How many looks were taken since the program started; for tests.
     static int looksTaken();
+    // How many lookups the looks made to find the vaults other drives' lists
+    // place (each bounded by the depth of the path it looks up); for tests.
+    static int placeLookups();
 
 private:
     struct Look;

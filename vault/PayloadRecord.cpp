@@ -2,6 +2,7 @@
 
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
+#include "platform/WorkSteps.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"
 
@@ -340,6 +341,8 @@ bool PayloadRecord::recordNames(const QString &vaultFolder, const QStringList &n
     if (c.stem.isEmpty() || vaultFolder.isEmpty())
         return false;
     const QString folder = key(vaultFolder);
+    // All of them in one step, the record's lists held.
+    WorkSteps::done(names.size(), "the payload record's names of a command");
     Entries more{{c.stem, All}};
     bool known = c.recorded.contains(folder);
     for (const QString &name : names) {
@@ -376,6 +379,8 @@ bool PayloadRecord::recordRemovals(const QStringList &payloadPaths)
     Command &c = command();
     if (c.stem.isEmpty())
         return payloadPaths.isEmpty();
+    // All of them in one step, the record's lists held.
+    WorkSteps::done(payloadPaths.size(), "the payload record's removals");
     // By folder, only what is not listed yet: one write for each.
     QHash<QString, QString> folders;
     QHash<QString, Entries> more;
@@ -469,6 +474,8 @@ void PayloadRecord::removalsDone(const QStringList &payloadPaths)
     Command &c = command();
     if (c.stem.isEmpty())
         return;
+    // All of them in one step, the record's lists held.
+    WorkSteps::done(payloadPaths.size(), "the payload record's removals done");
     QHash<QString, QString> settled;
     for (const QString &path : payloadPaths) {
         const int slash = path.lastIndexOf(QLatin1Char('/'));

@@ -9,6 +9,7 @@
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
 #include "platform/SyncBatch.h"
+#include "platform/WorkSteps.h"
 #include "platform/ZORLogger.h"
 #include "platform/ZORStick.h"
 #include "platform/ZORStickManager.h"
@@ -240,6 +241,13 @@ State read(const QString &systemFolder, QList<Line> &lines)
         }
         lines << line;
     }
+    // A record with no line is never written (it is removed instead): one
+    // cut right after its first line is damage, never "nothing waits".
+    if (state == State::Read && lines.isEmpty()) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << What << ZORLogger::detail(VaultMoves::path(systemFolder)) << "holds no line";
+        return State::Unreadable;
+    }
     return state;
 }
 
@@ -285,6 +293,8 @@ bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<QBy
             kept << line;
             present.insert(line.text);
         }
+    // Read, sorted and written whole: one step for all of its lines.
+    WorkSteps::done(lines.size() + add.size(), "the move record's rewrite");
     const QString target = VaultMoves::path(systemFolder);
     bool written = false;
     if (kept.size() == lines.size() && add.isEmpty()) {
@@ -311,9 +321,21 @@ bool rewrite(const QString &systemFolder, const QList<Line> &add, const QSet<QBy
     return written;
 }
 
-bool isListed(const ZORVault *vault)
+// The vaults of the list now: one removed keeps its parent.
+QSet<const ZORItem *> listedNow()
 {
-    return vault && vault->GetParent() && vault->GetParent()->GetClassName() == QLatin1String("ZORFileSystem");
+    QSet<const ZORItem *> listed;
+    const ZORFileSystem *root = ZORFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i)
+        listed.insert(root->getItemAt(i));
+    return listed;
+}
+
+// A vault as the user knows it: its name now, or for one gone from this run,
+// the name its index at `place` gives.
+QString nameOf(const ZORVault *vault, const QString &place)
+{
+    return vault ? vault->GetDisplayName() : VaultIndexFiles::vaultName(place);
 }
 
 ZORVault *listedVault(ZORFileSystem *root, const QString &index)
@@ -372,14 +394,126 @@ private:
     QHash<QPair<ZORVault *, QByteArray>, QHash<QByteArray, ZORItem *>> m_byVault;
 };
 
+// The encrypted files of `item` and every item below it, by name, while
+// they are no more than `names` and each one of them: false at the first
+// other one.
+bool payloadsWithin(const ZORItem *item, const QSet<QString> &names, QSet<QString> &found)
+{
+    if (auto *container = dynamic_cast<const ZORItemContainer *>(item)) {
+        for (int i = 0; i < container->getItemCount(); ++i)
+            if (!payloadsWithin(container->getItemAt(i), names, found))
+                return false;
+        return true;
+    }
+    if (!ZORFileSystem::isFileItem(item) || item->GetPhysicalName().isEmpty())
+        return true;
+    if (!names.contains(item->GetPhysicalName()))
+        return false;
+    found.insert(item->GetPhysicalName());
+    return true;
+}
+
+// The items of the listed vaults by the encrypted files they name, every
+// vault walked once until forget(): an item renamed or moved on within its
+// vault, or a vault whose place changed, is found by what stays.
+class ItemsByPayload
+{
+public:
+    explicit ItemsByPayload(ZORFileSystem *root) : m_root(root) {}
+    // The item of `vault` that names exactly the files `names`.
+    ZORItem *at(ZORVault *vault, const QSet<QString> &names)
+    {
+        if (!vault || names.isEmpty())
+            return nullptr;
+        build();
+        const auto found = m_files.constFind(vault);
+        if (found == m_files.constEnd())
+            return nullptr;
+        ZORItem *file = found.value().value(*names.cbegin());
+        // The lowest item above it that names them all; one naming any other
+        // file has no such item above it.
+        for (ZORItem *at = file; at && at != vault; at = at->GetParent()) {
+            QSet<QString> within;
+            if (!payloadsWithin(at, names, within))
+                return nullptr;
+            if (within.size() == names.size())
+                return at;
+        }
+        return nullptr;
+    }
+    // The one listed vault but `except` that holds an item naming exactly
+    // `names`; none where none or more than one does.
+    ZORVault *holder(const QSet<QString> &names, const ZORVault *except)
+    {
+        if (names.isEmpty())
+            return nullptr;
+        build();
+        ZORVault *found = nullptr;
+        for (ZORVault *vault : qAsConst(m_byName).values(*names.cbegin())) {
+            if (vault == except || vault == found || !at(vault, names))
+                continue;
+            if (found)
+                return nullptr;
+            found = vault;
+        }
+        return found;
+    }
+    void forget()
+    {
+        m_files.clear();
+        m_byName.clear();
+        m_built = false;
+    }
+
+private:
+    void build()
+    {
+        if (m_built || !m_root)
+            return;
+        m_built = true;
+        for (int i = 0; i < m_root->getItemCount(); ++i) {
+            auto *vault = dynamic_cast<ZORVault *>(m_root->getItemAt(i));
+            if (!vault || vault->GetClassName() != QLatin1String("ZORVault") || !vault->isLoaded())
+                continue;
+            QHash<QString, ZORItem *> &files = m_files[vault];
+            QList<ZORItemContainer *> open{vault};
+            while (!open.isEmpty()) {
+                ZORItemContainer *at = open.takeLast();
+                for (int c = 0; c < at->getItemCount(); ++c) {
+                    ZORItem *child = at->getItemAt(c);
+                    if (auto *container = dynamic_cast<ZORItemContainer *>(child)) {
+                        open << container;
+                    } else if (ZORFileSystem::isFileItem(child) && !child->GetPhysicalName().isEmpty()) {
+                        files.insert(child->GetPhysicalName(), child);
+                        m_byName.insert(child->GetPhysicalName(), vault);
+                    }
+                }
+            }
+        }
+    }
+    ZORFileSystem *m_root;
+    bool m_built = false;
+    QHash<ZORVault *, QHash<QString, ZORItem *>> m_files;
+    QMultiHash<QString, ZORVault *> m_byName;
+};
+
+QSet<QString> payloadNames(const Line &line)
+{
+    QSet<QString> names;
+    for (const auto &payload : line.payloads)
+        names.insert(payload.first);
+    return names;
+}
+
 // Whether the item of a kept line may be on the disk in both of its vaults.
 bool mayBeInBoth(const Noted &note, ItemsByPath &items)
 {
     if (note.state == Noted::Running)
         return true;
-    // A vault no longer listed is nobody's concern here.
-    if (!isListed(note.source) || !isListed(note.gainer))
-        return false;
+    // A vault removed from the list still holds on the disk what it held:
+    // judged as any other, and kept where it cannot be.
+    if (!note.source || !note.gainer)
+        return true;
     // What the disk holds is not what memory holds: kept.
     if (!note.source->isLoaded() || !note.gainer->isLoaded() || note.source->owesSave() || note.gainer->owesSave())
         return true;
@@ -477,8 +611,16 @@ bool VaultMoves::record(const QString &systemFolder, const QByteArray &pathKey, 
     // Known from now on, noted or not: a move taken back finds its copies by it.
     *key = noteKey;
     noted() << notes;
+    // No key to write the record under: the session was begun without it.
+    if (pathKey.isEmpty()) {
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << What << "cannot be written: the session holds no key for it";
+        if (error)
+            *error = NoKey;
+        return false;
+    }
     // A drive not there, or vaults it cannot name: nothing guards the move.
-    if (!placed || pathKey.isEmpty() || systemFolder.isEmpty() || !QFileInfo(systemFolder).isDir()) {
+    if (!placed || systemFolder.isEmpty() || !QFileInfo(systemFolder).isDir()) {
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << What << "cannot be written: the drive or a vault's place is not known";
         return false;
@@ -555,6 +697,8 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
     QList<Noted> kept;
     QHash<QString, QSet<QByteArray>> gone;
     ItemsByPath items;
+    ItemsByPayload byPayload(ZORFileSystem::getInstance());
+    QSet<const ZORItem *> listed;
     for (const Noted &note : qAsConst(noted())) {
         if (note.state == Noted::Running) {
             // Its command ends it.
@@ -570,9 +714,18 @@ QList<VaultMoves::InBoth> VaultMoves::sessionEnded()
         released().insert(note.line.text);
         if (note.state != Noted::Owed)
             continue;
+        // Renamed or moved on within its vault since: found by its files.
         const ZORItem *item = items.at(note.gainer, note.pathKey, note.line.gainerPath);
-        const InBoth word{item ? shownPath(item) : note.itemPath, note.source->GetDisplayName(),
-                          note.gainer->GetDisplayName()};
+        if (!item)
+            item = byPayload.at(note.gainer, payloadNames(note.line));
+        InBoth word{item ? shownPath(item) : note.itemPath, nameOf(note.source, note.line.sourcePlace),
+                    nameOf(note.gainer, note.line.gainerPlace), QString()};
+        if (listed.isEmpty())
+            listed = listedNow();
+        if (!listed.contains(note.source))
+            word.unlisted = word.source;
+        else if (!listed.contains(note.gainer))
+            word.unlisted = word.gainer;
         // One item's lines name it once.
         const QStringList once{word.itemPath, word.source, word.gainer};
         if (!named.contains(once)) {
@@ -603,6 +756,66 @@ bool VaultMoves::dropLines(const QString &systemFolder, const QStringList &texts
     return rewrite(systemFolder, {}, drop);
 }
 
+bool VaultMoves::followVault(const QString &systemFolder, const QString &oldIndex, const QString &newIndex)
+{
+    if (systemFolder.isEmpty())
+        return true;
+    const QString mount = VaultRecordFile::mountOf(systemFolder);
+    const QString from = placeOf(mount, oldIndex);
+    const QString to = placeOf(mount, newIndex);
+    // A place no line can name is named by none.
+    if (from.isEmpty() || to.isEmpty() || from == to)
+        return true;
+    QHash<QByteArray, QByteArray> renamed;
+    const auto follow = [&](Line &line) {
+        const bool source = line.sourcePlace == from;
+        const bool gainer = line.gainerPlace == from;
+        if (!source && !gainer)
+            return false;
+        if (source)
+            line.sourcePlace = to;
+        if (gainer)
+            line.gainerPlace = to;
+        const QByteArray was = line.text;
+        line.text = lineText(line);
+        renamed.insert(was, line.text);
+        return true;
+    };
+    for (Noted &note : noted())
+        if (note.systemFolder == systemFolder)
+            follow(note.line);
+    // On the drive in place, in the record's order: the latest move of an
+    // item is its last line.
+    QList<Line> lines;
+    bool written = true;
+    if (read(systemFolder, lines) == State::Read) {
+        bool changed = false;
+        QByteArray text(Header);
+        text += '\n';
+        for (Line &line : lines) {
+            changed = follow(line) || changed;
+            text += line.text + '\n';
+        }
+        if (changed && text.size() <= MaxRecordBytes)
+            written = VaultRecordFile::write(path(systemFolder), systemFolder, text, MaxRecordBytes, What);
+        else if (changed)
+            written = false;
+    }
+    // What else knows a line by its text.
+    const auto followSet = [&renamed](QSet<QByteArray> &texts) {
+        for (auto text = renamed.cbegin(); text != renamed.cend(); ++text)
+            if (texts.remove(text.key()))
+                texts.insert(text.value());
+    };
+    followSet(released());
+    if (refusedDrops().contains(systemFolder))
+        followSet(refusedDrops()[systemFolder]);
+    if (!written)
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << What << "not rewritten after a vault's index changed place";
+    return written;
+}
+
 QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const QByteArray &pathKey,
                                               ZORFileSystem *root, const TakeOut &takeOut)
 {
@@ -631,6 +844,12 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         ZORVault *vault = nullptr;
         QByteArray digest;
         ZORItem *item = nullptr; // as read, before anything is taken out
+        // The files the line names, by which it is found where its path
+        // changed since.
+        QSet<QString> names;
+        // The vault was found by them, not at the place the line names:
+        // nothing is taken out of it.
+        bool followed = false;
         QString shown;
         QSet<QString> payloads;
         int group = 0;
@@ -654,16 +873,35 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     // folder; each move's once in each folder.
     QHash<QString, QList<QPair<QString, QByteArray>>> leftCopies;
     QSet<QPair<QString, int>> cleared;
+    // The words of lines one of whose vaults left the list.
+    QList<Settled> leftList;
     ItemsByPath items;
-    const auto placeOfItem = [&](ZORVault *vault, const QByteArray &digest) {
-        const auto at = qMakePair(vault, digest);
+    ItemsByPayload byPayload(root);
+    // The item at its path in its vault, or else the one that names the files.
+    const auto itemAt = [&](ZORVault *vault, const QByteArray &digest, const QSet<QString> &names) {
+        ZORItem *item = items.at(vault, pathKey, digest);
+        QSet<QString> within;
+        if (names.isEmpty() || (item && payloadsWithin(item, names, within) && within.size() == names.size()))
+            return item;
+        ZORItem *named = byPayload.at(vault, names);
+        return named ? named : item;
+    };
+    const auto placeOfItem = [&](ZORVault *vault, const QByteArray &digest, const QSet<QString> &names,
+                                 bool followed) {
+        ZORItem *item = itemAt(vault, digest, names);
+        // One item is one place, by whichever path a line found it.
+        const auto at = qMakePair(vault, item ? QByteArray::number(quintptr(item)) : digest);
         const auto found = placeAt.constFind(at);
-        if (found != placeAt.constEnd())
+        if (found != placeAt.constEnd()) {
+            places[found.value()].followed = places.at(found.value()).followed || followed;
             return found.value();
+        }
         Place place;
         place.vault = vault;
         place.digest = digest;
-        place.item = items.at(vault, pathKey, digest);
+        place.names = names;
+        place.followed = followed;
+        place.item = item;
         if (place.item) {
             place.shown = shownPath(place.item);
             place.payloads = payloadsOf(place.item);
@@ -682,19 +920,66 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         // Only vaults of the list: the record never names the file that is read or written.
         ZORVault *source = listedVault(root, indexAt(mount, line.sourcePlace));
         ZORVault *gainer = listedVault(root, indexAt(mount, line.gainerPlace));
-        if (!source || !gainer || source == gainer) {
-            // Removed from the list since, or another drive's: nothing of it is here.
+        const QSet<QString> names = payloadNames(line);
+        // A vault no longer where the line names it (a rename or Locate the
+        // line could not follow, a kill between), or one there that holds
+        // nothing of the item (another vault took its name since), is the one
+        // other listed vault that holds the item's files.
+        const auto elsewhere = [&](ZORVault *&vault, const QByteArray &digest, ZORVault *other,
+                                   const QByteArray &otherDigest) {
+            // One at its place is judged against the other vault only, and
+            // only where that one holds the item: else it is in one vault
+            // at most, and the line says nothing more of it.
+            if (vault && (!other || !vault->isLoaded() || itemAt(vault, digest, names)))
+                return false;
+            if (other && (!other->isLoaded() || !itemAt(other, otherDigest, names)))
+                return false;
+            ZORVault *holder = byPayload.holder(names, other);
+            if (!holder || holder == vault)
+                return false;
+            vault = holder;
+            return true;
+        };
+        const bool sourceFollowed = elsewhere(source, line.sourcePath, gainer, line.gainerPath);
+        const bool gainerFollowed = elsewhere(gainer, line.gainerPath, source, line.sourcePath);
+        if (source == gainer || (!source && !gainer)) {
+            // Another drive's, or both vaults removed: nothing of it is here.
             ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "a move cut short names a vault not listed now; its line goes";
+                << "a move cut short names no vault listed now; its line goes";
             dropNow.insert(line.text);
             continue;
         }
-        if (!source->isLoaded() || !gainer->isLoaded()) {
+        ZORVault *listed = source ? source : gainer;
+        if (!listed->isLoaded() || (source && gainer && !source->isLoaded()) || (gainer && !gainer->isLoaded())) {
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "a move cut short names vaults not read now; left for a later login";
             continue;
         }
-        moves << Move{i, placeOfItem(source, line.sourcePath), placeOfItem(gainer, line.gainerPath), false};
+        if (!source || !gainer) {
+            // One vault was removed from the list since: it may still hold a
+            // copy on the disk. Told where the other holds the item, never
+            // taken out of it; the line goes once the word is read.
+            const ZORItem *item =
+                itemAt(listed, source ? line.sourcePath : line.gainerPath, names);
+            if (!item) {
+                ZORLogger::write(ZORLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO)
+                    << "an item of a move cut short is in no vault listed now; its line goes";
+                dropNow.insert(line.text);
+                continue;
+            }
+            Settled word;
+            word.outcome = Outcome::LeftList;
+            word.lines << QString::fromLatin1(line.text);
+            word.afterLock = released().remove(line.text);
+            word.itemPath = shownPath(item);
+            word.source = nameOf(source, line.sourcePlace);
+            word.gainer = nameOf(gainer, line.gainerPlace);
+            word.sourceLeftList = !source;
+            leftList << word;
+            continue;
+        }
+        moves << Move{i, placeOfItem(source, line.sourcePath, names, sourceFollowed),
+                      placeOfItem(gainer, line.gainerPath, names, gainerFollowed), false};
     }
 
     // The places of one item, joined by its moves.
@@ -720,7 +1005,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         const Line &line = lines.at(move.line);
         const Place &from = places.at(move.from);
         const Place &to = places.at(move.to);
-        if (!from.item || !to.item || to.vault->loadedFromBackup() || to.vault->owesSave())
+        if (!from.item || !to.item || from.followed || to.vault->loadedFromBackup() || to.vault->owesSave())
             continue;
         QSet<QString> recorded;
         for (const auto &payload : line.payloads)
@@ -814,9 +1099,10 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     // What each place holds now; one whose take-out was refused keeps its
     // copy on the disk.
     items.forget();
+    byPayload.forget();
     for (Place &place : places)
-        place.holds = place.item &&
-                      (items.at(place.vault, pathKey, place.digest) || (place.decided == 0 && place.vault->owesSave()));
+        place.holds = place.item && (itemAt(place.vault, place.digest, place.names) ||
+                                     (place.decided == 0 && place.vault->owesSave()));
 
     // One word for each item.
     QVector<int> order;
@@ -926,5 +1212,5 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         UnnamedPayloads::removeCopies(folder.key(), folder.value());
     if (!dropNow.isEmpty())
         rewrite(systemFolder, {}, dropNow);
-    return settled;
+    return settled + leftList;
 }

@@ -21,7 +21,8 @@ class ZORVault;
 // digest of its path, so that no item's name is readable on the drive), and
 // each of its encrypted files by name with its size and digest in the
 // gainer's folder as the move made it. A move the drive cannot note is not
-// begun.
+// begun. A rename or Locate of either vault rewrites the lines naming it;
+// one a kill cut short before that is followed by the item's files.
 //
 // A line lives exactly as long as its item may be on the disk in both vaults:
 // it goes once both saves are taken, or once the move is taken back and the
@@ -51,8 +52,11 @@ public:
     // empty when nothing moved between vaults. False when there was something
     // to note and it is not on the drive (the drive full, write-protected or
     // gone; `error` gets what the drive said, 0 for a drive not there, or
-    // TooManyItems): the move is then taken back before any save.
+    // TooManyItems; NoKey where the session holds no `pathKey`, a fault of
+    // the program's own and not of the drive): the move is then taken back
+    // before any save.
     static constexpr int TooManyItems = -1;
+    static constexpr int NoKey = -2;
     static bool record(const QString &systemFolder, const QByteArray &pathKey, QString *key, int *error = nullptr);
     // Called between the items of a move of thousands of them while they are
     // noted, so that the window can answer meanwhile.
@@ -75,6 +79,8 @@ public:
         QString itemPath; // as shown
         QString source;   // the vaults' names as shown
         QString gainer;
+        // The one of them removed from the list meanwhile, if any.
+        QString unlisted;
     };
     // At an orderly ending, once what the session owes is saved or named:
     // the lines kept for saves still refused stay on the drive for the next
@@ -84,6 +90,13 @@ public:
     // Drops the lines of these notes, once the word that tells them has been
     // read; a line kept for a refused save stays.
     static bool dropLines(const QString &systemFolder, const QStringList &lines);
+
+    // A vault's index left `oldIndex` for `newIndex` (a rename of the vault
+    // or of a folder holding it, or Locate): the lines naming it, in the
+    // record of the drive whose "System Files" is `systemFolder` and in this
+    // run, name it there. False when the record could not be rewritten; the
+    // caller keeps what makes it ask again (the rename's own note).
+    static bool followVault(const QString &systemFolder, const QString &oldIndex, const QString &newIndex);
 
     enum class Outcome {
         // Now in the vault it went into only.
@@ -97,6 +110,9 @@ public:
         InBoth,
         // The record could not be read: kept aside.
         Unreadable,
+        // In one vault of the list; the other vault of its move is no
+        // longer listed and may still hold a copy on the disk.
+        LeftList,
     };
     struct Settled {
         Outcome outcome = Outcome::Unproven;
@@ -106,6 +122,9 @@ public:
         QString itemPath; // as shown, from whichever vault holds it
         QString source;   // the vaults' names as shown
         QString gainer;
+        // LeftList: the vault no longer listed is the one the item left (else
+        // the one it went into), named as its index was named.
+        bool sourceLeftList = false;
         // Left by an ending of this run (a lock whose save was refused), not
         // by a kill.
         bool afterLock = false;
@@ -115,13 +134,20 @@ public:
     using TakeOut = std::function<void(const QList<QPair<ZORVault *, ZORItem *>> &items)>;
     // After the login read the vaults of `root`: settles the lines of the
     // note, each item's together, as above; `takeOut` is called once with
-    // every item to take out. A record that does not read is moved aside
-    // (Unreadable). A line whose vaults are not both read now waits for a
-    // later login; one naming a vault no longer listed, or an item neither
-    // vault holds at its place (deleted or moved on since, or a record of
-    // another drive), goes at once. The encrypted copies a move wrote into a
-    // folder whose vault does not hold the item go where nothing names them.
-    // Lines this run keeps are its own, and left alone.
+    // every item to take out. A record that does not read, or that holds no
+    // line (the program never writes one), is moved aside (Unreadable). A
+    // line whose vaults are not both read now waits for a later login.
+    // Each item is found in its vault by its path there, or, renamed or
+    // moved on within it since, by the encrypted files the line names; a
+    // vault no longer at the place the line names (a rename or Locate the
+    // line could not follow) is the one listed vault that holds those files,
+    // and nothing is taken out of a vault found so. A line one of whose
+    // vaults is no longer listed is told (LeftList) where the other holds
+    // the item, and goes once its word is read; one naming no listed vault,
+    // or an item neither vault holds (deleted or moved on since, or a record
+    // of another drive), goes at once. The encrypted copies a move wrote into
+    // a folder whose vault does not hold the item go where nothing names
+    // them. Lines this run keeps are its own, and left alone.
     static QList<Settled> settle(const QString &systemFolder, const QByteArray &pathKey, ZORFileSystem *root,
                                  const TakeOut &takeOut);
 };

@@ -817,12 +817,24 @@ QList<QPair<QString, QString>> ZORFileSystem::vaultsListedIn(const QString &path
 
 QList<ZORFileSystem::ListedVault> ZORFileSystem::listedVaults(const QString &path, bool *read)
 {
+    return readListedVaults(path, MaxListSize, MaxVaults, false, read);
+}
+
+QList<ZORFileSystem::ListedVault> ZORFileSystem::listedVaultsWithin(const QString &path, qint64 maxBytes, int maxVaults,
+                                                                    bool *read)
+{
+    return readListedVaults(path, std::min(maxBytes, MaxListSize), std::min(maxVaults, MaxVaults), true, read);
+}
+
+QList<ZORFileSystem::ListedVault> ZORFileSystem::readListedVaults(const QString &path, qint64 maxBytes, int maxVaults,
+                                                                  bool wholeOnly, bool *read)
+{
     if (read)
         *read = false;
     QByteArray plain;
     WipedBytes wiped(plain);
     QList<ListedVault> vaults;
-    if (!DriveFile::isRegularFile(path) || QFileInfo(path).size() > MaxListSize)
+    if (!DriveFile::isRegularFile(path) || QFileInfo(path).size() > maxBytes)
         return vaults;
     const ArchiveCipher::FileRead found =
         ArchiveCipher::readFile(path, plain, CipherKeys::archiveKey().constData(), {PlainIndexTag0, PlainIndexTag1});
@@ -836,7 +848,7 @@ QList<ZORFileSystem::ListedVault> ZORFileSystem::listedVaults(const QString &pat
         (found != ArchiveCipher::Plain && !tag.startsWith(IndexTag2) && !tag.startsWith(IndexTag3)))
         return {};
     const bool flagged = tag == PlainIndexTag1 || tag == IndexTag2 || tag.startsWith(IndexTag3);
-    while (!in.atEnd() && vaults.size() < MaxVaults) {
+    while (!in.atEnd() && vaults.size() < maxVaults) {
         QString className, parentPath, name, physicalName, reserved, serial;
         qint64 originalSize = 0;
         qint64 currentSize = 0;
@@ -859,28 +871,12 @@ QList<ZORFileSystem::ListedVault> ZORFileSystem::listedVaults(const QString &pat
         if (className == QLatin1String("ZORVault"))
             vaults.append({name, physicalName, serial, sameVolume});
     }
+    // More than the reader takes: none rather than a part.
+    if (wholeOnly && !in.atEnd())
+        return {};
     if (read)
         *read = true;
     return vaults;
-}
-
-QStringList ZORFileSystem::placesOnVolume(const ListedVault &vault, const QString &root)
-{
-    const QString index =
-        QStringLiteral("/System Files/") + vault.name + QLatin1Char('-') + vault.serial + QStringLiteral(".idx");
-    // No folder at all: the drive's own vault area.
-    if (!vault.folder.contains(QLatin1Char('/')))
-        return {root + VaultArea};
-    // Its place below the root at every mount path it may have been written
-    // under, the whole stored path first.
-    QStringList places;
-    const QStringList parts = vault.folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (int dropped = 0; dropped < parts.size(); ++dropped) {
-        const QString folder = tailBelow(root, parts, dropped);
-        if (!folder.isEmpty() && !places.contains(folder) && holdsIndex(root, folder + index))
-            places.append(folder);
-    }
-    return places;
 }
 
 bool ZORFileSystem::holdsList(const QString &path) const

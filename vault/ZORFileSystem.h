@@ -140,12 +140,9 @@ public:
     // The same with each vault's serial and place; false in *read (and none)
     // when the list does not read whole, true for a list that reads.
     static QList<ListedVault> listedVaults(const QString &path, bool *read = nullptr);
-    // The folders of the drive mounted at `root` where a vault of its list
-    // flagged as on its volume lies now: its folder below `root` at whatever
-    // mount path the list was written under, found by its index file (or
-    // that file's ".bak"); the drive's own vault area for a vault written
-    // with no folder. None when no such folder holds its index.
-    static QStringList placesOnVolume(const ListedVault &vault, const QString &root);
+    // The same within a reader's own bounds: a list of more than `maxBytes`
+    // bytes or `maxVaults` vaults is not read (false in *read, none).
+    static QList<ListedVault> listedVaultsWithin(const QString &path, qint64 maxBytes, int maxVaults, bool *read);
     // Whether the root holds the vaults of the list at `path`: it was read
     // whole since the start (a save alone proves nothing: the list it
     // replaced may not have been read).
@@ -218,6 +215,8 @@ public:
 
 private:
     ZORFileSystem();
+    static QList<ListedVault> readListedVaults(const QString &path, qint64 maxBytes, int maxVaults, bool wholeOnly,
+                                               bool *read);
 
     struct NewFile {
         ZORItem *copy;

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <QTextDocument>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -32,9 +33,9 @@ qreal laidOutWidth(const QString &line, const QFont &font)
     return document.idealWidth();
 }
 
-int lastSeparator(const QString &path)
+bool isSeparator(QChar c)
 {
-    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
 }
 } // namespace
 
@@ -103,20 +104,51 @@ QString ElidingLabel::elidePath(const QString &path, const QFontMetrics &metrics
         const QString inner = elidePath(path.mid(1, path.size() - 2), metrics, width);
         return inner.isEmpty() ? inner : first + inner + path.back();
     }
-    const int separator = lastSeparator(path);
-    if (separator > 0 && separator < path.size() - 1) {
-        // The file name whole, its folders shortened in their middle.
-        const QString name = path.mid(separator);
-        const int nameWidth = metrics.horizontalAdvance(name);
-        const int ellipsis = metrics.horizontalAdvance(QChar(0x2026));
-        if (nameWidth + ellipsis <= width) {
-            const QString folders = elideWithin(path.left(separator), metrics, width - nameWidth);
-            const QString result = (folders.isEmpty() ? QString(QChar(0x2026)) : folders) + name;
-            if (metrics.horizontalAdvance(result) <= width)
-                return result;
+    // The file's own name (after the last separator, a folder's trailing
+    // ones aside) is never cut: its folders give way, whole ones from the
+    // middle, so that the first folders and those nearest the name stay
+    // readable as they are.
+    int end = int(path.size());
+    while (end > 1 && isSeparator(path.at(end - 1)))
+        --end;
+    QVector<int> separators;
+    for (int i = 0; i < end; ++i)
+        if (isSeparator(path.at(i)))
+            separators << i;
+    // No folder before the name: it is all name, shown whole.
+    if (separators.isEmpty() || (separators.size() == 1 && separators.front() == 0))
+        return path;
+    const QString ellipsis(QChar(0x2026));
+    const int last = int(separators.size()) - 1;
+    // Up to the separator `head` (none when -1), then from the separator
+    // `tail` on; what lies between goes.
+    const auto shortened = [&](int head, int tail) {
+        const QString rest = path.mid(separators.at(tail));
+        if (head < 0)
+            return ellipsis + rest;
+        return path.left(separators.at(head)) + path.at(separators.at(head)) + ellipsis + rest;
+    };
+    const auto fits = [&](const QString &text) { return metrics.horizontalAdvance(text) <= width; };
+    int head = last > 0 && fits(shortened(0, last)) ? 0 : -1;
+    int tail = last;
+    // Wider than `width` when the name alone is: the caller's lines wrap it.
+    if (!fits(shortened(head, tail)))
+        return shortened(head, tail);
+    bool moreTail = true;
+    bool moreHead = head >= 0;
+    while (moreTail || moreHead) {
+        if (moreTail) {
+            moreTail = tail - 1 > head && fits(shortened(head, tail - 1));
+            if (moreTail)
+                --tail;
+        }
+        if (moreHead) {
+            moreHead = head + 1 < tail && fits(shortened(head + 1, tail));
+            if (moreHead)
+                ++head;
         }
     }
-    return elideWithin(path, metrics, width);
+    return shortened(head, tail);
 }
 
 QString ElidingLabel::fitLine(const QString &line, int from, int length, const QFontMetrics &metrics, int width)
@@ -130,7 +162,11 @@ QString ElidingLabel::fitLine(const QString &line, int from, int length, const Q
         const QString before = line.left(from);
         const QString after = line.mid(from + length);
         const int room = width - metrics.horizontalAdvance(before + after);
-        const QString shortened = room > 0 ? elidePath(part, metrics, room) : QString();
+        QString shortened = room > 0 ? elidePath(part, metrics, room) : QString();
+        // One line has no room to wrap a name wider than it: the name gives
+        // way too, in its middle.
+        if (room > 0 && metrics.horizontalAdvance(shortened) > room)
+            shortened = elideWithin(part, metrics, room);
         if (!shortened.isEmpty()) {
             const QString result = before + shortened + after;
             if (metrics.horizontalAdvance(result) <= width)

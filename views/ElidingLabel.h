@@ -30,11 +30,14 @@ public:
     QSize minimumSizeHint() const override;
 
     // `line` made to fit `width` pixels: its part (`partLength` characters
-    // from `partFrom`) shortened first, then the whole line. Never splits a
+    // from `partFrom`) shortened first (a path by its folders, a name wider
+    // than the room in its middle), then the whole line. Never splits a
     // character made of several code units.
     static QString fitLine(const QString &line, int partFrom, int partLength, const QFontMetrics &metrics, int width);
-    // A path shortened in the middle of its folders so that its last name
-    // stays whole while there is room for it; else shortened in the middle.
+    // A path shortened by whole folders from its middle: the first folders
+    // and those nearest the name stay as they are, the file's own name is
+    // never cut. Wider than `width` when the name alone is; a name without
+    // folders comes back whole.
     static QString elidePath(const QString &path, const QFontMetrics &metrics, int width);
 
 protected:

@@ -2,7 +2,9 @@
 
 #include "PayloadRecord.h"
 #include "SyncBatch.h"
+#include "WorkSteps.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QList>
@@ -21,7 +23,9 @@ int g_depth = 0;
 bool g_lockCame = false;
 // How often a long step lets the window answer: well within what a user
 // takes for a window that hangs.
-const int AnswerEveryMs = 100;
+int g_answerEveryMs = 100;
+// Each pass of the event loop while work runs is counted against its steps.
+QMetaObject::Connection g_turns;
 // How long a step on a thread is waited for before the window may answer.
 const int AnswerSliceMs = 20;
 
@@ -36,14 +40,18 @@ LongWork::LongWork()
 {
     // The payloads the work writes carry a stem of its own, recorded before
     // the first of them: a kill's leftovers are known as its own.
-    if (g_depth++ == 0)
-        PayloadRecord::beginCommand();
+    if (g_depth++ != 0)
+        return;
+    PayloadRecord::beginCommand();
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        g_turns = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [] { WorkSteps::turned(); });
 }
 
 LongWork::~LongWork()
 {
     if (--g_depth > 0)
         return;
+    QObject::disconnect(g_turns);
     // The sweeps that waited for the work look at its record as a finished command's.
     PayloadRecord::endCommand();
     try {
@@ -90,13 +98,24 @@ void LongWork::letWindowAnswer()
     if (g_depth == 0)
         return;
     static QElapsedTimer answered;
-    if (answered.isValid() && !answered.hasExpired(AnswerEveryMs))
+    if (g_answerEveryMs > 0 && answered.isValid() && !answered.hasExpired(g_answerEveryMs))
         return;
     const QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !isProgressWindow(modal))
         return;
     QCoreApplication::processEvents();
     answered.start();
+}
+
+void LongWork::stepDone(int items)
+{
+    WorkSteps::done(items);
+    letWindowAnswer();
+}
+
+int LongWork::setAnswerEveryMs(int ms)
+{
+    return std::exchange(g_answerEveryMs, ms);
 }
 
 bool LongWork::isProgressWindow(const QWidget *window)

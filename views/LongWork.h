@@ -54,6 +54,14 @@ public:
     // while work runs behind a modal progress window (which keeps the user's
     // input from everything else). Does nothing otherwise.
     static void letWindowAnswer();
+    // A step of long work handled `items` items (counted, see WorkSteps);
+    // then the window may answer as letWindowAnswer() lets it.
+    static void stepDone(int items = 1);
+    // How often letWindowAnswer() lets the window answer at most; 0 lets it
+    // at every call, as a test does that counts the passes of the event loop
+    // against the work's steps (WorkSteps), whatever the machine's speed.
+    // Gives the value it replaces.
+    static int setAnswerEveryMs(int ms);
     // Brings the files the work wrote in numbers (SyncBatch) to the disk
     // together, as the save that names them would, on a thread of its own
     // while the window answers as letWindowAnswer() lets it. Those that did

@@ -27,13 +27,28 @@
 //   x lookups         guard / (lstat + realpath), to stay at 1.1 or below;
 //   look/file         the guard as both commands asked it before, a look per
 //                     file, for the smaller counts only.
-// The other drives' lists each name two vaults. Figures are the median of
-// five runs, in milliseconds.
+// The other drives' lists each name two vaults. Then the two other drives'
+// lists name many vaults, each drive alike:
+//   deep 100          100 vaults 150 folders deep, stored under the mount
+//                     path the list was written under, their folders and
+//                     indexes on the drive;
+//   flat 1000         1 000 vaults in one folder of the drive, their indexes
+//                     not there (each looked up);
+//   deep 1000         1 000 vaults 150 folders deep (a list past what the
+//                     look reads: the drive's vaults found by their index
+//                     files instead);
+// with, for the same paths:
+//   look              taking the look alone;
+//   delete 1 look     the computer pane's Delete of all the rows (one look);
+//   x lookups         delete 1 look / (lstat + realpath), to stay at 1.1 or below.
+// Figures are the median of five runs, in milliseconds.
 //
 //   bench_localguard [folder] [counts]   (defaults: the current folder, 2000,20000)
 
 #include "../BenchHost.h"
 #include "../BenchSession.h"
+#include "ArchiveCipher.h"
+#include "CipherKeys.h"
 #include "LocalGuard.h"
 #include "LoginSession.h"
 #include "MainWindowTestAccess.h"
@@ -44,6 +59,7 @@
 #include "ZORFolder.h"
 #include "ZORProgressDialog.h"
 #include "ZORStickManager.h"
+#include "ZORVault.h"
 #include "platform/LocalTimeZone.h"
 #include "ui_MainWindow.h"
 
@@ -99,6 +115,41 @@ QStringList makeFiles(const QString &root, int count)
         paths.append(path);
     }
     return paths;
+}
+
+// Writes a list naming `count` vaults "<prefix> <n>" in `folder`, flagged as
+// on the list's own drive, stored under another mount path; with `indexes`
+// their folders and indexes (copies of `index`) are made below `mount`.
+bool writeManyVaults(const QString &mount, const QString &serial, int count, const QString &folder, bool indexes,
+                     const QByteArray &index)
+{
+    const QString written = QStringLiteral("/media/someone/OLD LABEL");
+    QByteArray plain;
+    QDataStream stream(&plain, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_5);
+    stream << QStringLiteral("V1.0.3.AES256");
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("Vault %1").arg(i);
+        const ZORVault vault(nullptr, name, written + QLatin1Char('/') + folder + QLatin1Char('/') + name, serial);
+        vault.serialize(stream);
+        stream << true;
+        if (!indexes)
+            continue;
+        const QString system =
+            mount + QLatin1Char('/') + folder + QLatin1Char('/') + name + QStringLiteral("/System Files");
+        QFile file(system + QLatin1Char('/') + name + QLatin1Char('-') + serial + QStringLiteral(".idx"));
+        if (!QDir().mkpath(system) || !file.open(QIODevice::WriteOnly) || file.write(index) != index.size())
+            return false;
+    }
+    if (!QDir().mkpath(mount + QLatin1Char('/') + folder))
+        return false;
+    try {
+        ArchiveCipher::writeFile(mount + QStringLiteral("/VennoxVeltrane Vault/System Files/filesys.zor"), plain,
+                                 CipherKeys::archiveKey().constData());
+    } catch (const ZORException &) {
+        return false;
+    }
+    return true;
 }
 
 QString ms(double value)
@@ -323,6 +374,67 @@ int main(int argc, char **argv)
             allOk = false;
     }
     out.flush();
+
+    // The two other drives' lists name many vaults.
+    QString deep = QStringLiteral("Deep");
+    for (int i = 1; i < 149; ++i)
+        deep += QStringLiteral("/l%1").arg(i);
+    QFile ownIndex(vault->getVaultIdxFileName());
+    if (!ownIndex.open(QIODevice::ReadOnly)) {
+        out << "cannot read an index to copy\n";
+        return 1;
+    }
+    const QByteArray index = ownIndex.readAll();
+    struct Lists {
+        const char *name;
+        int count;
+        QString folder;
+        bool indexes;
+    };
+    out << QString::asprintf("\n%-10s %6s | %8s %8s | %8s %9s %9s\n", "lists", "paths", "lstat", "realpath", "look",
+                             "delete 1", "x lookups");
+    for (const Lists &lists :
+         {Lists{"deep 100", 100, deep, true}, Lists{"flat 1000", 1000, QStringLiteral("Flat"), false},
+          Lists{"deep 1000", 1000, deep, false}}) {
+        for (int extra = 2; extra <= 3; ++extra) {
+            const QString serial = QStringLiteral("BENCH%1").arg(extra, 4, 10, QLatin1Char('0'));
+            if (!writeManyVaults(s.drives.mountPath(serial), serial, lists.count, lists.folder, lists.indexes, index)) {
+                out << "cannot write the list of " << serial << "\n";
+                return 1;
+            }
+        }
+        ZORStickManager::getInstance()->updateSticks(true);
+        for (int count : qAsConst(counts)) {
+            const QStringList paths = all.mid(0, count);
+            const double lstatMs = median([&] {
+                struct stat st;
+                for (const QString &path : paths)
+                    ::lstat(QFile::encodeName(path).constData(), &st);
+            });
+            const double realpathMs = median([&] {
+                for (const QString &path : paths)
+                    QFileInfo(path).canonicalFilePath();
+            });
+            const double lookMs = median([&] { const LocalGuard guard; });
+            bool kept = false;
+            const double deleteOne = median([&] {
+                const LocalGuard guard;
+                for (const QString &path : paths)
+                    kept = !MainWindowTestAccess::deleteRefusal(s.w.get(), guard, path).isEmpty() || kept;
+            });
+            if (kept) {
+                out << "wrong verdict on the user's files\n";
+                allOk = false;
+            }
+            const double ratio = deleteOne / (lstatMs + realpathMs);
+            out << QString::asprintf("%-10s %6d | %8s %8s | %8s %9s %9.2f\n", lists.name, count,
+                                     qPrintable(ms(lstatMs)), qPrintable(ms(realpathMs)), qPrintable(ms(lookMs)),
+                                     qPrintable(ms(deleteOne)), ratio);
+            out.flush();
+            if (ratio > 1.1)
+                allOk = false;
+        }
+    }
     s.w.reset();
     return allOk ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "FileUtils.h"
 #include "MacUtils.h"
 #include "MountWatcher.h"
+#include "OriginalWipes.h"
 #include "ProductInfo.h"
 #include "SelectDeviceDialog.h"
 #include "ZORCryptoThread.h"
@@ -185,6 +186,8 @@ void MainWindow::MountUnmountUSB()
             replaceGuard.reset();
         }
         if (isMount) {
+            // A wipe of originals a pulled drive cut is finished once it is back.
+            OriginalWipes::finishLeft(tempPath);
             manager->updateSticks(true);
             onSticksInserted();
             updateView(ZORFileSystemModel::getInstance(this)->getRootItem());

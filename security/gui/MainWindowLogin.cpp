@@ -129,10 +129,6 @@ bool MainWindow::doUnlock(const QString &serial, const QString &password)
     ZORStick *stick = ZORStickManager::getInstance()->getStick(serial);
     if (!stick)
         return false;
-    stickSerial = stick->getSerialNo();
-    diskName = stick->getDiskName();
-    diskSizeKB = quint64(qMax<qint64>(0, MacUtils::getTotalDisk(stick->getVolumeName()))) >> 10;
-    systemPath = stick->getPhysicalSystemPath();
     // Linux file managers keep no hidden flag of their own for the vault
     // folders, so there is nothing to make visible.
 
@@ -140,12 +136,11 @@ bool MainWindow::doUnlock(const QString &serial, const QString &password)
     const bool keyWasHeld = stick->isActive();
     if (!unlockKey(stick, password))
         return false;
-    // The names in this drive's words of the note for the next login are
-    // enciphered under it, whatever becomes of the drive before they are
-    // written.
-    char *key = stick->getKey();
-    noteWordKey = KeptEditsNote::wordKey(key);
-    releaseKeyCopy(key);
+    // Never told as a wrong password: the password opened the key.
+    if (!enterSession(stick))
+        throw ZORException(tr("The session could not begin: the drive's key was opened but the program does not "
+                              "hold it. This is a fault of the program, not of your password or the drive. Start "
+                              "the program again."));
 
     // What a kill inside a note's write left goes before any note is read.
     removeDataNoteLeftovers();
@@ -156,6 +151,33 @@ bool MainWindow::doUnlock(const QString &serial, const QString &password)
     buildSearchIndex(root);
     setFocus(Qt::OtherFocusReason);
     return stick->isActive();
+}
+
+bool MainWindow::enterSession(const ZORStick *drive)
+{
+    char *key = drive ? drive->getKey() : nullptr;
+    if (!key || !*key) {
+        releaseKeyCopy(key);
+        ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
+            << "no session entered: the working drive's key is not held";
+        return false;
+    }
+    stickSerial = drive->getSerialNo();
+    pID = drive->getPID();
+    vID = drive->getVID();
+    diskName = drive->getDiskName();
+    diskSizeKB = quint64(qMax<qint64>(0, MacUtils::getTotalDisk(drive->getVolumeName()))) >> 10;
+    systemPath = drive->getPhysicalSystemPath();
+    // The move record's digests of item paths and the names in this drive's
+    // words of the note for the next login are keyed by it, whatever becomes
+    // of the drive before they are written. Change Password keeps the drive's
+    // key, so records written under another password still read.
+    const QByteArray wordKey = KeptEditsNote::wordKey(key);
+    releaseKeyCopy(key);
+    if (!noteWordKey.isEmpty())
+        OPENSSL_cleanse(noteWordKey.data(), size_t(noteWordKey.size()));
+    noteWordKey = wordKey;
+    return true;
 }
 
 void MainWindow::loadDriveVaults(const QString &serial, bool keepLoaded)

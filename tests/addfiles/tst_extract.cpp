@@ -499,10 +499,9 @@ private slots:
             QVERIFY2(box.startsWith(QStringLiteral("Nothing was extracted to [%1].\n\n").arg(out) + word),
                      qPrintable(box));
         } else {
-            QVERIFY2(box.startsWith(QStringLiteral("These items could not be extracted to [%1]:\nSystem Files/%2\n\n")
-                                        .arg(out, keyName) +
-                                    word),
-                     qPrintable(box));
+            // The key is named once, with why it stayed.
+            QVERIFY2(box.startsWith(word), qPrintable(box));
+            QCOMPARE(box.count(keyName), 1);
             QCOMPARE(readAll(m_session->systemFolder() + "/notes.txt"), QByteArray("notes"));
         }
         QVERIFY2(box.endsWith("To put the drive's own files back from a backup, use Tools > Restore Data."),

@@ -14,6 +14,7 @@
 #include "ReadOnlyFolder.h"
 #include "SimulatedDrives.h"
 #include "StartUpEnvironment.h"
+#include "WipeFixtures.h"
 #include "ZORFile.h"
 #include "ZORVault.h"
 #include "ui_MainWindow.h"
@@ -37,6 +38,7 @@
 // names. Each run is a child process.
 namespace
 {
+using namespace WipeFixtures;
 using ChildReport::killHere;
 using ChildReport::said;
 using ChildReport::say;
@@ -46,28 +48,6 @@ const QString Serial = QStringLiteral("WIPEKILL1");
 const QString Vault = QStringLiteral("Private");
 const QStringList Names{QStringLiteral("a.bin"), QStringLiteral("b.bin"), QStringLiteral("c.bin")};
 const QString Product = QStringLiteral("Vennox Veltrane\u2122 V2.0");
-
-// Several pieces of the wipe each.
-QByteArray contentOf(const QString &name)
-{
-    return randomBytes(200000, quint32(qHash(name)));
-}
-
-// The files of the mark's form in `folder`.
-QStringList marksIn(const QString &folder)
-{
-    QStringList marks;
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (FileUtils::isWipeLeftover(name))
-            marks << folder + QLatin1Char('/') + name;
-    return marks;
-}
-
-// The records of wipes in the private folder `folder`.
-QStringList recordsIn(const QString &folder)
-{
-    return QDir(folder).entryList({QStringLiteral("tarnwell-wipes-*.record")}, QDir::Files | QDir::Hidden);
-}
 
 // The session that is killed: the folder "Originals" added to the vault with
 // its originals removed, from the menu ("menu") or by a drop with Shift
@@ -142,18 +122,6 @@ int runCheck(const QString &home)
     AppExit::endProcess(0);
 }
 
-const QByteArray RecordHeader("tarnwell wiped originals 1\n");
-
-// A line of a record as the wipe writes it, naming `mark` with what its file
-// is now (its inode number, its size changed by `sizeChange`; no birth time).
-QByteArray lineNaming(const QString &mark, qint64 sizeChange = 0)
-{
-    struct stat st {
-    };
-    ::lstat(QFile::encodeName(mark).constData(), &st);
-    return QFile::encodeName(mark).toHex() + ' ' + QByteArray::number(quint64(st.st_ino)) + ' ' +
-           QByteArray::number(qint64(st.st_size) + sizeChange) + " -1 1\n";
-}
 } // namespace
 
 class TstWipeKills : public QObject

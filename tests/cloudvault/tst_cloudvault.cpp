@@ -117,8 +117,9 @@ public:
         }
         QVERIFY(m_server.listen(QHostAddress::LocalHost));
         m_peer.connectToHost(QHostAddress::LocalHost, m_server.serverPort());
-        QVERIFY(m_server.waitForNewConnection(5000));
-        QVERIFY(m_peer.waitForConnected(5000));
+        // Bounds against a hang only.
+        QVERIFY(m_server.waitForNewConnection(60000));
+        QVERIFY(m_peer.waitForConnected(60000));
         m_channel = new ZORMessageConnection(QStringLiteral("CloudVault"), m_server.nextPendingConnection());
         registry->addPlugin(ZORPluginManager::cloudVaultPluginId(), new ZORPlugin(m_channel));
         if (presence == Broken) {

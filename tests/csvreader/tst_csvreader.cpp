@@ -2,10 +2,11 @@
 #include "TestData.h"
 #include "ZorCSVData.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <limits>
+
+#include <time.h>
 
 using Rows = QList<QStringList>;
 Q_DECLARE_METATYPE(Rows)
@@ -14,6 +15,15 @@ namespace
 {
 const QString N; // a cell for which nothing was read
 const QString E = QLatin1String("");
+
+// The processor time this thread has used, in microseconds: what the reader
+// itself costs, whatever else the machine runs meanwhile.
+qint64 threadMicroseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
 
 // Every row the reader holds, checked cell by cell against the expected rows.
 void compareRows(const ZorCSVData &csv, const Rows &expected)
@@ -199,26 +209,26 @@ private slots:
         nul.readDataFromBuffer(QByteArray("a\0b,\0\n", 6));
         compareRows(nul, Rows{{QString::fromLatin1("a\0b", 3), QString(QChar(0))}});
 
-        // One cell of 1 MB, then of 4 MB: the time grows no faster than the size.
-        // The fastest of three reads of each, so that a pause a busy machine
-        // puts into one read is not taken for the reader's own time.
-        QElapsedTimer timer;
+        // One cell of 1 MB, then of 4 MB: the reader's cost grows no faster
+        // than the size. Its processor time, not the clock's: a busy machine
+        // that holds the thread back adds nothing to it. The least of three
+        // reads of each, so that the cache's state counts for little.
         qint64 elapsed[2];
         for (int i = 0; i < 2; ++i) {
             const int size = (1 << 20) << (2 * i);
             const QString file = write("big" + QString::number(i), "\"" + QByteArray(size, 'x') + "\",y");
             elapsed[i] = std::numeric_limits<qint64>::max();
             for (int round = 0; round < 3; ++round) {
-                timer.start();
+                const qint64 start = threadMicroseconds();
                 ZorCSVData big;
                 QVERIFY(big.readDataFromFile(file));
-                elapsed[i] = qMin(elapsed[i], qMax<qint64>(1, timer.elapsed()));
+                elapsed[i] = qMin(elapsed[i], qMax<qint64>(1000, threadMicroseconds() - start));
                 QCOMPARE(big.value(0, 0).size(), size);
                 QCOMPARE(big.value(0, 1), QStringLiteral("y"));
             }
         }
-        QVERIFY2(elapsed[1] < elapsed[0] * 12 + 200,
-                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(elapsed[0]).arg(elapsed[1])));
+        QVERIFY2(elapsed[1] < elapsed[0] * 12 + 200000,
+                 qPrintable(QStringLiteral("%1 us, %2 us of processor time").arg(elapsed[0]).arg(elapsed[1])));
     }
 };
 

@@ -313,8 +313,72 @@ private slots:
         QVERIFY(metrics.horizontalAdvance(shown) <= width);
     }
 
-    // A message box shows a word too wide for it shortened in the middle,
-    // a path's file name whole; the whole text is the tool tip.
+    // A path too wide for its room gives way by whole folders from its
+    // middle; the file's own name is never cut, whatever its script, and a
+    // name wider than the room comes back whole for the lines to wrap.
+    void elidePathCutsWholeFolders_data()
+    {
+        QTest::addColumn<QString>("path");
+        // Exactly what is shown, when it is known; else only its form is checked.
+        QTest::addColumn<QString>("expected");
+        const QString deep = QStringLiteral("/home/user/") + QString(300, QLatin1Char('m'));
+        QTest::newRow("long middle folder")
+            << deep + QStringLiteral("/Projects/report.pdf") << QStringLiteral("/home/user/…/Projects/report.pdf");
+        QString long4000 = QStringLiteral("/data");
+        while (long4000.size() < 4000)
+            long4000 += QStringLiteral("/folder %1").arg(long4000.size());
+        QTest::newRow("4 000 characters") << long4000 + QStringLiteral("/2026 report.pdf") << QString();
+        QTest::newRow("Arabic") << QStringLiteral("/home/user/المستندات/التقارير/السنوية/الربع الأخير/المنطقة "
+                                                  "الشمالية/النسخة النهائية/تقرير الربع.pdf")
+                                << QString();
+        QTest::newRow("Chinese") << QStringLiteral("/home/user/文档/项目资料/二零二六年/北部地区/季度报告/最终版本/"
+                                                   "季度报告最终版.docx")
+                                 << QString();
+        QTest::newRow("Japanese") << QStringLiteral("/home/user/ドキュメント/プロジェクト/二〇二六年/北部地域/"
+                                                    "四半期報告/最終版/四半期報告書.txt")
+                                  << QString();
+        QTest::newRow("Windows separators")
+            << QStringLiteral("C:\\Users\\user\\Documents\\Projects\\2026\\Northern-region\\Quarterly\\Final\\"
+                              "report.pdf")
+            << QString();
+        QTest::newRow("name wider than the room")
+            << QStringLiteral("/home/user/Documents/") + QString(251, QLatin1Char('x')) + QStringLiteral(".pdf")
+            << QStringLiteral("…/") + QString(251, QLatin1Char('x')) + QStringLiteral(".pdf");
+        QTest::newRow("a name alone") << QString(300, QLatin1Char('y')) + QStringLiteral(".txt")
+                                      << QString(300, QLatin1Char('y')) + QStringLiteral(".txt");
+    }
+    void elidePathCutsWholeFolders()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        const QFontMetrics metrics(QApplication::font());
+        const int width = 300;
+        const QString shown = ElidingLabel::elidePath(path, metrics, width);
+        if (!expected.isEmpty())
+            QCOMPARE(shown, expected);
+        const auto separator = [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); };
+        int nameFrom = int(path.size());
+        while (nameFrom > 0 && !separator(path.at(nameFrom - 1)))
+            --nameFrom;
+        const QString name = path.mid(nameFrom);
+        QVERIFY2(shown.endsWith(name), qPrintable(shown));
+        if (metrics.horizontalAdvance(QStringLiteral("…/") + name) <= width)
+            QVERIFY2(metrics.horizontalAdvance(shown) <= width, qPrintable(shown));
+        if (nameFrom == 0)
+            return;
+        // What is left are the first folders, whole, and the last ones, whole.
+        const int cut = int(shown.indexOf(QChar(0x2026)));
+        QVERIFY2(cut >= 0, qPrintable(shown));
+        const QString head = shown.left(cut);
+        const QString tail = shown.mid(cut + 1);
+        QVERIFY2(head.isEmpty() || (separator(head.back()) && path.startsWith(head)), qPrintable(shown));
+        QVERIFY2(!tail.isEmpty() && separator(tail.front()) && path.endsWith(tail), qPrintable(shown));
+        QVERIFY(head.size() + tail.size() < path.size());
+    }
+
+    // A message box shows a path too wide for it shortened by its folders,
+    // a path in brackets as one word whatever blanks it holds, a name never
+    // cut; the whole text is the tool tip.
     void messageBoxShortensLongWords_data()
     {
         QTest::addColumn<QString>("word");
@@ -324,7 +388,11 @@ private slots:
                               << "/report.pdf";
         QTest::newRow("right to left") << folders + QStringLiteral("تقرير.pdf") << QStringLiteral("/تقرير.pdf");
         QTest::newRow("emoji") << folders + QStringLiteral("😀🔒.jpg") << QStringLiteral("/😀🔒.jpg");
-        QTest::newRow("255 characters") << QString(251, QLatin1Char('x')) + QStringLiteral(".pdf") << "xx.pdf";
+        QTest::newRow("blanks") << QStringLiteral("/home/user/My Documents/Projects of 2026/Northern region/Quarterly "
+                                                  "reports/Final version/the report.pdf")
+                                << QStringLiteral("/the report.pdf");
+        // A name alone is shown whole: the box wraps it.
+        QTest::newRow("255 characters") << QString(251, QLatin1Char('x')) + QStringLiteral(".pdf") << QString();
     }
     void messageBoxShortensLongWords()
     {
@@ -335,10 +403,15 @@ private slots:
         auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(label);
         const QString shown = box.text();
+        if (kept.isEmpty()) {
+            QCOMPARE(shown, text);
+            QVERIFY(label->toolTip().isEmpty());
+            return;
+        }
         QVERIFY(shown.startsWith(QStringLiteral("Selected files are extracted to: [")));
         QVERIFY2(shown.endsWith(kept + QStringLiteral("]")), qPrintable(shown));
         QVERIFY(shown.contains(QChar(0x2026)));
-        const QString shortened = shown.section(QLatin1Char(' '), -1);
+        const QString shortened = shown.mid(shown.indexOf(QLatin1Char('[')));
         QVERIFY(box.fontMetrics().horizontalAdvance(shortened) <= 400);
         QCOMPARE(label->toolTip(), text);
 

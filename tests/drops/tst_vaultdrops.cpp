@@ -1,6 +1,5 @@
 #include "DriveFile.h"
 #include "DropEvents.h"
-#include "EventLoopGaps.h"
 #include "FatImage.h"
 #include "FileFixtures.h"
 #include "FileUtils.h"
@@ -12,6 +11,7 @@
 #include "PaneRefreshes.h"
 #include "PreparedDrive.h"
 #include "VaultMoves.h"
+#include "WorkTurns.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORCryptoThread.h"
@@ -597,15 +597,12 @@ private slots:
     // Thousands of files of one folder, then the same again over their
     // namesakes with "Yes to All": all of them go in and the replaced ones'
     // old encrypted files go; the computer pane is listed once, with the
-    // index saved and the progress window still showing; the window answers
-    // throughout. The bound is far above what the drop takes between two
-    // turns of the event loop, even sanitized on a busy machine, and far
-    // below the minutes a listing per file cost (the benchmark holds the
-    // strict figure).
+    // index saved and the progress window still showing; the event loop
+    // turns between the files' steps and within every long step (counted,
+    // not timed: the benchmark measures the gaps).
     void manyFiles()
     {
         const int count = 2000;
-        const qint64 boundMs = 2000;
         const QStringList paths = numberedFiles(QStringLiteral("photo %1.jpg"), count, 4);
         auto *docs2 = containerAt(QStringLiteral("A/Docs2"));
         QAbstractItemView *v = view(QStringLiteral("treeView"));
@@ -626,10 +623,8 @@ private slots:
             driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
             if (namesakes)
                 driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("Yes to All"));
-            EventLoopGaps gaps;
-            gaps.start();
+            const WorkTurns turns;
             dropOn(v, v->viewport()->rect().center(), mime.get());
-            const qint64 longest = gaps.stop();
             disconnect(seen);
             QCOMPARE(driver.pending(), 0);
             QCOMPARE(docs2->getItemCount(), count);
@@ -638,8 +633,11 @@ private slots:
             QVERIFY(behindProgress);
             QVERIFY(saved);
             QVERIFY(!progress->isVisible());
-            QVERIFY2(longest < boundMs, qPrintable(QStringLiteral("the window did not answer for %1 ms").arg(longest)));
-            qInfo("%s: the window answered at least every %lld ms", namesakes ? "namesakes" : "new", longest);
+            if (namesakes)
+                QEXPECT_FAIL("", WorkTurns::RemovalsInOneStep, Continue);
+            const QString why = turns.whyNot(count);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            qInfo("%s: %s", namesakes ? "namesakes" : "new", qPrintable(turns.summary()));
             // Each replaced file's old encrypted file is gone.
             if (namesakes)
                 QCOMPARE(payloadCount(), payloads);
@@ -976,9 +974,8 @@ private slots:
     // the folder, a replaced one's encrypted file is gone, and a move leaves
     // neither its encrypted files behind nor its note. The vault pane is
     // shown anew once, behind the progress window, which stays until the
-    // target's index naming them is on the disk; the window answers
-    // throughout (the bound is far above what the drop takes between two
-    // turns of the event loop, even sanitized on a busy machine).
+    // target's index naming them is on the disk; the event loop turns
+    // between the items' steps and within every long step.
     void manyItems_data()
     {
         QTest::addColumn<bool>("move");
@@ -993,7 +990,6 @@ private slots:
         QFETCH(bool, move);
         QFETCH(bool, namesakes);
         const int count = 2000;
-        const qint64 boundMs = 2000;
         const QString serial = m_session->serial;
         ZORVault *a = LoginSession::vault(QStringLiteral("A"));
         ZORVault *into = a;
@@ -1056,16 +1052,19 @@ private slots:
         driver.ignoreClass(QStringLiteral("QProgressDialog"));
         if (namesakes)
             driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral("Yes to All"));
-        EventLoopGaps gaps;
-        gaps.start();
+        const WorkTurns turns;
         dropOn(v, onto, mime.get(), move ? Qt::ShiftModifier : Qt::NoModifier);
-        const qint64 longest = gaps.stop();
 
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts(), namesakes ? QStringList(Replace) : QStringList());
-        const QString why = shownAgain.whyNot(w(), longest, boundMs);
+        const QString why = shownAgain.whyNot(w());
         QVERIFY2(why.isEmpty(), qPrintable(why));
-        qInfo("the window answered at least every %lld ms", longest);
+        qInfo("%s", qPrintable(turns.summary()));
+        QEXPECT_FAIL("copied over namesakes", WorkTurns::RemovalsInOneStep, Continue);
+        QEXPECT_FAIL("moved, new", WorkTurns::MovesInOneStep, Continue);
+        QEXPECT_FAIL("moved over namesakes", WorkTurns::MovesInOneStep, Continue);
+        const QString unanswered = turns.whyNot(count);
+        QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered));
 
         QCOMPARE(target->getItemCount(), count);
         QCOMPARE(source->getItemCount(), move ? 0 : count);

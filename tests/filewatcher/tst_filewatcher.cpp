@@ -48,6 +48,7 @@ public:
     static QFileSystemWatcher *fileSystemWatcher(const ZORFileWatcher &w) { return w.m_watcher; }
     // A change notice as the file-system watcher delivers it.
     static void notice(ZORFileWatcher &w, const QString &path) { w.on_fileChanged(path); }
+    static int settlePauses(const ZORFileWatcher &w) { return w.m_settlePauses; }
 };
 
 using Access = ZORFileWatcherTestAccess;
@@ -737,7 +738,9 @@ void TestFileWatcher::endingAfterWriteBackMidSave()
     QList<QPair<QString, QString>> failed;
     QElapsedTimer took;
     took.start();
+    const int pausesBefore = Access::settlePauses(*m_watcher);
     m_watcher->writeBackChanged(&failed);
+    const int pauses = Access::settlePauses(*m_watcher) - pausesBefore;
     // An ending waits EndingWaitMs at most; the bound only guards against a
     // wait beyond it, whatever the machine's load.
     QVERIFY2(took.elapsed() < 8 * ZORFileWatcher::EndingWaitMs, qPrintable(QString::number(took.elapsed())));
@@ -748,8 +751,9 @@ void TestFileWatcher::endingAfterWriteBackMidSave()
     } else {
         QVERIFY(failed.isEmpty());
         QVERIFY(m_watcher->unsavedCopies().isEmpty());
-        // Nothing waited for: one settle time at most, not the whole wait.
-        QVERIFY2(took.elapsed() < ZORFileWatcher::EndingWaitMs, qPrintable(QString::number(took.elapsed())));
+        // Nothing waited for: one settle time at most, not the whole wait
+        // (counted, whatever the machine's load).
+        QVERIFY2(pauses <= 1, qPrintable(QStringLiteral("%1 settle times").arg(pauses)));
     }
     QCOMPARE(plainPayload(file), taken);
 }
@@ -826,7 +830,9 @@ void TestFileWatcher::saveBesideTheCopy()
     QList<QPair<QString, QString>> failed;
     QElapsedTimer took;
     took.start();
+    const int pausesBefore = Access::settlePauses(*m_watcher);
     m_watcher->writeBackChanged(&failed);
+    const int pauses = Access::settlePauses(*m_watcher) - pausesBefore;
     // An ending waits EndingWaitMs at most; the bound only guards against a
     // wait beyond it, whatever the machine's load.
     QVERIFY2(took.elapsed() < 8 * ZORFileWatcher::EndingWaitMs, qPrintable(QString::number(took.elapsed())));
@@ -834,8 +840,9 @@ void TestFileWatcher::saveBesideTheCopy()
         QCOMPARE(failed, (QList<QPair<QString, QString>>{{copy, QStringLiteral("The copy was still being written.")}}));
     } else {
         QVERIFY(failed.isEmpty());
-        // Nothing waited for: one settle time at most, not the whole wait.
-        QVERIFY2(took.elapsed() < ZORFileWatcher::EndingWaitMs, qPrintable(QString::number(took.elapsed())));
+        // Nothing waited for: one settle time at most, not the whole wait
+        // (counted, whatever the machine's load).
+        QVERIFY2(pauses <= 1, qPrintable(QStringLiteral("%1 settle times").arg(pauses)));
     }
     QStringList keep;
     for (const auto &failure : qAsConst(failed))

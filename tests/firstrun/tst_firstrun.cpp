@@ -2,6 +2,7 @@
 #include "CipherKeys.h"
 #include "DriveSettings.h"
 #include "ExitTrap.h"
+#include "KeptEditsNote.h"
 #include "KeyFactory.h"
 #include "LoopbackHttpServer.h"
 #include "MacUtils.h"
@@ -199,6 +200,13 @@ private slots:
         QCOMPARE(MainWindowTestAccess::systemPath(w.get()), system);
         QCOMPARE(MainWindowTestAccess::diskSizeKB(w.get()), quint64(MacUtils::getTotalDisk(mount)) / 1024);
         QVERIFY(MainWindowTestAccess::diskSizeKB(w.get()) > 0);
+        // The keys a login sets, the move record's and the kept-edit words' among them.
+        QCOMPARE(MainWindowTestAccess::stickSerial(w.get()), Serial);
+        {
+            char *key = stick()->getKey();
+            QCOMPARE(MainWindowTestAccess::noteWordKey(w.get()), KeptEditsNote::wordKey(key));
+            KeyFactory::releaseKey(key);
+        }
         QVERIFY(MainWindow::isVaultExist);
         QVERIFY(MainWindowTestAccess::firstPassword(w.get()).isEmpty());
 

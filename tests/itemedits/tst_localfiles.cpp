@@ -1,8 +1,10 @@
+#include "AppPaths.h"
 #include "ArchiveCipher.h"
 #include "ChangePasswordDialog.h"
 #include "CipherKeys.h"
 #include "DragEvents.h"
 #include "FatImage.h"
+#include "FileDialogChoice.h"
 #include "FileFixtures.h"
 #include "LocalFileSystemModel.h"
 #include "LocalGuard.h"
@@ -27,6 +29,7 @@
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -62,6 +65,32 @@ QStringList tree(const QString &folder)
         entries.append(QDir(folder).relativeFilePath(it.next()));
     entries.sort();
     return entries;
+}
+
+// A vault a list names: its name, its folder as written, whether it is
+// flagged as on the list's own drive.
+struct ListedAt {
+    QString name;
+    QString folder;
+    bool onVolume;
+};
+
+// Writes a vault list as the program writes one; `keep` > 0 cuts its
+// deciphered bytes to that many before it is enciphered.
+void writeList(const QString &path, const QList<ListedAt> &vaults, const QString &serial, int keep = 0)
+{
+    QByteArray plain;
+    QDataStream stream(&plain, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_5);
+    stream << QStringLiteral("V1.0.3.AES256");
+    for (const ListedAt &listed : vaults) {
+        const ZORVault vault(nullptr, listed.name, listed.folder, serial);
+        vault.serialize(stream);
+        stream << listed.onVolume;
+    }
+    if (keep > 0)
+        plain.truncate(keep);
+    ArchiveCipher::writeFile(path, plain, CipherKeys::archiveKey().constData());
 }
 
 // Every file below the folder with its bytes, and every folder (empty bytes).
@@ -1026,6 +1055,267 @@ private slots:
             now.remove(QDir(second).relativeFilePath(folder + "/Target"));
         }
         QCOMPARE(now, vaults);
+    }
+
+    // A second drive of the program whose list names 100 vaults each 150
+    // folders deep (stored under the mount path it was written under, where
+    // their folders and indexes lie on it), places vaults at "/", at the
+    // home, at "..", outside the drive and at its root, is cut short, or is
+    // 1 MB long. Delete (Ctrl+D) of a file of the computer goes through, the
+    // look finding each listed vault by a bounded number of lookups; Add
+    // File(s) takes the home's files; the drive's real vaults are still kept,
+    // and a vault's own files in the home, proven by its index there.
+    void otherListKeepsWhatItProves_data()
+    {
+        QTest::addColumn<QString>("list"); // "deep", "rootAndHome", "cutShort", "oneMegabyte"
+        for (const char *list : {"deep", "rootAndHome", "cutShort", "oneMegabyte"})
+            QTest::newRow(list) << list;
+    }
+    void otherListKeepsWhatItProves()
+    {
+        QFETCH(QString, list);
+        QVERIFY(session());
+        PreparedDrive::Options options;
+        options.vaults = {{"Old", {}, 2}, {"Far", {}, 2}};
+        options.vaultFolders = {{"Far", "Projects/VennoxVeltrane Vault"}};
+        QVERIFY(PreparedDrive::prepare(m_session->drives, "SECOND02", options));
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+        const QString second = m_session->drives.mountPath("SECOND02");
+        const QString area = second + "/VennoxVeltrane Vault";
+        const QString far = second + "/Projects/VennoxVeltrane Vault";
+        const QString oldPayload =
+            PreparedDrive::fillVault("SECOND02", options.password, "Old", area, 2, {{"a.txt", "old a"}}).value("a.txt");
+        const QString farPayload =
+            PreparedDrive::fillVault("SECOND02", options.password, "Far", far, 2, {{"c.txt", "far c"}}).value("c.txt");
+        QVERIFY(!oldPayload.isEmpty() && !farPayload.isEmpty());
+        const QByteArray farIndex = readAll(far + "/System Files/Far-SECOND02.idx");
+        QVERIFY(!farIndex.isEmpty());
+        const QString written = "/media/someone/OLD LABEL";
+        QList<ListedAt> vaults{{"Old", "", true}, {"Far", written + "/Projects/VennoxVeltrane Vault", true}};
+        // 150 folders deep, each vault's own folder last; those of "deep" lie on the drive.
+        QString deep = "Deep";
+        for (int i = 1; i < 149; ++i)
+            deep += QStringLiteral("/l%1").arg(i);
+        const int deepCount = list == "oneMegabyte" ? 1500 : 100;
+        for (int i = 0; i < deepCount; ++i)
+            vaults.append(
+                {QStringLiteral("Deep %1").arg(i), QStringLiteral("%1/%2/Deep %3").arg(written, deep).arg(i), true});
+        const QString home = AppPaths::homeFolder();
+        QVERIFY(!home.isEmpty());
+        if (list == "deep") {
+            for (const int i : {0, 7, 99})
+                writeIn(QStringLiteral("%1/%2/Deep %3/System Files/Deep %3-SECOND02.idx").arg(second, deep).arg(i),
+                        farIndex);
+        } else if (list == "rootAndHome") {
+            vaults = {{"Old", "", true},
+                      {"Far", written + "/Projects/VennoxVeltrane Vault", true},
+                      {"Root", "/", false},
+                      {"Home", home, false},
+                      {"Up", "..", false},
+                      {"Above", written + "/../..", true},
+                      {"Outside", "/media/someone/OTHER/VennoxVeltrane Vault", true},
+                      {"DriveRoot", written, true},
+                      {"MountRoot", second, false}};
+            // The home's vault proven by its index there; the drive's root's too.
+            writeIn(home + "/System Files/Home-SECOND02.idx", farIndex);
+            writeIn(second + "/System Files/MountRoot-SECOND02.idx", farIndex);
+        }
+        const QString listFile = area + "/System Files/filesys.zor";
+        writeList(listFile, vaults, "SECOND02", list == "cutShort" ? 20000 : 0);
+        if (list == "oneMegabyte")
+            QVERIFY(QFileInfo(listFile).size() > 1024 * 1024);
+        QCOMPARE(ZORFileSystem::listedVaults(listFile).size(), list == "cutShort" ? 0 : vaults.size());
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+
+        // Delete of a file of the computer: one look, a bounded number of lookups.
+        const QString computer = folder();
+        const QString doomed = writeIn(computer + "/doomed.txt", "the user's");
+        const int looks = LocalGuard::looksTaken();
+        const int lookups = LocalGuard::placeLookups();
+        QString none;
+        actOnRow(computer, "doomed.txt", "delete", "key", false, &none);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(!QFileInfo::exists(doomed));
+        const int taken = LocalGuard::looksTaken() - looks;
+        QVERIFY(taken >= 1);
+        // At most a root entry and the index and its ".bak" for each listed
+        // vault, the few the list names at the top once each.
+        QVERIFY2(LocalGuard::placeLookups() - lookups <= taken * (3 * 102 + 16),
+                 qPrintable(QString::number(LocalGuard::placeLookups() - lookups)));
+
+        // Add File(s) of the home's files.
+        const QString plan = writeIn(home + "/plan.txt", "a plan");
+        const QString notes = writeIn(home + "/Notes/notes.txt", "notes");
+        ZORVault *vault = LoginSession::vault("USB Flash Drive");
+        QVERIFY(vault);
+        w()->updateView(vault);
+        ui()->treeView->setFocus();
+        const int before = vault->getItemCount();
+        {
+            ModalDriver driver(false);
+            driver.ignoreClass("ZORProgressDialog");
+            driver.expectClass("ZORFileDialog").run([&](QWidget *d) { chooseFiles(d, {plan, notes}); });
+            driver.expectClass("QMessageBox").click(" No ");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionAdd_Files));
+            QCOMPARE(driver.pending(), 0);
+            for (const QString &text : driver.texts())
+                QVERIFY2(!text.contains("could not be added") && !text.contains("left as they are"), qPrintable(text));
+        }
+        QCOMPARE(vault->getItemCount(), before + 2);
+        QVERIFY(QFileInfo::exists(plan) && QFileInfo::exists(notes));
+
+        // The drive's real vaults are kept; the home only for the vault's own files.
+        const LocalGuard guard;
+        const QString step = "To change that vault's files, start the program from that drive and log in there.";
+        QMap<QString, QString> kept{{oldPayload, "Old"}, {farPayload, "Far"}};
+        if (list == "deep")
+            kept.insert(QStringLiteral("%1/%2/Deep 7/System Files/Deep 7-SECOND02.idx").arg(second, deep), "Deep 7");
+        if (list == "rootAndHome") {
+            kept.insert(home + "/System Files", "Home");
+            kept.insert(home + "/System Files/Home-SECOND02.idx", "Home");
+            kept.insert(second + "/System Files", "MountRoot");
+        }
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+            const QString refusal = MainWindowTestAccess::deleteRefusal(w(), guard, it.key());
+            QVERIFY2(refusal.startsWith(QStringLiteral("[%1] is part of the vault \"%2\" of the USB flash drive %3.")
+                                            .arg(it.key(), it.value(), second)),
+                     qPrintable(refusal));
+            QVERIFY2(refusal.endsWith(step), qPrintable(refusal));
+        }
+        for (const QString &free : {home, plan, home + "/Notes", second + "/Mine.txt", second + "/Projects/x.txt"}) {
+            const QString refusal = MainWindowTestAccess::deleteRefusal(w(), guard, free);
+            QVERIFY2(refusal.isEmpty(), qPrintable(free + ": " + refusal));
+        }
+        QVERIFY(guard.mayEncrypt(plan));
+        QVERIFY(guard.mayEncrypt(home + "/Notes"));
+        QVERIFY(!guard.mayEncrypt(far + "/System Files"));
+        if (list == "rootAndHome") {
+            QVERIFY(!guard.mayEncrypt(home + "/System Files"));
+            QVERIFY(!guard.mayEncrypt(home + "/System Files/Home-SECOND02.idx"));
+        }
+    }
+
+    // The session's drive reached through a second mount of it (a bind
+    // mount): Delete (Ctrl+D) of its own folder, of its key file and of an
+    // open vault's folder and encrypted file there is refused with the words
+    // its own path gets, and nothing of them may be added to a vault; the
+    // user's file beside them is deleted as asked.
+    void bindMountKept_data()
+    {
+        QTest::addColumn<QString>("target"); // below the drive's root
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("area") << "VennoxVeltrane Vault" << true;
+        QTest::newRow("systemFiles") << "VennoxVeltrane Vault/System Files" << true;
+        QTest::newRow("keyFile") << "VennoxVeltrane Vault/System Files/LOGIN0001.zok" << true;
+        QTest::newRow("vaultFolder") << "Projects/VennoxVeltrane Vault" << true;
+        QTest::newRow("payload") << "Projects/VennoxVeltrane Vault/%payload" << true;
+        QTest::newRow("mine") << "Projects/VennoxVeltrane Vault/mine.txt" << false;
+    }
+    void bindMountKept()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, kept);
+        PreparedDrive::Options options;
+        options.vaults = {{"USB Flash Drive", {"Documents"}}, {"Work", {"Docs"}, 2}};
+        options.vaultFolders = {{"Work", "Projects/VennoxVeltrane Vault"}};
+        QVERIFY(session(options));
+        const QString drive = m_session->mount;
+        ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(work && work->isLoaded());
+        const QString plain = writeIn(folder() + "/plan.txt", "a plan");
+        ZORFile *plan = work->addFile(plain);
+        plan->encrypt(plain, ZOREncryptionTypes(plan->vaultKind()));
+        w()->onFileSystemChanged(work);
+        writeIn(drive + "/Projects/VennoxVeltrane Vault/mine.txt", "the user's");
+        const QString bound = folder();
+        if (QProcess::execute("mount", {"--bind", drive, bound}) != 0)
+            QSKIP("no bind mount here");
+        const auto unmount = qScopeGuard([bound] { QProcess::execute("umount", {bound}); });
+        target.replace("%payload", plan->GetPhysicalName());
+        const QString own = drive + "/" + target;
+        const QString through = bound + "/" + target;
+        QVERIFY2(QFileInfo::exists(through), qPrintable(through));
+        const QMap<QString, QByteArray> before = contentsOf(drive + "/VennoxVeltrane Vault");
+        const QString ownRefusal = MainWindowTestAccess::deleteRefusal(w(), own);
+        QCOMPARE(!ownRefusal.isEmpty(), kept);
+        // Nothing in a vault's folder is added, its files and the user's alike.
+        QVERIFY(!LocalGuard().mayEncrypt(own));
+        QVERIFY(!LocalGuard().mayEncrypt(through));
+
+        QString refusal;
+        actOnRow(QFileInfo(through).path(), QFileInfo(through).fileName(), "delete", "key", kept, &refusal);
+        if (QTest::currentTestFailed())
+            return;
+        if (kept) {
+            QCOMPARE(refusal, QString(ownRefusal).replace("[" + own + "]", "[" + through + "]"));
+            QVERIFY(QFileInfo::exists(own));
+        } else {
+            QTRY_VERIFY(!QFileInfo::exists(own));
+        }
+        QCOMPARE(contentsOf(drive + "/VennoxVeltrane Vault"), before);
+    }
+
+    // A second drive that holds neither the program's key nor its list, with
+    // a "VennoxVeltrane Vault" folder on it: the folder of a vault of the
+    // session's list made there, or one that holds a vault's index the list
+    // does not name, is refused with words for what it is and a step the
+    // user can take there, never as that drive's key and login records; an
+    // empty one is deleted as asked.
+    void plainDriveWords_data()
+    {
+        QTest::addColumn<QString>("kind"); // "listed", "found", "empty"
+        QTest::addColumn<QString>("word"); // the refusal's start, "%1" the folder, "%2" the drive
+        QTest::addColumn<QString>("step");
+        QTest::newRow("listed") << "listed"
+                                << "[%1] holds the open vault \"Away\"."
+                                << "To delete a vault's files, first take the vault out of your list with File > "
+                                   "Disconnect Vault.";
+        QTest::newRow("found") << "found"
+                               << "[%1] holds the vault \"Lost\" of the USB flash drive %2."
+                               << "To change that vault's files, first add it to your list with File > Locate "
+                                  "Existing Vault(s).";
+        QTest::newRow("empty") << "empty" << QString() << QString();
+    }
+    void plainDriveWords()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, word);
+        QFETCH(QString, step);
+        QString plainDrive;
+        PreparedDrive::Options options;
+        const bool started = session(options, [&plainDrive, kind](LoginSession &s) {
+            plainDrive = s.drives.addDrive("PLAIN03");
+            if (kind == "listed") {
+                s.options.vaults.append({"Away", {}, 2});
+                s.options.vaultFolders.insert("Away", plainDrive + "/VennoxVeltrane Vault");
+            }
+        });
+        QVERIFY(started);
+        const QString area = plainDrive + "/VennoxVeltrane Vault";
+        QVERIFY(QDir().mkpath(area));
+        if (kind == "found") {
+            ZORVault *main = LoginSession::vault("USB Flash Drive");
+            QVERIFY(main);
+            writeIn(area + "/System Files/Lost-" + m_session->serial + ".idx", readAll(main->getVaultIdxFileName()));
+        }
+        QVERIFY(!QFileInfo::exists(area + "/System Files/PLAIN03.zok"));
+        QVERIFY(!QFileInfo::exists(area + "/System Files/filesys.zor"));
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+        QVERIFY(ZORStickManager::getInstance()->hasStick("PLAIN03"));
+
+        QString refusal;
+        actOnRow(plainDrive, "VennoxVeltrane Vault", "delete", "key", !word.isEmpty(), &refusal);
+        if (QTest::currentTestFailed())
+            return;
+        if (word.isEmpty()) {
+            QTRY_VERIFY(!QFileInfo::exists(area));
+            return;
+        }
+        QVERIFY2(refusal.startsWith(word.arg(area, plainDrive) + " "), qPrintable(refusal));
+        QVERIFY2(refusal.endsWith(step), qPrintable(refusal));
+        QVERIFY2(!refusal.contains("key") && !refusal.contains("login"), qPrintable(refusal));
+        QVERIFY(QFileInfo::exists(area + "/System Files"));
     }
 
     // On FAT and exFAT a name in another case reaches the same folder: the

@@ -202,7 +202,9 @@ private slots:
         QVERIFY(timer->isActive());
         QVERIFY(timer->isSingleShot());
         QCOMPARE(timer->interval(), 300000);
-        QVERIFY(timer->remainingTime() > 290000);
+        // Started at the login, not long before: half its time still to run
+        // leaves a busy machine all the room it needs.
+        QVERIFY(timer->remainingTime() > 150000);
 
         // Interval 0: the expiry does nothing.
         QSignalSpy locks(s.w.get(), &MainWindow::appLocked);

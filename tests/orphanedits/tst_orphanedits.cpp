@@ -180,7 +180,7 @@ private:
         ModalDriver driver;
         driver.expectTitle("FileWatcher error").click("OK");
         save(copy, "last words");
-        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(driver.pending(), 0, 60000);
     }
     // The drive refuses every write, as a full one does (none with `off`).
     void driveFull(bool on)
@@ -1569,6 +1569,126 @@ private slots:
         QTRY_VERIFY(!QFile::exists(movesRecord()));
         inOtherAlone();
         QVERIFY(!QFile::exists(sourceFolder + QLatin1Char('/') + payload));
+    }
+
+    // The same refused source save (the computer's disk full or
+    // write-protected), then Edit > Rename or File > Remove Vault of the
+    // vault the item went into or of the one it left, then File > Exit and
+    // the next start, the disk writable again: the line follows the renamed
+    // vault, and the item is settled there, or, where a vault left the
+    // list, named with that vault; never silently in two. A rename of the
+    // source is refused while its disk refuses its index.
+    void sourceRefusedThenVaultChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QStringList>("holders");
+        QTest::newRow("gainerRenamed") << "rename Other Gained" << "now in \"Gained\" only" << QStringList{"Gained"};
+        QTest::newRow("sourceRenamed") << "rename Private Kept" << "now in \"Other\" only" << QStringList{"Other"};
+        // Its folder's holder renamed meanwhile, as the desktop's file
+        // manager does, and File > Locate Existing Vault(s) given the new place.
+        QTest::newRow("gainerLocated") << "locate Other" << "now in \"Other\" only" << QStringList{"Other"};
+        // The item renamed in the vault it went into: found by its files,
+        // and named as it is now.
+        QTest::newRow("itemRenamedInGainer") << "renameItem Other renamed.txt"
+                                             << "now in \"Other\" only:\nrenamed.txt" << QStringList{"Other"};
+        QTest::newRow("gainerRemoved") << "remove Other"
+                                        << "\"Other\" has since been removed from your vault list: it may still "
+                                           "hold copies of them on the disk. They are in \"Private\""
+                                        << QStringList{"Private"};
+        QTest::newRow("sourceRemoved") << "remove Private"
+                                        << "\"Private\" has since been removed from your vault list: it may still "
+                                           "hold copies of them on the disk. They are in \"Other\""
+                                        << QStringList{"Other"};
+    }
+    void sourceRefusedThenVaultChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, atStart);
+        QFETCH(QStringList, holders);
+        const QString computer = m_dir.filePath(QStringLiteral("Computer"));
+        QVERIFY(sessionInFolders({{QStringLiteral("Private"), {"Docs"}, 2}, {QStringLiteral("Other"), {}, 2}},
+                                 {{"Private", computer + QStringLiteral("/Private")},
+                                  {"Other", "OtherPlace/VennoxVeltrane Vault"}}));
+        QVERIFY(addItem(QStringLiteral("Private/Docs"), Name, "the letter"));
+        const QString payload = item(Name)->GetPhysicalName();
+        const QByteArray bytes = readAll(item(Name)->GetFullPhysicalPath());
+        const QString sourceFolder = LoginSession::vault(QStringLiteral("Private"))->GetFullPhysicalPath();
+        DriveFile::setWriteSeam(
+            [sourceFolder](const QString &path) { return FileUtils::liesUnder(path, sourceFolder) ? ENOSPC : 0; });
+        cutForOther();
+        {
+            ModalDriver driver(false);
+            driver.ignoreClass("QProgressDialog");
+            QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionPasteItem));
+        }
+        QVERIFY(!item(Name));
+        QVERIFY(LoginSession::vault(QStringLiteral("Private"))->owesSave());
+        QVERIFY(QFile::exists(movesRecord()));
+
+        // The change, each box answered.
+        const QStringList step = change.split(QLatin1Char(' '));
+        const bool itemRenamed = step.first() == "renameItem";
+        if (itemRenamed)
+            clickRow(step.at(1), Name);
+        else
+            clickRow(QString(), step.at(1));
+        if (step.first() == "locate") {
+            QVERIFY(QDir(m_session->mount).rename(QStringLiteral("OtherPlace"), QStringLiteral("OtherMoved")));
+            ModalDriver driver;
+            locateByMenu(driver, QStringLiteral("OtherMoved"), QString(), QStringLiteral("Other"));
+            QVERIFY(LoginSession::vault(QStringLiteral("Other"))->GetFullPhysicalPath().contains("OtherMoved"));
+        } else {
+            ModalDriver driver(false);
+            if (step.first().startsWith("rename")) {
+                const QString newName = step.at(2);
+                driver.expectClass("QInputDialog").run([newName](QWidget *window) {
+                    auto *prompt = qobject_cast<QInputDialog *>(window);
+                    QVERIFY(prompt);
+                    prompt->setTextValue(newName);
+                    prompt->accept();
+                });
+                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuEdit, ui()->actionRenameItem));
+            } else {
+                driver.expectClass("QMessageBox").click(" Yes ");
+                QVERIFY(MenuChoice::fromMenuBar(w(), ui()->menuFile, ui()->actionRemove_Vault));
+                QVERIFY(!LoginSession::vault(step.at(1)));
+            }
+            QCOMPARE(driver.pending(), 0);
+        }
+        if (change == "rename Private Kept")
+            QVERIFY(LoginSession::vault(QStringLiteral("Private")));
+        // The line names the vault where it is now, from the same step on.
+        const QByteArray record = readAll(movesRecord());
+        if (change == "rename Other Gained")
+            QVERIFY2(record.contains("/Gained-") && !record.contains("/Other-"), record.constData());
+        if (step.first() == "locate")
+            QVERIFY2(record.contains("OtherMoved/") && !record.contains("OtherPlace/"), record.constData());
+        m_loaded.clear();
+
+        // The ending names the item in both vaults, and the vault that left
+        // the list, and keeps the line.
+        const QString left = step.first() == "remove"
+                                 ? QStringLiteral("\"%1\" has been removed from your vault list").arg(step.at(1))
+                                 : QStringLiteral("The next login takes them out of \"Private\"");
+        // Named as it is now.
+        const QString shown = itemRenamed ? step.at(2) : Name;
+        const auto inBoth = [&left, &shown](const QString &text) {
+            return text.contains(QStringLiteral("in both vaults on the disk")) && text.contains(shown) &&
+                   text.contains(left);
+        };
+        const QString atExit = boxesUntil(inBoth, [this] {
+            endAndStartAgain(QStringLiteral("exit"), [] { DriveFile::setWriteSeam(nullptr); });
+        });
+        QVERIFY2(inBoth(atExit), qPrintable(atExit));
+        QVERIFY(QFile::exists(movesRecord()));
+        const QString atLogin = boxesUntil([&atStart](const QString &texts) { return texts.contains(atStart); },
+                                           [this] { QVERIFY(login()); });
+        QVERIFY2(atLogin.contains(atStart) && (itemRenamed || atLogin.contains(Name)), qPrintable(atLogin));
+        QTRY_VERIFY(!QFile::exists(movesRecord()));
+        QCOMPARE(holdersOnDrive(payload, bytes, {QStringLiteral("Gained"), QStringLiteral("Other"),
+                                                 QStringLiteral("Private")}),
+                 holders);
     }
 
     // A move between vaults the drive cannot note first (full or

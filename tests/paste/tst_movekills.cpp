@@ -424,6 +424,40 @@ int runEditSource(const QString &home)
     AppExit::endProcess(0);
 }
 
+// A start and login while the folder of the vault the item went into is
+// away (the move's line waits for it), then Edit > Rename of the vault the
+// item left to "Kept", and File > Exit.
+int runRenameSource(const QString &home)
+{
+    StartUpEnvironment env;
+    QTimer boxes;
+    answerBoxes(&boxes);
+    std::unique_ptr<MainWindow> w = ChildSession::loggedInOn(home, Serial, QStringLiteral("Private"));
+    ZORVault *source = LoginSession::vault(QStringLiteral("Private"));
+    if (!w || !source)
+        return 90;
+    QTimer answers;
+    QObject::connect(&answers, &QTimer::timeout, [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *prompt = qobject_cast<QInputDialog *>(top); prompt && prompt->isVisible()) {
+                prompt->setTextValue(QStringLiteral("Kept"));
+                prompt->accept();
+            }
+    });
+    answers.start(20);
+    if (!clickRow(w.get(), root(), QStringLiteral("Private")) ||
+        !MenuChoice::fromMenuBar(w.get(), w->form()->menuEdit, w->form()->actionRenameItem) ||
+        source->GetDisplayName() != QLatin1String("Kept"))
+        return 91;
+    say("renamed: yes");
+    const ZORStick *stick = ZORStickManager::getInstance()->getStick(Serial);
+    say("waiting: " +
+        QByteArray(stick && QFileInfo::exists(VaultMoves::path(stick->getPhysicalSystemPath())) ? "yes" : "no"));
+    MenuChoice::fromMenuBar(w.get(), w->form()->menuFile, w->form()->actionExit);
+    w.reset();
+    AppExit::endProcess(0);
+}
+
 // The next start and login: the vaults that hold the item, and whether its
 // encrypted file deciphers there.
 int runCheck(const QString &home)
@@ -641,6 +675,35 @@ private slots:
         QCOMPARE(said(output, "record"), QStringList{QStringLiteral("gone")});
     }
 
+    // A kill between the move's saves (the gainer's taken, the source's
+    // not), then a start while the gainer's folder is away, whose login
+    // leaves the line waiting, and Edit > Rename of the vault the item
+    // left: the line follows it, and the next start with the folder back
+    // finishes the move and says so.
+    void killedThenSourceRenamed()
+    {
+        QByteArray between;
+        const QByteArray output = killAndCheck(
+            {QStringLiteral("--split"), QStringLiteral("drive"), QStringLiteral("paste"),
+             QStringLiteral("source-written")},
+            QStringLiteral("source-written"), [&](const QString &mount, const QString &home, const QString &folder) {
+                const QString gainer = mount + QStringLiteral("/Other");
+                QVERIFY(QDir().rename(gainer, gainer + QStringLiteral("-away")));
+                ChildReport::runChild(folder, {QStringLiteral("--renameSource"), home}, &between, 4 * BoundMs);
+                QVERIFY(QDir().rename(gainer + QStringLiteral("-away"), gainer));
+            });
+        QCOMPARE(said(between, "renamed"), QStringList{QStringLiteral("yes")});
+        QCOMPARE(said(between, "waiting"), QStringList{QStringLiteral("yes")});
+        QCOMPARE(said(output, "holders"), QStringList{QStringLiteral("Other")});
+        QCOMPARE(said(output, "content"), QStringList{QStringLiteral("whole")});
+        QCOMPARE(said(output, "stray"), QStringList());
+        const QString word = wordOf(output);
+        QVERIFY2(word.contains(QStringLiteral("from the vault \"Kept\" into the vault \"Other\"")) &&
+                     word.contains(QStringLiteral("now in \"Other\" only")) && word.contains(Name),
+                 qPrintable(word));
+        QCOMPARE(said(output, "record"), QStringList{QStringLiteral("gone")});
+    }
+
     // The gainer's copy of the item is not what the move wrote, or the vault
     // it left holds another item of its name since (a start between that
     // did not see the record): nothing is taken out on a guess, and the
@@ -785,6 +848,8 @@ int main(int argc, char *argv[])
                         QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
     if (argc > 3 && std::strcmp(argv[1], "--refusedThen") == 0)
         return runRefusedThen(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc > 2 && std::strcmp(argv[1], "--renameSource") == 0)
+        return runRenameSource(QString::fromLocal8Bit(argv[2]));
     if (argc > 2 && std::strcmp(argv[1], "--editSource") == 0)
         return runEditSource(QString::fromLocal8Bit(argv[2]));
     if (argc > 2 && std::strcmp(argv[1], "--check") == 0)

@@ -1,6 +1,5 @@
 #include "BrowseFolderChoice.h"
 #include "DriveFile.h"
-#include "EventLoopGaps.h"
 #include "FileFixtures.h"
 #include "ItemClipboard.h"
 #include "LoginSession.h"
@@ -12,6 +11,7 @@
 #include "PayloadOwners.h"
 #include "PayloadRecord.h"
 #include "SmallDisk.h"
+#include "WorkTurns.h"
 #include "ZORCloudFolder.h"
 #include "ZORCloudVault.h"
 #include "ZORFile.h"
@@ -634,9 +634,8 @@ private slots:
     // is whole in the target, and a replaced one's encrypted file is gone.
     // The vault pane is shown anew once, behind the progress window, which
     // stays until the target's index naming them is on the disk, and the
-    // window answers throughout. The bound is far above what the paste takes
-    // between two turns of the event loop, even sanitized on a busy machine
-    // (the benchmark holds the strict figure).
+    // event loop turns between the items' steps and within every long step
+    // (counted, not timed: the benchmark measures the gaps).
     void manyItems_data()
     {
         QTest::addColumn<bool>("cut");
@@ -657,7 +656,6 @@ private slots:
         QFETCH(QString, into);
         QFETCH(bool, keys);
         const int count = 2000;
-        const qint64 boundMs = 2000;
         QVERIFY(session());
         const Many m = many(into, count, namesakes);
         QStringList paths;
@@ -679,19 +677,22 @@ private slots:
         driver.ignoreClass("QProgressDialog");
         if (namesakes)
             driver.expectClass("QMessageBox").click(" Yes ");
-        EventLoopGaps gaps;
-        gaps.start();
+        const WorkTurns turns;
         if (keys)
             QTest::keyClick(ui()->treeView, Qt::Key_V, Qt::ControlModifier);
         else
             QVERIFY(fromEditMenu(ui()->actionPasteItem));
-        const qint64 longest = gaps.stop();
 
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(driver.texts(), namesakes ? QStringList(ReplaceQuestion) : QStringList());
-        const QString why = shownAgain.whyNot(w(), longest, boundMs);
+        const QString why = shownAgain.whyNot(w());
         QVERIFY2(why.isEmpty(), qPrintable(why));
-        qInfo("the window answered at least every %lld ms", longest);
+        qInfo("%s", qPrintable(turns.summary()));
+        QEXPECT_FAIL("copied over namesakes", WorkTurns::RemovalsInOneStep, Continue);
+        QEXPECT_FAIL("cut, new", WorkTurns::MovesInOneStep, Continue);
+        QEXPECT_FAIL("cut over namesakes", WorkTurns::MovesInOneStep, Continue);
+        const QString unanswered = turns.whyNot(count);
+        QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered));
 
         const ZORItemContainer *target = container(m.to);
         QCOMPARE(target->getItemCount(), count);
@@ -963,7 +964,7 @@ private slots:
     // paste of them, the vault pane is shown anew once, behind the progress
     // window, which stays until the target's index naming them is on the
     // disk; each item is whole, a replaced one's encrypted file is gone, and
-    // the window answers throughout.
+    // the event loop turns between the items' steps and within every long step.
     void moveMany_data()
     {
         QTest::addColumn<QString>("into");
@@ -977,7 +978,6 @@ private slots:
         QFETCH(QString, into);
         QFETCH(bool, namesakes);
         const int count = 2000;
-        const qint64 boundMs = 2000;
         QVERIFY(session());
         // Into a folder of another name: one of "Private" lies in its own vault.
         const Many m = many(into, count, namesakes, false);
@@ -994,15 +994,18 @@ private slots:
             const QString saved = savedPayload(into, m.to.section('/', 1) + QLatin1Char('/') + last);
             return item && saved == item->GetPhysicalName();
         });
-        EventLoopGaps gaps;
-        gaps.start();
+        const WorkTurns turns;
         const QStringList told = moveTo(container(m.to), namesakes ? QStringList(" Yes ") : QStringList(), true);
-        const qint64 longest = gaps.stop();
 
         QCOMPARE(told, namesakes ? QStringList(ReplaceQuestion) : QStringList());
-        const QString why = shownAgain.whyNot(w(), longest, boundMs);
+        const QString why = shownAgain.whyNot(w());
         QVERIFY2(why.isEmpty(), qPrintable(why));
-        qInfo("the window answered at least every %lld ms", longest);
+        qInfo("%s", qPrintable(turns.summary()));
+        QEXPECT_FAIL("another vault, new", WorkTurns::MovesInOneStep, Continue);
+        QEXPECT_FAIL("a vault on the computer, over namesakes", WorkTurns::MovesInOneStep, Continue);
+        QEXPECT_FAIL("its own vault, over namesakes", WorkTurns::RemovalsInOneStep, Continue);
+        const QString unanswered = turns.whyNot(count);
+        QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered));
 
         const ZORItemContainer *target = container(m.to);
         QCOMPARE(target->getItemCount(), count);

@@ -219,6 +219,20 @@ const QList<Form> &forms()
                  check(&box, odd.first);
              }
          }},
+        {"ListBox", [](const QString &, const Check &check) {
+             // The end box of a command that left many entries as they are:
+             // its first line above, the entries in a list that scrolls.
+             QStringList lines;
+             for (int i = 0; i < 100; ++i)
+                 for (const auto &odd : oddNames())
+                     lines << QLatin1Char('[') + Folders + odd.second + QLatin1Char(']');
+             ZORMessageBox box(QMessageBox::Warning, ProductInfo::title(),
+                               QCoreApplication::translate("MainWindow", "These were left as they are:") +
+                                   QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')),
+                               QMessageBox::NoButton, nullptr);
+             box.addButton(QCoreApplication::translate("MainWindowClass", "OK"), QMessageBox::AcceptRole);
+             check(&box, {});
+         }},
         {"ConfirmFileDeleteDialog", [](const QString &, const Check &check) {
              ConfirmFileDeleteDialog d(nullptr);
              d.setWindowTitle(QStringLiteral("Vennox Veltrane V2.0 - Confirm file delete"));

@@ -149,7 +149,7 @@ private:
     }
     static QStringList outcomes(const QList<VaultMoves::Settled> &settled)
     {
-        static const char *const Names[] = {"Finished", "Stayed", "Unproven", "InBoth", "Unreadable"};
+        static const char *const Names[] = {"Finished", "Stayed", "Unproven", "InBoth", "Unreadable", "LeftList"};
         QStringList names;
         for (const VaultMoves::Settled &word : settled)
             names << QString::fromLatin1(Names[int(word.outcome)]);
@@ -214,12 +214,14 @@ private slots:
         // Since the kill: deleted, or moved on by a move that finished.
         QTest::newRow("deleted since") << "deleted" << QStringList() << QStringList() << QStringList();
         QTest::newRow("moved on since") << "moved on" << QStringList{"Third"} << QStringList() << QStringList();
-        // The gainer left the list: nothing of it is read, nothing taken.
+        // The gainer left the list: nothing of it is read, nothing taken, and
+        // the item is named, as it may be in both.
         QTest::newRow("vault removed from the list")
-            << "gainer removed" << QStringList{"Private"} << QStringList() << QStringList();
-        // Another drive's record, its places digested under another key.
-        QTest::newRow("another drive's key")
-            << "another key" << QStringList{"Other", "Private"} << QStringList() << QStringList();
+            << "gainer removed" << QStringList{"Private"} << QStringList() << QStringList{"LeftList"};
+        // A record whose items' paths were digested under another key (a
+        // session of another password): each item is found by its files.
+        QTest::newRow("another key")
+            << "another key" << QStringList{"Other"} << QStringList{"Private"} << QStringList{"Finished"};
         // A backup's record of a move long finished, and the item moved
         // back since.
         QTest::newRow("restored from an older backup")
@@ -330,6 +332,131 @@ private slots:
         }
     }
 
+    // A line follows its vaults through Edit > Rename (followVault, as the
+    // rename's last step calls it), or, where a kill came before that step,
+    // finds a vault no longer at its place by the item's encrypted files;
+    // nothing is taken out of a vault found so. An item renamed or moved on
+    // within its vault is found by its files, and the word says where it
+    // is; a line whose digest of the item's path was changed still finds
+    // it. A vault removed from the list: the word names the item and that
+    // vault, nothing is taken.
+    void followsItsVaults_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QStringList>("holders");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("shown");
+        const QStringList finished{"Finished"};
+        QTest::newRow("gainer renamed") << "rename Other Gained" << QStringList{"Gained"} << QStringList{"Private"}
+                                        << finished << Name;
+        QTest::newRow("gainer renamed, line not followed")
+            << "rename Other Gained unfollowed" << QStringList{"Gained"} << QStringList{"Private"} << finished << Name;
+        QTest::newRow("source renamed") << "rename Private Kept" << QStringList{"Other"} << QStringList{"Kept"}
+                                        << finished << Name;
+        // Found by its files, never taken out on that: both stay, told.
+        QTest::newRow("source renamed, line not followed")
+            << "rename Private Kept unfollowed" << QStringList{"Kept", "Other"} << QStringList()
+            << QStringList{"Unproven"} << Name;
+        QTest::newRow("gainer renamed twice") << "rename Other First|rename First Second" << QStringList{"Second"}
+                                              << QStringList{"Private"} << finished << Name;
+        QTest::newRow("gainer renamed back") << "rename Other First|rename First Other" << QStringList{"Other"}
+                                             << QStringList{"Private"} << finished << Name;
+        QTest::newRow("another vault takes the gainer's old name")
+            << "rename Other Gained|rename Third Other" << QStringList{"Gained"} << QStringList{"Private"} << finished
+            << Name;
+        QTest::newRow("another vault takes the gainer's old name, not followed")
+            << "rename Other Gained unfollowed|rename Third Other unfollowed" << QStringList{"Gained"}
+            << QStringList{"Private"} << finished << Name;
+        // The vault the item left is "Other" now, the one it went into "Private".
+        QTest::newRow("the two vaults swap names")
+            << "rename Private Swap|rename Other Private|rename Swap Other" << QStringList{"Private"}
+            << QStringList{"Other"} << finished << Name;
+        QTest::newRow("item renamed in the gainer")
+            << "item renamed" << QStringList{"Other"} << QStringList{"Private"} << finished << "renamed.txt";
+        QTest::newRow("item moved on within the gainer")
+            << "item moved" << QStringList{"Other"} << QStringList{"Private"} << finished << "Sub/" + Name;
+        QTest::newRow("digest of the gainer's path changed")
+            << "gainer digest" << QStringList{"Other"} << QStringList{"Private"} << finished << Name;
+        QTest::newRow("digest of the source's path changed")
+            << "source digest" << QStringList{"Other"} << QStringList{"Private"} << finished << Name;
+        QTest::newRow("source removed from the list")
+            << "source removed" << QStringList{"Other"} << QStringList() << QStringList{"LeftList"} << Name;
+    }
+    void followsItsVaults()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(QStringList, holders);
+        QFETCH(QStringList, taken);
+        QFETCH(QStringList, words);
+        QFETCH(QString, shown);
+        ZORVault *p = vault("Private");
+        ZORVault *o = vault("Other");
+        // Killed between the saves: the gainer holds it, so does the source on the disk.
+        QByteArray line = move(itemIn(p), o);
+        QVERIFY(line.count('\t') == 5);
+        o->save();
+        QList<QByteArray> fields = line.split('\t');
+        if (recipe.endsWith("digest")) {
+            fields[recipe.startsWith("gainer") ? 4 : 3] = QByteArray(64, 'c');
+            line = fields.join('\t');
+        }
+        writeRecord({line});
+        // The next start, whose login left the line waiting (a vault's folder
+        // away, say); then the vaults change.
+        readAgain();
+        for (const QString &step : recipe.split(QLatin1Char('|'))) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            if (words.first() == "rename") {
+                ZORVault *v = vault(words.at(1));
+                QVERIFY(v);
+                const QString before = v->getVaultIdxFileName();
+                root()->renameVault(v, words.at(2));
+                v->save();
+                if (words.size() < 4)
+                    QVERIFY(VaultMoves::followVault(m_system, before, v->getVaultIdxFileName()));
+            }
+        }
+        if (recipe == "item renamed") {
+            o->renameItem(Name, QStringLiteral("renamed.txt"));
+            o->save();
+        } else if (recipe == "item moved") {
+            ZORItemContainer *sub = o->addFolder(QStringLiteral("Sub"));
+            QStringList left;
+            QVERIFY(root()->moveItem(itemIn(o), sub, left));
+            o->save();
+        } else if (recipe == "source removed") {
+            p->removeAll();
+            root()->detachVault(p);
+            m_vaults.removeOne(p);
+        }
+        readAgain();
+
+        const QList<VaultMoves::Settled> settled = settle();
+        QCOMPARE(outcomes(settled), words);
+        m_taken.sort();
+        QCOMPARE(m_taken, taken);
+        for (const VaultMoves::Settled &word : settled) {
+            QCOMPARE(word.itemPath, shown);
+            if (word.outcome == VaultMoves::Outcome::Finished)
+                QCOMPARE(QStringList{word.gainer}, holders);
+            if (word.outcome == VaultMoves::Outcome::LeftList) {
+                QVERIFY(word.sourceLeftList);
+                QCOMPARE(word.source, QStringLiteral("Private"));
+                QCOMPARE(QStringList{word.gainer}, holders);
+            }
+            QVERIFY(VaultMoves::dropLines(m_system, word.lines));
+        }
+        readAgain();
+        QStringList now;
+        for (ZORVault *v : qAsConst(m_vaults))
+            if (root()->findItemByPath(v->GetName() + QLatin1Char('/') + shown))
+                now << v->GetName();
+        now.sort();
+        QCOMPARE(now, holders);
+        QVERIFY(!QFile::exists(recordPath()));
+    }
+
     // A record cut short at each byte, of two items' lines: one that does
     // not end a line is kept aside and said, one that does is settled as
     // far as it goes. Neither vault loses its item, nothing is taken out.
@@ -348,7 +475,9 @@ private slots:
         for (int size = 0; size < whole.size(); ++size) {
             writeFixture(recordPath(), whole.left(size));
             const QList<VaultMoves::Settled> settled = settle();
-            const bool endsALine = size >= Header.size() && whole.at(size - 1) == '\n';
+            // Cut right after its first line, it holds no line: the program
+            // never writes one, so it is damage too.
+            const bool endsALine = size > Header.size() && whole.at(size - 1) == '\n';
             QCOMPARE(outcomes(settled).contains("Unreadable"), !endsALine);
             QCOMPARE(QFile::exists(recordPath() + QStringLiteral(".unreadable")), !endsALine);
             QFile::remove(recordPath() + QStringLiteral(".unreadable"));

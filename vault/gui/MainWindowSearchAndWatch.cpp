@@ -60,7 +60,8 @@ void MainWindow::noteCopyOnlyUnlinked(const QString &item) const
     // computer account neither tells it nor reads its name.
     if (!KeptEditsNote::addUnlinkedCopy(keptEditsNotePath(), workingDeviceID, noteWordKey, item))
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-            << "note of a working copy only unlinked not written";
+            << "note of a working copy only unlinked not written"
+            << (noteWordKey.isEmpty() ? "(a fault of the program: the session holds no key for its words)" : "");
 }
 
 void MainWindow::tellCopiesOnlyUnlinked(const QHash<QString, QString> &unlinked)

@@ -83,6 +83,14 @@ void MainWindow::settleVaultMoves(const QString &systemFolder)
                          "\"%2\":")
                           .arg(source, gainer);
             break;
+        case VaultMoves::Outcome::LeftList: {
+            const bool sourceLeft = item.sourceLeftList;
+            heading = tr("A move of these items from the vault \"%1\" into the vault \"%2\" was not finished, and "
+                         "\"%3\" has since been removed from your vault list: it may still hold copies of them on "
+                         "the disk. They are in \"%4\":")
+                          .arg(source, gainer, sourceLeft ? source : gainer, sourceLeft ? gainer : source);
+            break;
+        }
         case VaultMoves::Outcome::Unreadable:
             heading = tr("When the program last ended, items were being moved between vaults, and the drive's "
                          "record of that move could not be read; it was kept aside on the drive. Items moved then "
@@ -117,15 +125,23 @@ QString MainWindow::inBothHeading(const QString &source, const QString &gainer)
 QString MainWindow::movesLeftInBothText()
 {
     // One word per pair of vaults, naming the items.
-    QMap<QPair<QString, QString>, QStringList> items;
+    QMap<QStringList, QStringList> items;
     for (const VaultMoves::InBoth &item : VaultMoves::sessionEnded())
-        items[qMakePair(item.source, item.gainer)] << item.itemPath;
+        items[QStringList{item.source, item.gainer, item.unlisted}] << item.itemPath;
     QStringList texts;
-    for (auto pair = items.cbegin(); pair != items.cend(); ++pair)
-        texts << inBothHeading(pair.key().first, pair.key().second) + QLatin1Char(' ') +
-                     tr("The next login takes them out of \"%1\" if it can be saved then, or tells you again:")
-                         .arg(FormMirror::ownOrder(pair.key().first)) +
-                     QLatin1Char('\n') + cappedLines(pair.value());
+    for (auto pair = items.cbegin(); pair != items.cend(); ++pair) {
+        const QString &source = pair.key().at(0);
+        const QString &unlisted = pair.key().at(2);
+        const QString next =
+            unlisted.isEmpty()
+                ? tr("The next login takes them out of \"%1\" if it can be saved then, or tells you again:")
+                      .arg(FormMirror::ownOrder(source))
+                : tr("\"%1\" has been removed from your vault list and may still hold copies of them on the disk; "
+                     "the next login tells you again:")
+                      .arg(FormMirror::ownOrder(unlisted));
+        texts << inBothHeading(source, pair.key().at(1)) + QLatin1Char(' ') + next + QLatin1Char('\n') +
+                     cappedLines(pair.value());
+    }
     return texts.join(QStringLiteral("\n\n"));
 }
 

@@ -15,6 +15,7 @@
 #include "ProductInfo.h"
 #include "SelectVaultDialog.h"
 #include "VaultIndexFiles.h"
+#include "VaultMoves.h"
 #include "VaultStats.h"
 #include "WorkingCopyNote.h"
 #include "ZORCloudVault.h"
@@ -592,6 +593,8 @@ QString MainWindow::addVaultFromIndex(const QString &vaultFolder, const QString 
         if (!WorkingCopyNote::followRename(entryNotes, entry, QStringList(), entry->GetDisplayName()))
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
                 << "working copy note not rewritten after the vault was located";
+        // A line not rewritten finds the vault by the item's files at the login.
+        VaultMoves::followVault(VaultMoves::systemFolderOf(entry), entryIndex, written);
         if (fileWatcher) {
             fileWatcher->indexRenamed(entryIndex, written);
             // Read anew, its items are new: every copy open on one of the

@@ -717,6 +717,7 @@ QStringList ZORFileWatcher::writeBackStill(QStringList paths, QList<QPair<QStrin
     waited.start();
     while (!paths.isEmpty()) {
         QThread::msleep(SettleMs);
+        ++m_settlePauses;
         QStringList asked = paths;
         QHash<QString, QStringList> besideLooked;
         for (const QString &path : qAsConst(paths)) {

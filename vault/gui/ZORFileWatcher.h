@@ -305,6 +305,9 @@ private:
     QSet<QString> m_takenMidSave;
     // Copies kept at an ending and watched since the login, not opened again.
     QSet<QString> m_adopted;
+    // The settle times waited for copies to hold still, counted: what an
+    // ending waited for is known by them, not by the clock.
+    int m_settlePauses = 0;
     SaveRoad m_saveRoad;
     // Notes of copies kept while still being written, with their folder's last look.
     QHash<QString, FolderState> m_keptWhileWritten;

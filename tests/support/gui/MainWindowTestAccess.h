@@ -59,6 +59,8 @@ public:
     static void MountUnmountUSB(MainWindow *w) { w->MountUnmountUSB(); }
     static QString &diskName(MainWindow *w) { return w->diskName; }
     static QString &systemPath(MainWindow *w) { return w->systemPath; }
+    // The key of the move record and of the kept-edit notes' words.
+    static QByteArray &noteWordKey(MainWindow *w) { return w->noteWordKey; }
     static void startDriveWatch(MainWindow *w) { w->startDriveWatch(); }
     static QTimer *mountTimer(const MainWindow *w) { return w->mountTimer; }
     static MountWatcher *mountWatcher(const MainWindow *w) { return w->mountWatcher; }
@@ -86,6 +88,17 @@ public:
     static void showWorkResult(MainWindow *w, QMessageBox::Icon icon, const QString &text)
     {
         w->showWorkResult(icon, text);
+    }
+    // The words of the end boxes that list what a command left out.
+    static QString notDoneText(const QString &heading, const QList<QPair<QString, QString>> &items)
+    {
+        return MainWindow::notDoneText(heading, items);
+    }
+    static QString cappedLines(const QStringList &lines) { return MainWindow::cappedLines(lines); }
+    static QString leftInPlaceText(const QStringList &refusals) { return MainWindow::leftInPlaceText(refusals); }
+    static QString inBothHeading(const QString &source, const QString &gainer)
+    {
+        return MainWindow::inBothHeading(source, gainer);
     }
     static const QString &stickSerial(const MainWindow *w) { return w->stickSerial; }
     // Search index and working copies.

@@ -178,6 +178,10 @@ void ModalDriver::rejectWindow(QWidget *window)
 QString ModalDriver::textOf(const QWidget *window)
 {
     if (auto *box = qobject_cast<const QMessageBox *>(window)) {
+        // A box that shortens or splits its text keeps it whole at hand.
+        const QVariant whole = box->property("wholeText");
+        if (whole.isValid())
+            return whole.toString();
         // A box that shows a long path shortened keeps the whole text as its tool tip.
         const auto *label = box->findChild<const QLabel *>(QStringLiteral("qt_msgbox_label"));
         return label && !label->toolTip().isEmpty() ? label->toolTip() : box->text();

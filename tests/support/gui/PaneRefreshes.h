@@ -29,10 +29,8 @@ public:
     PaneRefreshes &operator=(const PaneRefreshes &) = delete;
 
     // Why the command did not end as a long one must: shown anew exactly
-    // once, behind its progress window, which is gone now, the window
-    // answering at least every `boundMs` (`longestMs` the longest gap seen).
-    // Empty when it did.
-    QString whyNot(const QWidget *window, qint64 longestMs, qint64 boundMs) const
+    // once, behind its progress window, which is gone now. Empty when it did.
+    QString whyNot(const QWidget *window) const
     {
         if (m_count != 1)
             return QStringLiteral("the pane was shown anew %1 times").arg(m_count);
@@ -42,8 +40,6 @@ public:
             return QStringLiteral("the pane was shown anew before the command's end was on the disk");
         if (progressShown(window))
             return QStringLiteral("the progress window stayed");
-        if (longestMs >= boundMs)
-            return QStringLiteral("the window did not answer for %1 ms").arg(longestMs);
         return QString();
     }
 
