@@ -92,7 +92,7 @@ void freeTakenOut(ZORItem *item, bool erase)
             } catch (const ZORException &) {
                 // A payload that could not be erased is left to the next load's sweep.
             }
-            LongWork::letWindowAnswer();
+            LongWork::stepDone();
         }
     }
     try {
@@ -507,8 +507,8 @@ void MainWindow::on_actionDeleteItem_triggered()
         if (isScreenLocked())
             break;
         ZORItem *item = items.at(i);
-        // The item, and the items taken before it that within() looks through.
-        WorkSteps::done(1 + takenOut.size(), "Delete's look-up of the items taken");
+        // The item, and its own look-up among those taken before it.
+        WorkSteps::done(1, "Delete's take-out of the items");
         // Gone with a folder deleted before it.
         if (!item || within(item))
             continue;

@@ -389,7 +389,7 @@ void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const Q
     for (const QString &path : dropped) {
         if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
             paths.append(path);
-        LongWork::letWindowAnswer();
+        LongWork::stepDone();
     }
 
     window->beginTransfer();
