@@ -7,6 +7,11 @@
 #include <QString>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 // The processor model from /proc/cpuinfo, for the head of a benchmark's output.
 inline QString cpuModel()
 {
@@ -50,3 +55,75 @@ inline QString benchItemName(QRandomGenerator &random)
     name[length - 1] = QLatin1Char('A' + char(random.bounded(26)));
     return name;
 }
+
+// How busy the machine was while a command ran, in runnable tasks: the mean
+// of the tasks the system counts as running (/proc/stat's procs_running,
+// this program's own threads included), sampled on a thread of its own every
+// 50 ms, and the one-minute load average before and after; the highest of
+// these. A gap of the event loop says something about the program only where
+// this is no more than the processor count: beyond it, the program's thread
+// waited for a processor.
+class MachineLoad
+{
+public:
+    MachineLoad() = default;
+    MachineLoad(const MachineLoad &) = delete;
+    MachineLoad &operator=(const MachineLoad &) = delete;
+    ~MachineLoad() { finish(); }
+
+    void start()
+    {
+        finish();
+        m_before = loadAverage();
+        m_samples = 0;
+        m_running = 0;
+        m_stop = false;
+        m_sampler = std::thread([this] {
+            while (!m_stop.load()) {
+                // The sampler itself runs while it reads.
+                const int running = runningTasks() - 1;
+                if (running >= 0) {
+                    m_running += running;
+                    ++m_samples;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    }
+    // The load while it ran.
+    double stop()
+    {
+        finish();
+        const double mean = m_samples > 0 ? double(m_running) / m_samples : 0;
+        return std::max({mean, m_before, loadAverage()});
+    }
+    static bool busy(double load) { return load > QThread::idealThreadCount(); }
+
+private:
+    void finish()
+    {
+        m_stop = true;
+        if (m_sampler.joinable())
+            m_sampler.join();
+    }
+    static double loadAverage()
+    {
+        QFile f(QStringLiteral("/proc/loadavg"));
+        return f.open(QIODevice::ReadOnly) ? f.readLine().split(' ').value(0).toDouble() : 0;
+    }
+    static int runningTasks()
+    {
+        QFile f(QStringLiteral("/proc/stat"));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : f.readAll().split('\n'))
+                if (line.startsWith("procs_running "))
+                    return line.mid(14).trimmed().toInt();
+        return -1;
+    }
+
+    std::thread m_sampler;
+    std::atomic<bool> m_stop{true};
+    long long m_running = 0;
+    int m_samples = 0;
+    double m_before = 0;
+};

@@ -44,6 +44,7 @@
 #include <QItemSelectionModel>
 #include <QPair>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
@@ -66,25 +67,46 @@ bool isListOfVaults(const ZORItemContainer *container)
     return container && container->GetClassName() == QLatin1String("ZORFileSystem");
 }
 
+// The files of an item, itself included, at any depth.
+void filesOf(ZORItem *item, QList<ZORFile *> &files)
+{
+    if (const auto *container = dynamic_cast<const ZORItemContainer *>(item)) {
+        for (int i = 0; i < container->getItemCount(); ++i)
+            filesOf(container->getItemAt(i), files);
+    } else if (auto *file = dynamic_cast<ZORFile *>(item)) {
+        files.append(file);
+    }
+}
+
 // Frees an item a deletion took out of its vault (or a vault taken out of the
-// list), erasing its payloads when no index names them any more.
+// list), erasing its payloads when no index names them any more: one after
+// the other, the window answering between them (nothing lists the item).
 void freeTakenOut(ZORItem *item, bool erase)
 {
-    try {
-        if (auto *container = dynamic_cast<ZORItemContainer *>(item)) {
-            if (erase)
-                container->deleteAll();
-            else
-                container->removeAll();
-        } else if (auto *file = dynamic_cast<ZORFile *>(item)) {
-            if (erase)
+    if (erase) {
+        QList<ZORFile *> files;
+        filesOf(item, files);
+        for (ZORFile *file : qAsConst(files)) {
+            try {
                 file->deletePhysicalFile();
+            } catch (const ZORException &) {
+                // A payload that could not be erased is left to the next load's sweep.
+            }
+            LongWork::stepDone();
         }
+    }
+    try {
+        if (auto *container = dynamic_cast<ZORItemContainer *>(item))
+            container->removeAll();
     } catch (const ZORException &) {
-        // A payload that could not be erased is left to the next load's sweep.
+        // Nothing is erased here: what stays is left to the sweep.
     }
     delete item;
 }
+
+// From this many files on, a deletion shows its progress: erasing them takes
+// long enough for the window to be seen answering.
+const int ManyFilesDeleted = 100;
 } // namespace
 
 QString MainWindow::promptName(const QString &label, const QString &initial)
@@ -469,11 +491,13 @@ void MainWindow::on_actionDeleteItem_triggered()
     // Items taken out of a vault, by the container saved for them: their
     // payloads go only once an index no longer names them.
     QList<QPair<QPointer<ZORItemContainer>, ZORItem *>> takenOut;
-    const auto within = [&takenOut](const ZORItem *item) {
+    // The same items, for the look-up of each item's ancestors: one question
+    // per ancestor, however many were taken.
+    QSet<const ZORItem *> taken;
+    const auto within = [&taken](const ZORItem *item) {
         for (const ZORItem *at = item; at; at = at->GetParent())
-            for (const auto &taken : qAsConst(takenOut))
-                if (taken.second == at)
-                    return true;
+            if (taken.contains(at))
+                return true;
         return false;
     };
     ZORFileSystem *root = ZORFileSystem::getInstance();
@@ -483,8 +507,8 @@ void MainWindow::on_actionDeleteItem_triggered()
         if (isScreenLocked())
             break;
         ZORItem *item = items.at(i);
-        // The item, and the items taken before it that within() looks through.
-        WorkSteps::done(1 + takenOut.size(), "Delete's look-up of the items taken");
+        // The item, and its own look-up among those taken before it.
+        WorkSteps::done(1, "Delete's take-out of the items");
         // Gone with a folder deleted before it.
         if (!item || within(item))
             continue;
@@ -522,11 +546,14 @@ void MainWindow::on_actionDeleteItem_triggered()
             // A vault by its node: vaults may share a name. Its files go once
             // the list no longer names it.
             if (container == root) {
-                if (root->takeVault(item))
+                if (root->takeVault(item)) {
                     takenOut.append({QPointer<ZORItemContainer>(root), item});
+                    taken.insert(item);
+                }
             } else {
                 container->removeItem(item);
                 takenOut.append({QPointer<ZORItemContainer>(saveAt), item});
+                taken.insert(item);
             }
         } catch (const ZORException &e) {
             showMessage(QMessageBox::Warning, windowTitle(), e.message(), {okCaption()});
@@ -537,7 +564,29 @@ void MainWindow::on_actionDeleteItem_triggered()
         if (!changed.contains(saveAt))
             changed.append(saveAt);
     }
+    // Many files take a while to erase: the window answers meanwhile, behind
+    // a progress window that keeps the user's input from the rest, and no
+    // view lists an item taken out while it does.
+    int files = 0;
+    for (const auto &item : qAsConst(takenOut)) {
+        QList<ZORFile *> below;
+        filesOf(item.second, below);
+        files += below.size();
+    }
+    std::unique_ptr<QProgressDialog> progress;
+    if (files >= ManyFilesDeleted) {
+        updateView(shown);
+        progress = std::make_unique<QProgressDialog>(tr("Deleting items..."), QString(), 0, 0, this);
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setFixedSize(400, 100);
+        progress->setMinimumDuration(0);
+        progress->setAutoClose(false);
+        progress->setAutoReset(false);
+        progress->show();
+    }
     const bool saved = commitTakenOut(changed, takenOut);
+    if (progress)
+        progress->close();
     if (!changed.isEmpty())
         updateView(saved ? shown : ZORFileSystemModel::getInstance(this)->getRootItem());
 }

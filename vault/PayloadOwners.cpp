@@ -162,9 +162,13 @@ QStringList PayloadOwners::removeUnnamed(const QStringList &payloadPaths)
 QStringList PayloadOwners::settled(const QStringList &payloadPaths)
 {
     QStringList settled;
-    for (const QString &path : payloadPaths)
+    for (const QString &path : payloadPaths) {
         if (!DriveFile::isPresent(path) || isNamed(path))
             settled.append(path);
+        // A look at the disk for each: thousands take a while.
+        if (g_pace)
+            g_pace();
+    }
     return settled;
 }
 

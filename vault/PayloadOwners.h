@@ -66,7 +66,8 @@ public:
     // Where the erasing of such payloads starts: runs the seam.
     static void beforeRemoval(const QStringList &payloadPaths);
     // Called between the removals of many payloads (a command that replaced
-    // thousands of files), so that the window can answer meanwhile.
+    // thousands of files) and between the looks of settled(), so that the
+    // window can answer meanwhile.
     static void setPace(std::function<void()> pace);
 
     // The owners of the running erasure, if one is open; ZORFile asks it

@@ -75,10 +75,25 @@ QString freshStem()
     return QUuid::createUuid().toString().mid(1, StemLength);
 }
 
+// Whether `text` holds `count` hexadecimal digits from `from` on (lower
+// case only when `lower`). Checked by hand: a record of a command that moved
+// tens of thousands of items is read line by line.
+bool hexRun(const QString &text, int from, int count, bool lower)
+{
+    for (int i = from; i < from + count; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (!lower && c >= 'A' && c <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+// "xxxxxxxx-xxxx-4xxx" in lower-case hexadecimal digits.
 bool isStem(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}$"));
-    return pattern.match(text).hasMatch();
+    return text.size() == StemLength && hexRun(text, 0, 8, true) && text.at(8) == QLatin1Char('-') &&
+           hexRun(text, 9, 4, true) && text.at(13) == QLatin1Char('-') && text.at(14) == QLatin1Char('4') &&
+           hexRun(text, 15, 3, true);
 }
 
 // The payload name inside a payload's or a writer's temporary name.
@@ -90,9 +105,17 @@ QString payloadPart(const QString &fileName)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// A payload name itself: "{" and a UUID's five groups of hexadecimal digits, "}.dat".
 bool isPayloadEntry(const QString &text)
 {
-    return payloadPart(text) == text && !text.isEmpty();
+    static const int groups[][2] = {{1, 8}, {10, 4}, {15, 4}, {20, 4}, {25, 12}};
+    if (text.size() != 42 || text.at(0) != QLatin1Char('{') || !text.endsWith(QLatin1String("}.dat")))
+        return false;
+    for (const auto &group : groups)
+        if (!hexRun(text, group[0], group[1], false) ||
+            (group[0] > 1 && text.at(group[0] - 1) != QLatin1Char('-')))
+            return false;
+    return true;
 }
 
 std::function<void()> &writeSeam()
@@ -175,11 +198,19 @@ bool writeMarkers(const QString &vaultFolder, const PayloadRecord::Entries &more
     return true;
 }
 
-// Removes the markers of `entries`; false when one is still there.
+// Removes the markers of `entries` that are there (most entries never had
+// one: a marker stands in only for a record the disk did not take); false
+// when one is still there.
 bool removeMarkers(const QString &vaultFolder, const PayloadRecord::Entries &entries)
 {
+    const PayloadRecord::Entries markers = readMarkers(vaultFolder);
+    if (markers.isEmpty())
+        return true;
+    const QSet<PayloadRecord::Entry> present(markers.cbegin(), markers.cend());
     bool removed = true;
     for (const PayloadRecord::Entry &entry : entries) {
+        if (!present.contains(entry))
+            continue;
         const QString path = vaultFolder + QStringLiteral("/System Files/") + markerName(entry.first, entry.second);
         if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
             removed = false;

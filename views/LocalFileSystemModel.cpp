@@ -219,13 +219,26 @@ void LocalFileSystemModel::sortRows()
     // key; ties by name. Entries not yet known sort as blank.
     const bool ascending = sortOrder == Qt::AscendingOrder;
     const int column = sortColumn;
-    std::sort(rows.begin(), rows.end(), [ascending, column](const Row &a, const Row &b) {
+    // Each row's text keys, lowered once, not at every comparison: a folder
+    // of tens of thousands of files sorts in a moment.
+    struct Keyed {
+        int row;
+        QString name;
+        QString suffix;
+    };
+    QVector<Keyed> keyed;
+    keyed.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        keyed.append({i, rows.at(i).name.toLower(), column == 1 ? suffixOf(rows.at(i).name).toLower() : QString()});
+    std::sort(keyed.begin(), keyed.end(), [this, ascending, column](const Keyed &ka, const Keyed &kb) {
+        const Row &a = rows.at(ka.row);
+        const Row &b = rows.at(kb.row);
         if (a.folder != b.folder)
             return ascending ? a.folder : !a.folder;
         qint64 r = 0;
         switch (column) {
         case 1:
-            r = suffixOf(a.name).toLower().compare(suffixOf(b.name).toLower());
+            r = ka.suffix.compare(kb.suffix);
             break;
         case 2:
         case 3:
@@ -241,9 +254,14 @@ void LocalFileSystemModel::sortRows()
             break;
         }
         if (r == 0)
-            r = a.name.toLower().compare(b.name.toLower());
+            r = ka.name.compare(kb.name);
         return ascending ? r < 0 : r > 0;
     });
+    decltype(rows) sorted;
+    sorted.reserve(rows.size());
+    for (const Keyed &k : qAsConst(keyed))
+        sorted.append(rows.at(k.row));
+    rows = sorted;
 }
 
 QFileInfo LocalFileSystemModel::fileInfo(const QModelIndex &index) const

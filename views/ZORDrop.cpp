@@ -143,8 +143,11 @@ QStringList ZORDrop::localPaths(const QMimeData *mime)
     if (!mime)
         return {};
     const QList<QUrl> urls = mime->urls();
-    for (const QUrl &url : urls)
-        ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << ZORLogger::detail(url);
+    // How many and the first: a drop of tens of thousands of files is not
+    // held up writing each name.
+    if (!urls.isEmpty())
+        ZORLogger::write(ZORLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO)
+            << urls.size() << "URL(s), the first" << ZORLogger::detail(urls.first());
     return DropData::localPaths(urls);
 }
 
@@ -377,13 +380,18 @@ void ZORDrop::runTransfer(MainWindow *window, const std::function<void()> &trans
 
 void ZORDrop::localToVault(MainWindow *window, ZORItemContainer *target, const QStringList &dropped, bool move)
 {
-    // Paths that name nothing are left out.
+    // Paths that name nothing are left out: a look at each, behind the
+    // progress window, which answers meanwhile however many were dropped.
+    ZORProgressDialog *progress = window->progressDialog;
+    progress->reset();
+    progress->show();
     QStringList paths;
-    for (const QString &path : dropped)
+    for (const QString &path : dropped) {
         if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
             paths.append(path);
+        LongWork::stepDone();
+    }
 
-    ZORProgressDialog *progress = window->progressDialog;
     window->beginTransfer();
     bool ask = true;
     int last = -1;

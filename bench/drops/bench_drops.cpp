@@ -29,7 +29,10 @@
 // files; from the second largest count to the largest, no command grows more
 // than linearly (the factor of the counts, plus a fifth; a paste neither), nor the removal
 // more than the disk's own removal does (plus a fifth); the window answers
-// at least every 500 ms.
+// at least every 500 ms, judged only where the machine was no busier than its
+// processor count while the command ran (MachineLoad): a row run busier says
+// so and its gap does not fail the run; nor does a growth where either count
+// ran busier.
 //
 //   bench_drops [folder] [counts]   (defaults: the current folder, 200,2000,20000)
 //
@@ -111,6 +114,8 @@ struct Run {
     qint64 gapMs = -1;
     double afterProgressMs = -1;
     double removalSeconds = -1;
+    // The machine's load while it ran (MachineLoad).
+    double load = 0;
 };
 
 struct Files {
@@ -162,6 +167,7 @@ template <typename Start> Run timed(LoginSession &s, Start start)
     Run run;
     QElapsedTimer clock;
     EventLoopGaps gaps;
+    MachineLoad load;
     HideWatch hidden(MainWindowTestAccess::progressDialog(s.w.get()), clock);
     qint64 removalAtNs = -1;
     PayloadOwners::setRemovalSeam([&](const QStringList &) {
@@ -171,10 +177,12 @@ template <typename Start> Run timed(LoginSession &s, Start start)
     const bool began = start([&] {
         clock.start();
         gaps.start();
+        load.start();
     });
     untilAnswering();
     const qint64 end = clock.nsecsElapsed();
     run.gapMs = gaps.stop();
+    run.load = load.stop();
     PayloadOwners::setRemovalSeam({});
     if (!began)
         return run;
@@ -328,6 +336,42 @@ ZORItemContainer *folderOf(ZORVault *vault, const QString &name)
                  : nullptr;
 }
 
+// A gap beyond the bound is a fault only where the machine had a processor
+// free for the program; elsewhere the row says how busy it was.
+void judgeGap(qint64 gapMs, double load, QStringList &faults, QStringList &notes, int &busyNotes)
+{
+    if (gapMs <= GapMs)
+        return;
+    if (!MachineLoad::busy(load)) {
+        faults << QStringLiteral("gap > %1 ms").arg(GapMs);
+        return;
+    }
+    notes << QStringLiteral("gap > %1 ms not judged: load %2 on %3 processors")
+                 .arg(GapMs)
+                 .arg(load, 0, 'f', 1)
+                 .arg(QThread::idealThreadCount());
+    ++busyNotes;
+}
+
+// A growth beyond the bound is a fault only where neither count ran on a
+// machine busier than its processors: a busy machine slows one more than the other.
+void judgeGrowth(const QString &what, double growth, double bound, double load, QStringList &faults,
+                 QStringList &notes)
+{
+    if (growth <= bound)
+        return;
+    const QString text = QStringLiteral("%1 grew x%2").arg(what).arg(growth, 0, 'f', 1);
+    if (MachineLoad::busy(load))
+        notes << text + QStringLiteral(" not judged: load above the processors");
+    else
+        faults << text;
+}
+
+QString verdict(const QStringList &faults, const QStringList &notes)
+{
+    return faults.isEmpty() && notes.isEmpty() ? QStringLiteral("ok") : (faults + notes).join(QStringLiteral(", "));
+}
+
 QString ms(double value)
 {
     return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', 0);
@@ -389,13 +433,15 @@ int main(int argc, char **argv)
                              "verdict");
     out.flush();
     bool allOk = true;
+    // Gaps not judged: the machine was busier than its processors.
+    int busyNotes = 0;
     // By vault and names: the previous count's figures, for the growth.
     QHash<QString, QPair<Run, Run>> previous;
     QHash<QString, double> previousRm;
     QHash<QString, int> previousCount;
     // The paste rows, shown after the table of adds and drops.
     QStringList pasteRows;
-    QHash<QString, double> previousPaste;
+    QHash<QString, Run> previousPaste;
     for (int c = 0; c < counts.size(); ++c) {
         const int count = counts.at(c);
         for (const QString &name : vaults) {
@@ -412,12 +458,12 @@ int main(int argc, char **argv)
                 const double rm = namesakes ? plainRemoval(vault->GetFullPhysicalPath(), count) : -1;
                 const double ratio = added.seconds > 0 && dropped.seconds > 0 ? dropped.seconds / added.seconds : -1;
                 QStringList faults;
+                QStringList notes;
                 if (added.seconds < 0 || dropped.seconds < 0)
                     faults << QStringLiteral("FAILED");
                 if (ratio > DropOverAdd)
                     faults << QStringLiteral("drop > %1 x add").arg(DropOverAdd);
-                if (added.gapMs > GapMs || dropped.gapMs > GapMs)
-                    faults << QStringLiteral("gap > %1 ms").arg(GapMs);
+                judgeGap(qMax(added.gapMs, dropped.gapMs), qMax(added.load, dropped.load), faults, notes, busyNotes);
                 const QString key = name + (namesakes ? QStringLiteral(" over") : QString());
                 // Linear: from the last count to this one, no more than the
                 // counts' factor and a fifth.
@@ -425,18 +471,20 @@ int main(int argc, char **argv)
                     const double bound = 1.2 * count / previousCount.value(key);
                     const Run &addBefore = previous.value(key).first;
                     const Run &dropBefore = previous.value(key).second;
-                    if (addBefore.seconds > 0 && added.seconds / addBefore.seconds > bound)
-                        faults << QStringLiteral("add grew x%1").arg(added.seconds / addBefore.seconds, 0, 'f', 1);
-                    if (dropBefore.seconds > 0 && dropped.seconds / dropBefore.seconds > bound)
-                        faults << QStringLiteral("drop grew x%1").arg(dropped.seconds / dropBefore.seconds, 0, 'f', 1);
+                    const double load = std::max({added.load, dropped.load, addBefore.load, dropBefore.load});
+                    if (addBefore.seconds > 0)
+                        judgeGrowth(QStringLiteral("add"), added.seconds / addBefore.seconds, bound, load, faults,
+                                    notes);
+                    if (dropBefore.seconds > 0)
+                        judgeGrowth(QStringLiteral("drop"), dropped.seconds / dropBefore.seconds, bound, load, faults,
+                                    notes);
                     // The disk's own removal may grow faster in a larger folder.
                     const double rmBefore = previousRm.value(key, -1);
                     const double rmGrowth = rm > 0 && rmBefore > 0 ? rm / rmBefore : 1;
-                    if (dropBefore.removalSeconds > 0 &&
-                        dropped.removalSeconds / dropBefore.removalSeconds > 1.2 * qMax(rmGrowth, bound / 1.2))
-                        faults << QStringLiteral("removal grew x%1 (the disk's x%2)")
-                                      .arg(dropped.removalSeconds / dropBefore.removalSeconds, 0, 'f', 1)
-                                      .arg(rmGrowth, 0, 'f', 1);
+                    if (dropBefore.removalSeconds > 0)
+                        judgeGrowth(QStringLiteral("removal (the disk's x%1)").arg(rmGrowth, 0, 'f', 1),
+                                    dropped.removalSeconds / dropBefore.removalSeconds,
+                                    1.2 * qMax(rmGrowth, bound / 1.2), load, faults, notes);
                 }
                 previous.insert(key, {added, dropped});
                 previousRm.insert(key, rm);
@@ -448,7 +496,7 @@ int main(int argc, char **argv)
                     qPrintable(sec(dropped.seconds)), qPrintable(ms(dropped.gapMs)),
                     qPrintable(ms(dropped.afterProgressMs)), qPrintable(sec(dropped.removalSeconds)),
                     qPrintable(sec(rm)), qPrintable(sec(ratio)),
-                    faults.isEmpty() ? "ok" : qPrintable(faults.join(QStringLiteral(", "))));
+                    qPrintable(verdict(faults, notes)));
                 out.flush();
             }
             if (name == vaults.at(0)) {
@@ -472,21 +520,21 @@ int main(int argc, char **argv)
                       Paste{"cut", dropInto, pasteInto, true, true}, Paste{"cut", addInto, cutInto, true, false}}) {
                     const Run run = pasteItems(s, paste.from, paste.into, paste.cut, paste.namesakes);
                     QStringList faults;
+                    QStringList notes;
                     if (run.seconds < 0)
                         faults << QStringLiteral("FAILED");
-                    if (run.gapMs > GapMs)
-                        faults << QStringLiteral("gap > %1 ms").arg(GapMs);
+                    judgeGap(run.gapMs, run.load, faults, notes, busyNotes);
                     const QString key = QString::fromLatin1(paste.what) + (paste.namesakes ? " over" : " new");
-                    const double before = previousPaste.value(key, -1);
-                    if (c == counts.size() - 1 && c > 0 && before > 0 && run.seconds > 0 &&
-                        run.seconds / before > 1.2 * count / counts.at(c - 1))
-                        faults << QStringLiteral("grew x%1").arg(run.seconds / before, 0, 'f', 1);
-                    previousPaste.insert(key, run.seconds);
+                    const Run before = previousPaste.value(key);
+                    if (c == counts.size() - 1 && c > 0 && before.seconds > 0 && run.seconds > 0)
+                        judgeGrowth(QStringLiteral("paste"), run.seconds / before.seconds,
+                                    1.2 * count / counts.at(c - 1), qMax(run.load, before.load), faults, notes);
+                    previousPaste.insert(key, run);
                     allOk &= faults.isEmpty();
                     pasteRows << QString::asprintf(
                         "%6d %-5s %-10s | %8s %7s | %s", count, paste.what, paste.namesakes ? "\" Yes \"" : "new",
                         qPrintable(sec(run.seconds)), qPrintable(ms(run.gapMs)),
-                        faults.isEmpty() ? "ok" : qPrintable(faults.join(QStringLiteral(", "))));
+                        qPrintable(verdict(faults, notes)));
                 }
                 empty(s, other, {pasteInto, cutInto});
             }
@@ -502,5 +550,8 @@ int main(int argc, char **argv)
            "add, from the click on \"Encrypt\", the file dialog's own handling of the names picked included); "
            "after: from the progress window's close; removal: from the start of the replaced files' removal; rm: "
            "the disk's own removal of as many files there\n";
+    if (busyNotes > 0)
+        out << "\n" << busyNotes << " row(s) ran on a machine busier than its " << QThread::idealThreadCount()
+            << " processors: their gaps were not judged\n";
     return allOk ? 0 : 1;
 }

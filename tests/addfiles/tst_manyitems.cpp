@@ -132,6 +132,8 @@ private slots:
             showAll(many);
             QCOMPARE(w()->getSelectedItems().size(), Count);
             ModalDriver driver;
+            // Many files are erased behind a progress window.
+            driver.ignoreClass(QStringLiteral("QProgressDialog"));
             driver.expectClass(QStringLiteral("QMessageBox")).click(QStringLiteral(" Yes "));
             ui()->actionDeleteItem->trigger();
             QCOMPARE(driver.pending(), 0);
@@ -156,8 +158,9 @@ private slots:
                 QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
         }
         QEXPECT_FAIL("delete",
-                     "Delete takes all the items without a pass of the event loop, looking through those taken before "
-                     "for each, and the payload record's bookkeeping of their removals takes them all in one step",
+                     "Delete takes all the items out of the tree without a pass of the event loop (each in a step of "
+                     "its own now, erasing them paced), and the payload record's bookkeeping of their removals takes "
+                     "them all in one step",
                      Continue);
         const QString why = turns.whyNot(Count);
         QVERIFY2(why.isEmpty(), qPrintable(why));

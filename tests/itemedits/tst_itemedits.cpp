@@ -25,6 +25,7 @@
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
@@ -514,6 +515,78 @@ private slots:
             QCOMPARE(QFileInfo::exists(payload), !gone);
         QCOMPARE(static_cast<ZORItemContainer *>(child(reread("Work").get(), "Docs"))->getItemCount(),
                  gone ? 1 : 4);
+    }
+
+    // Delete of many files, chosen one by one or in the folders that hold
+    // them: from a hundred files on, a progress window stands for the work
+    // while the files are erased (the window answers behind it); below, none
+    // shows. Each file's encrypted file goes and the index on the disk names
+    // none of them.
+    void deleteMany_data()
+    {
+        QTest::addColumn<int>("folders"); // 0: the files themselves chosen
+        QTest::addColumn<int>("files");
+        QTest::addColumn<bool>("progress");
+        QTest::newRow("99 files") << 0 << 99 << false;
+        QTest::newRow("100 files") << 0 << 100 << true;
+        QTest::newRow("150 files in 15 folders") << 15 << 150 << true;
+    }
+    void deleteMany()
+    {
+        QFETCH(int, folders);
+        QFETCH(int, files);
+        QFETCH(bool, progress);
+        QVERIFY(vault());
+        auto *many = static_cast<ZORItemContainer *>(vault()->addFolder(QStringLiteral("Many %1").arg(++m_count)));
+        QStringList chosen;
+        QStringList payloads;
+        for (int i = 0; i < files; ++i) {
+            ZORItemContainer *in = many;
+            if (folders > 0) {
+                const QString folder = QStringLiteral("folder %1").arg(i % folders);
+                in = static_cast<ZORItemContainer *>(child(many, folder));
+                if (!in) {
+                    in = many->addFolder(folder);
+                    chosen << folder;
+                }
+            }
+            const QString name = QStringLiteral("file %1.txt").arg(i);
+            ZORFile *file = in->addFile(QStringLiteral("/nowhere/") + name);
+            file->SetOriginalSize(4);
+            file->SetCurrentSize(4);
+            payloads << writeFixture(file->GetFullPhysicalPath(), "data");
+            if (folders == 0)
+                chosen << name;
+        }
+        w()->onFileSystemChanged(vault());
+        show(many, chosen);
+        QCOMPARE(w()->getSelectedItems().size(), chosen.size());
+
+        // The progress windows shown, by their text.
+        struct Shown : QObject {
+            QStringList labels;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show)
+                    if (auto *dialog = qobject_cast<QProgressDialog *>(watched))
+                        labels << dialog->labelText();
+                return false;
+            }
+        } shown;
+        qApp->installEventFilter(&shown);
+        ModalDriver driver;
+        driver.ignoreClass("QProgressDialog");
+        driver.expectClass("QMessageBox").click(" Yes ");
+        w()->on_actionDeleteItem_triggered();
+        qApp->removeEventFilter(&shown);
+
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(shown.labels, progress ? QStringList("Deleting items...") : QStringList());
+        QCOMPARE(many->getItemCount(), 0);
+        for (const QString &payload : qAsConst(payloads))
+            QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
+        const auto saved = reread("Work");
+        QCOMPARE(static_cast<ZORItemContainer *>(child(saved.get(), many->GetDisplayName()))->getItemCount(), 0);
     }
 
     // The wipe before a payload goes writes only into a file that is nothing
