@@ -490,8 +490,8 @@ private slots:
     }
 
     // Ten thousand items moved in one command, killed between the saves,
-    // and a thousand lines each naming a vault no longer listed and a vault
-    // not read now: one take-out of them all from the vault they left, one
+    // and a thousand lines each naming a vault no longer listed (each told)
+    // and a vault not read now: one take-out of them all from the vault they left, one
     // save; each place the record names looked up once, one log line for
     // the whole record, and the window let answer between pieces of it.
     void tenThousandLines()
@@ -540,8 +540,11 @@ private slots:
         ZORLogger::setOutputSink({});
         vault("Third")->setLoaded(true);
 
-        QCOMPARE(settled.size(), count);
+        // The item of each line into "Removed" may still be in that vault's
+        // folder: told, never dropped without a word.
+        QCOMPARE(settled.size(), count + 1000);
         QCOMPARE(outcomes(settled).count("Finished"), count);
+        QCOMPARE(outcomes(settled).count("LeftList"), 1000);
         QCOMPARE(m_takeOuts, 1);
         QCOMPARE(m_taken.size(), count);
         // "Private", "Other", "Removed" and "Third".
@@ -554,9 +557,9 @@ private slots:
         for (int i = 1; i < steps.size(); ++i)
             QVERIFY(steps.at(i).first >= steps.at(i - 1).first && steps.at(i).second == total);
         QCOMPARE(steps.last(), qMakePair(total, total));
-        // The lines of the vault no longer listed went; those of the vault not
-        // read wait for a later login, the others for their words to be read.
-        QCOMPARE(recordLines().size(), count + 1000);
+        // The lines of the vault not read wait for a later login, the others
+        // for their words to be read.
+        QCOMPARE(recordLines().size(), count + 2000);
         readAgain();
         QCOMPARE(p->getItemCount(), 1);
         QCOMPARE(o->getItemCount(), count);
