@@ -1827,6 +1827,34 @@ The edited copy is kept, and goes back into its vault once the vault is open aga
         <source>To change them, start the program from that drive and log in there.</source>
         <translation>لتغييرها، شغّل البرنامج من محرك الأقراص ذلك وسجّل الدخول هناك.</translation>
     </message>
+    <message>
+        <source>[%1] changed since it was added: kept.</source>
+        <translation>[%1] تغيّر منذ إضافته: أُبقي عليه.</translation>
+    </message>
+    <message>
+        <source>[%1] is open in another application, which may still be saving it: kept.</source>
+        <translation>[%1] مفتوح في تطبيق آخر قد يكون ما زال يحفظه: أُبقي عليه.</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>جارٍ حذف العناصر...</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the program could not note their move between two vaults, so it was not begun. This is a fault of the program, not of the drive; nothing was changed. Lock the program with File &gt; Lock and log in again, then move the items again.</source>
+        <translation>بقيت العناصر في مكانها: تعذّر على البرنامج تسجيل نقلها بين خزانتين، لذا لم يبدأ النقل. هذا خلل في البرنامج وليس في محرك الأقراص؛ لم يتغير شيء. اقفل البرنامج من ملف &gt; قفل وسجّل الدخول من جديد، ثم انقل العناصر مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>A move of these items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was not finished, and &quot;%3&quot; has since been removed from your vault list: it may still hold copies of them on the disk. They are in &quot;%4&quot;:</source>
+        <translation>لم يكتمل نقل هذه العناصر من الخزانة &quot;%1&quot; إلى الخزانة &quot;%2&quot;، وقد أُزيلت &quot;%3&quot; منذ ذلك الحين من قائمة خزاناتك: فقد تظل تحوي نسخاً منها على القرص. وهي موجودة في &quot;%4&quot;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed from your vault list and may still hold copies of them on the disk; the next login tells you again:</source>
+        <translation>أُزيلت &quot;%1&quot; من قائمة خزاناتك وقد تظل تحوي نسخاً منها على القرص؛ وسيُخبرك تسجيل الدخول التالي بذلك مجدداً:</translation>
+    </message>
+    <message>
+        <source>The session could not begin: the drive&apos;s key was opened but the program does not hold it. This is a fault of the program, not of your password or the drive. Start the program again.</source>
+        <translation>تعذّر بدء الجلسة: فُتح مفتاح محرك الأقراص لكن البرنامج لا يحتفظ به. هذا خلل في البرنامج وليس في كلمة المرور أو محرك الأقراص. شغّل البرنامج من جديد.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2389,6 +2417,28 @@ Then start %1 again.</source>
     <message>
         <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
         <translation>القرص الذي يحتوي &quot;%1&quot; لا يقبل الكتابة: فهو مُركَّب للقراءة فقط. لإصلاح ذلك، ركّب القرص &quot;%2&quot; للكتابة، أو اضبط XDG_CACHE_HOME على مجلد تملكه على قرص يقبل الكتابة.</translation>
+    </message>
+    <message>
+        <source>The drive or folder that holds this file is gone. What was begun of its wipe is finished when the drive is back.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>لم يعد محرك الأقراص أو المجلد الذي يحوي هذا الملف موجوداً. سيُستكمل ما بدأ من مسحه عند عودة محرك الأقراص.
+
+اضغط &apos;إعادة المحاولة&apos; لمحاولة إزالته، أو &apos;تجاهل&apos; للمتابعة، أو &apos;إلغاء&apos; لإيقاف إزالة الملفات.</translation>
+    </message>
+</context>
+<context>
+    <name>MovesProgressDialog</name>
+    <message numerus="yes">
+        <source>Finishing %n move(s) of items between vaults that were cut short...</source>
+        <translation>
+            <numerusform>جارٍ إكمال %n عملية نقل متقطعة لعناصر بين الخزانات...</numerusform>
+            <numerusform>جارٍ إكمال عملية نقل متقطعة واحدة (%n) لعناصر بين الخزانات...</numerusform>
+            <numerusform>جارٍ إكمال عمليتي نقل متقطعتين (%n) لعناصر بين الخزانات...</numerusform>
+            <numerusform>جارٍ إكمال %n عمليات نقل متقطعة لعناصر بين الخزانات...</numerusform>
+            <numerusform>جارٍ إكمال %n عملية نقل متقطعة لعناصر بين الخزانات...</numerusform>
+            <numerusform>جارٍ إكمال %n عملية نقل متقطعة لعناصر بين الخزانات...</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1811,6 +1811,34 @@ Die bearbeitete Kopie wird aufbewahrt und in ihren Tresor zurückgeschrieben, so
         <source>To change them, start the program from that drive and log in there.</source>
         <translation>Um sie zu ändern, starten Sie das Programm von diesem Laufwerk und melden Sie sich dort an.</translation>
     </message>
+    <message>
+        <source>[%1] changed since it was added: kept.</source>
+        <translation>[%1] wurde seit dem Hinzufügen geändert: behalten.</translation>
+    </message>
+    <message>
+        <source>[%1] is open in another application, which may still be saving it: kept.</source>
+        <translation>[%1] ist in einer anderen Anwendung geöffnet, die sie womöglich noch speichert: behalten.</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>Elemente werden gelöscht...</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the program could not note their move between two vaults, so it was not begun. This is a fault of the program, not of the drive; nothing was changed. Lock the program with File &gt; Lock and log in again, then move the items again.</source>
+        <translation>Die Elemente sind geblieben, wo sie waren: Das Programm konnte ihre Verschiebung zwischen zwei Tresoren nicht vermerken, daher wurde sie nicht begonnen. Dies ist ein Fehler des Programms, nicht des Laufwerks; nichts wurde geändert. Sperren Sie das Programm mit Datei &gt; Sperren, melden Sie sich erneut an und verschieben Sie die Elemente dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>A move of these items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was not finished, and &quot;%3&quot; has since been removed from your vault list: it may still hold copies of them on the disk. They are in &quot;%4&quot;:</source>
+        <translation>Eine Verschiebung dieser Elemente aus dem Tresor &quot;%1&quot; in den Tresor &quot;%2&quot; wurde nicht abgeschlossen, und &quot;%3&quot; wurde inzwischen aus Ihrer Tresorliste entfernt: Er kann auf dem Datenträger noch Kopien davon enthalten. Sie liegen in &quot;%4&quot;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed from your vault list and may still hold copies of them on the disk; the next login tells you again:</source>
+        <translation>&quot;%1&quot; wurde aus Ihrer Tresorliste entfernt und kann auf dem Datenträger noch Kopien davon enthalten; die nächste Anmeldung sagt es Ihnen erneut:</translation>
+    </message>
+    <message>
+        <source>The session could not begin: the drive&apos;s key was opened but the program does not hold it. This is a fault of the program, not of your password or the drive. Start the program again.</source>
+        <translation>Die Sitzung konnte nicht beginnen: Der Schlüssel des Laufwerks wurde geöffnet, aber das Programm hält ihn nicht. Dies ist ein Fehler des Programms, nicht Ihres Kennworts oder des Laufwerks. Starten Sie das Programm erneut.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2373,6 +2401,24 @@ Starten Sie %1 danach erneut.</translation>
     <message>
         <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
         <translation>Der Datenträger, auf dem „%1“ liegt, nimmt keine Schreibvorgänge an: Er ist schreibgeschützt eingehängt. Hängen Sie den Datenträger „%2“ beschreibbar ein, oder setzen Sie XDG_CACHE_HOME auf einen eigenen Ordner auf einem beschreibbaren Datenträger.</translation>
+    </message>
+    <message>
+        <source>The drive or folder that holds this file is gone. What was begun of its wipe is finished when the drive is back.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>Das Laufwerk oder der Ordner mit dieser Datei ist nicht mehr da. Was von ihrem Löschen begonnen wurde, wird abgeschlossen, sobald das Laufwerk wieder da ist.
+
+Klicken Sie auf &apos;Wiederholen&apos;, um sie erneut zu entfernen, auf &apos;Ignorieren&apos;, um fortzufahren, oder auf &apos;Abbrechen&apos;, um das Entfernen zu beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>MovesProgressDialog</name>
+    <message numerus="yes">
+        <source>Finishing %n move(s) of items between vaults that were cut short...</source>
+        <translation>
+            <numerusform>%n unterbrochene Verschiebung von Elementen zwischen Tresoren wird abgeschlossen...</numerusform>
+            <numerusform>%n unterbrochene Verschiebungen von Elementen zwischen Tresoren werden abgeschlossen...</numerusform>
+        </translation>
     </message>
 </context>
 <context>

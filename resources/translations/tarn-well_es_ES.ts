@@ -1811,6 +1811,34 @@ La copia modificada se conserva y volverá a su caja fuerte en cuanto la caja fu
         <source>To change them, start the program from that drive and log in there.</source>
         <translation>Para cambiarlos, inicie el programa desde esa unidad e inicie sesión allí.</translation>
     </message>
+    <message>
+        <source>[%1] changed since it was added: kept.</source>
+        <translation>[%1] cambió desde que se añadió: se conserva.</translation>
+    </message>
+    <message>
+        <source>[%1] is open in another application, which may still be saving it: kept.</source>
+        <translation>[%1] está abierto en otra aplicación, que quizá aún lo esté guardando: se conserva.</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>Eliminando elementos...</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the program could not note their move between two vaults, so it was not begun. This is a fault of the program, not of the drive; nothing was changed. Lock the program with File &gt; Lock and log in again, then move the items again.</source>
+        <translation>Los elementos se quedaron donde estaban: el programa no pudo anotar su traslado entre dos cajas fuertes, así que no se inició. Es un fallo del programa, no de la unidad; no se cambió nada. Bloquee el programa con Archivo &gt; Bloquear, vuelva a iniciar sesión y mueva de nuevo los elementos.</translation>
+    </message>
+    <message>
+        <source>A move of these items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was not finished, and &quot;%3&quot; has since been removed from your vault list: it may still hold copies of them on the disk. They are in &quot;%4&quot;:</source>
+        <translation>No se terminó un traslado de estos elementos de la caja fuerte &quot;%1&quot; a la caja fuerte &quot;%2&quot;, y &quot;%3&quot; se ha quitado desde entonces de su lista de cajas fuertes: puede que aún tenga copias de ellos en el disco. Están en &quot;%4&quot;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed from your vault list and may still hold copies of them on the disk; the next login tells you again:</source>
+        <translation>&quot;%1&quot; se ha quitado de su lista de cajas fuertes y puede que aún tenga copias de ellos en el disco; el próximo inicio de sesión se lo volverá a indicar:</translation>
+    </message>
+    <message>
+        <source>The session could not begin: the drive&apos;s key was opened but the program does not hold it. This is a fault of the program, not of your password or the drive. Start the program again.</source>
+        <translation>No se pudo iniciar la sesión: se abrió la clave de la unidad, pero el programa no la conserva. Es un fallo del programa, no de su contraseña ni de la unidad. Vuelva a iniciar el programa.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2373,6 +2401,24 @@ Después, vuelva a iniciar %1.</translation>
     <message>
         <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
         <translation>El disco que contiene «%1» no admite escritura: está montado como de solo lectura. Para solucionarlo, monte el disco «%2» con permiso de escritura o asigne a XDG_CACHE_HOME una carpeta suya en un disco que admita escritura.</translation>
+    </message>
+    <message>
+        <source>The drive or folder that holds this file is gone. What was begun of its wipe is finished when the drive is back.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>La unidad o la carpeta que contiene este archivo ya no está. Lo que se empezó de su borrado se terminará cuando vuelva la unidad.
+
+Pulse &apos;Reintentar&apos; para intentar quitarlo, &apos;Omitir&apos; para continuar o &apos;Cancelar&apos; para dejar de quitar archivos.</translation>
+    </message>
+</context>
+<context>
+    <name>MovesProgressDialog</name>
+    <message numerus="yes">
+        <source>Finishing %n move(s) of items between vaults that were cut short...</source>
+        <translation>
+            <numerusform>Terminando %n traslado de elementos entre cajas fuertes que se interrumpió...</numerusform>
+            <numerusform>Terminando %n traslados de elementos entre cajas fuertes que se interrumpieron...</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1811,6 +1811,34 @@ La copie modifiée est conservée et sera réécrite dans son coffre dès que ce
         <source>To change them, start the program from that drive and log in there.</source>
         <translation>Pour les modifier, lancez le programme depuis ce lecteur et connectez-vous-y.</translation>
     </message>
+    <message>
+        <source>[%1] changed since it was added: kept.</source>
+        <translation>[%1] a été modifié depuis son ajout : conservé.</translation>
+    </message>
+    <message>
+        <source>[%1] is open in another application, which may still be saving it: kept.</source>
+        <translation>[%1] est ouvert dans une autre application, qui est peut-être encore en train de l&apos;enregistrer : conservé.</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>Suppression des éléments...</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the program could not note their move between two vaults, so it was not begun. This is a fault of the program, not of the drive; nothing was changed. Lock the program with File &gt; Lock and log in again, then move the items again.</source>
+        <translation>Les éléments sont restés où ils étaient : le programme n&apos;a pas pu noter leur déplacement entre deux coffres, il n&apos;a donc pas été commencé. C&apos;est une erreur du programme, non du lecteur ; rien n&apos;a été modifié. Verrouillez le programme avec Fichier &gt; Verrouiller, reconnectez-vous, puis déplacez de nouveau les éléments.</translation>
+    </message>
+    <message>
+        <source>A move of these items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was not finished, and &quot;%3&quot; has since been removed from your vault list: it may still hold copies of them on the disk. They are in &quot;%4&quot;:</source>
+        <translation>Un déplacement de ces éléments du coffre &quot;%1&quot; vers le coffre &quot;%2&quot; n&apos;a pas été terminé, et &quot;%3&quot; a depuis été retiré de votre liste de coffres : il peut encore en contenir des copies sur le disque. Ils se trouvent dans &quot;%4&quot; :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed from your vault list and may still hold copies of them on the disk; the next login tells you again:</source>
+        <translation>&quot;%1&quot; a été retiré de votre liste de coffres et peut encore en contenir des copies sur le disque ; la prochaine connexion vous le redira :</translation>
+    </message>
+    <message>
+        <source>The session could not begin: the drive&apos;s key was opened but the program does not hold it. This is a fault of the program, not of your password or the drive. Start the program again.</source>
+        <translation>La session n&apos;a pas pu commencer : la clé du lecteur a été ouverte, mais le programme ne la détient pas. C&apos;est une erreur du programme, non de votre mot de passe ni du lecteur. Redémarrez le programme.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2373,6 +2401,24 @@ Relancez ensuite %1.</translation>
     <message>
         <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
         <translation>Le disque qui contient « %1 » n’accepte aucune écriture : il est monté en lecture seule. Pour y remédier, montez le disque « %2 » en écriture, ou faites pointer XDG_CACHE_HOME vers un de vos dossiers sur un disque qui accepte l’écriture.</translation>
+    </message>
+    <message>
+        <source>The drive or folder that holds this file is gone. What was begun of its wipe is finished when the drive is back.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>Le lecteur ou le dossier qui contient ce fichier n&apos;est plus là. Ce qui a été commencé de son effacement sera terminé au retour du lecteur.
+
+Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, sur &apos;Ignorer&apos; pour continuer ou sur &apos;Annuler&apos; pour arrêter la suppression des fichiers.</translation>
+    </message>
+</context>
+<context>
+    <name>MovesProgressDialog</name>
+    <message numerus="yes">
+        <source>Finishing %n move(s) of items between vaults that were cut short...</source>
+        <translation>
+            <numerusform>Fin de %n déplacement d&apos;éléments entre coffres interrompu...</numerusform>
+            <numerusform>Fin de %n déplacements d&apos;éléments entre coffres interrompus...</numerusform>
+        </translation>
     </message>
 </context>
 <context>

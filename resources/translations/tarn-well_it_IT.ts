@@ -1801,15 +1801,43 @@ La copia modificata è conservata e tornerà nella sua cassaforte non appena la 
     </message>
     <message>
         <source>[%1] holds the key, the vault list, the login records and the password store of the USB flash drive %2.</source>
-        <translation>[%1] contiene la chiave, l'elenco delle casseforti, i registri di accesso e il database delle password dell'unità flash USB %2.</translation>
+        <translation>[%1] contiene la chiave, l&apos;elenco delle casseforti, i registri di accesso e il database delle password dell&apos;unità flash USB %2.</translation>
     </message>
     <message>
         <source>[%1] is part of the own folder of the USB flash drive %2, which holds its key, its vault list, its login records and its password store.</source>
-        <translation>[%1] fa parte della cartella propria dell'unità flash USB %2, che contiene la sua chiave, l'elenco delle sue casseforti, i suoi registri di accesso e il suo database delle password.</translation>
+        <translation>[%1] fa parte della cartella propria dell&apos;unità flash USB %2, che contiene la sua chiave, l&apos;elenco delle sue casseforti, i suoi registri di accesso e il suo database delle password.</translation>
     </message>
     <message>
         <source>To change them, start the program from that drive and log in there.</source>
-        <translation>Per modificarli, avvia il programma da quell'unità e accedi lì.</translation>
+        <translation>Per modificarli, avvia il programma da quell&apos;unità e accedi lì.</translation>
+    </message>
+    <message>
+        <source>[%1] changed since it was added: kept.</source>
+        <translation>[%1] è stato modificato dopo l&apos;aggiunta: conservato.</translation>
+    </message>
+    <message>
+        <source>[%1] is open in another application, which may still be saving it: kept.</source>
+        <translation>[%1] è aperto in un&apos;altra applicazione, che potrebbe ancora salvarlo: conservato.</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>Eliminazione degli elementi...</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the program could not note their move between two vaults, so it was not begun. This is a fault of the program, not of the drive; nothing was changed. Lock the program with File &gt; Lock and log in again, then move the items again.</source>
+        <translation>Gli elementi sono rimasti dov&apos;erano: il programma non ha potuto annotare il loro spostamento tra due casseforti, quindi non è stato avviato. È un errore del programma, non dell&apos;unità; non è stato modificato nulla. Bloccare il programma con Archivio &gt; Blocca, accedere di nuovo e poi spostare di nuovo gli elementi.</translation>
+    </message>
+    <message>
+        <source>A move of these items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was not finished, and &quot;%3&quot; has since been removed from your vault list: it may still hold copies of them on the disk. They are in &quot;%4&quot;:</source>
+        <translation>Uno spostamento di questi elementi dalla cassaforte &quot;%1&quot; alla cassaforte &quot;%2&quot; non è stato completato e &quot;%3&quot; è stata poi rimossa dall&apos;elenco delle casseforti: potrebbe contenerne ancora delle copie sul disco. Si trovano in &quot;%4&quot;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed from your vault list and may still hold copies of them on the disk; the next login tells you again:</source>
+        <translation>&quot;%1&quot; è stata rimossa dall&apos;elenco delle casseforti e potrebbe contenerne ancora delle copie sul disco; il prossimo accesso lo ricorderà:</translation>
+    </message>
+    <message>
+        <source>The session could not begin: the drive&apos;s key was opened but the program does not hold it. This is a fault of the program, not of your password or the drive. Start the program again.</source>
+        <translation>Impossibile avviare la sessione: la chiave dell&apos;unità è stata aperta, ma il programma non la conserva. È un errore del programma, non della password né dell&apos;unità. Avviare di nuovo il programma.</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2401,24 @@ Poi avvii di nuovo %1.</translation>
     <message>
         <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
         <translation>Il disco che contiene &quot;%1&quot; non accetta scritture: è montato in sola lettura. Per rimediare, monti il disco &quot;%2&quot; in scrittura, oppure imposti XDG_CACHE_HOME su una sua cartella in un disco che accetti scritture.</translation>
+    </message>
+    <message>
+        <source>The drive or folder that holds this file is gone. What was begun of its wipe is finished when the drive is back.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>L&apos;unità o la cartella che contiene questo file non c&apos;è più. Ciò che è stato avviato della sua cancellazione verrà completato al ritorno dell&apos;unità.
+
+Fare clic su &apos;Riprova&apos; per tentare di rimuoverlo, su &apos;Ignora&apos; per continuare o su &apos;Annulla&apos; per interrompere la rimozione dei file.</translation>
+    </message>
+</context>
+<context>
+    <name>MovesProgressDialog</name>
+    <message numerus="yes">
+        <source>Finishing %n move(s) of items between vaults that were cut short...</source>
+        <translation>
+            <numerusform>Completamento di %n spostamento di elementi tra casseforti interrotto...</numerusform>
+            <numerusform>Completamento di %n spostamenti di elementi tra casseforti interrotti...</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1807,6 +1807,34 @@ The edited copy is kept, and goes back into its vault once the vault is open aga
         <source>To change them, start the program from that drive and log in there.</source>
         <translation>これらを変更するには、そのドライブからプログラムを起動し、そこでログインしてください。</translation>
     </message>
+    <message>
+        <source>[%1] changed since it was added: kept.</source>
+        <translation>[%1] は追加された後に変更されました: 残しました。</translation>
+    </message>
+    <message>
+        <source>[%1] is open in another application, which may still be saving it: kept.</source>
+        <translation>[%1] は別のアプリケーションで開かれており、まだ保存中の可能性があります: 残しました。</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>項目を削除しています...</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the program could not note their move between two vaults, so it was not begun. This is a fault of the program, not of the drive; nothing was changed. Lock the program with File &gt; Lock and log in again, then move the items again.</source>
+        <translation>項目は元の場所に残りました。プログラムが 2 つの保管庫の間の移動を記録できなかったため、移動は開始されませんでした。これはドライブではなくプログラムの不具合です。何も変更されていません。[ファイル] &gt; [ロック] でプログラムをロックしてもう一度ログインし、項目をもう一度移動してください。</translation>
+    </message>
+    <message>
+        <source>A move of these items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was not finished, and &quot;%3&quot; has since been removed from your vault list: it may still hold copies of them on the disk. They are in &quot;%4&quot;:</source>
+        <translation>次の項目の保管庫 &quot;%1&quot; から保管庫 &quot;%2&quot; への移動は完了せず、その後 &quot;%3&quot; は保管庫の一覧から削除されました。ディスク上にはまだそのコピーが残っている可能性があります。項目は &quot;%4&quot; にあります:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed from your vault list and may still hold copies of them on the disk; the next login tells you again:</source>
+        <translation>&quot;%1&quot; は保管庫の一覧から削除されましたが、ディスク上にまだそのコピーが残っている可能性があります。次回のログインでもう一度お知らせします:</translation>
+    </message>
+    <message>
+        <source>The session could not begin: the drive&apos;s key was opened but the program does not hold it. This is a fault of the program, not of your password or the drive. Start the program again.</source>
+        <translation>セッションを開始できませんでした。ドライブの鍵は開かれましたが、プログラムが保持していません。これはパスワードやドライブではなく、プログラムの不具合です。プログラムをもう一度起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2369,6 +2397,23 @@ Then start %1 again.</source>
     <message>
         <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
         <translation>「%1」があるディスクには書き込めません。読み取り専用でマウントされています。解決するには、ディスク「%2」を書き込み可能としてマウントするか、XDG_CACHE_HOME を書き込み可能なディスク上の自分のフォルダーに設定してください。</translation>
+    </message>
+    <message>
+        <source>The drive or folder that holds this file is gone. What was begun of its wipe is finished when the drive is back.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>このファイルのあるドライブまたはフォルダーがなくなりました。開始した消去は、ドライブが戻ったときに完了します。
+
+削除を再試行するには [再試行]、続行するには [無視]、ファイルの削除を中止するには [キャンセル] をクリックしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>MovesProgressDialog</name>
+    <message numerus="yes">
+        <source>Finishing %n move(s) of items between vaults that were cut short...</source>
+        <translation>
+            <numerusform>中断された保管庫間の項目の移動 %n 件を完了しています...</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1807,6 +1807,34 @@ The edited copy is kept, and goes back into its vault once the vault is open aga
         <source>To change them, start the program from that drive and log in there.</source>
         <translation>이를 변경하려면 해당 드라이브에서 프로그램을 시작하고 그곳에서 로그인하십시오.</translation>
     </message>
+    <message>
+        <source>[%1] changed since it was added: kept.</source>
+        <translation>[%1]은(는) 추가된 뒤 변경되었습니다: 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>[%1] is open in another application, which may still be saving it: kept.</source>
+        <translation>[%1]은(는) 다른 응용 프로그램에서 열려 있으며 아직 저장 중일 수 있습니다: 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>항목을 삭제하는 중...</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the program could not note their move between two vaults, so it was not begun. This is a fault of the program, not of the drive; nothing was changed. Lock the program with File &gt; Lock and log in again, then move the items again.</source>
+        <translation>항목은 원래 자리에 그대로 있습니다. 프로그램이 두 보관함 사이의 이동을 기록할 수 없어 이동을 시작하지 않았습니다. 이것은 드라이브가 아니라 프로그램의 오류이며, 아무것도 바뀌지 않았습니다. 파일 &gt; 잠금으로 프로그램을 잠그고 다시 로그인한 다음 항목을 다시 옮기십시오.</translation>
+    </message>
+    <message>
+        <source>A move of these items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was not finished, and &quot;%3&quot; has since been removed from your vault list: it may still hold copies of them on the disk. They are in &quot;%4&quot;:</source>
+        <translation>다음 항목을 보관함 &quot;%1&quot;에서 보관함 &quot;%2&quot;(으)로 옮기는 작업이 끝나지 않았고, 그 뒤 &quot;%3&quot;이(가) 보관함 목록에서 제거되었습니다. 디스크에 아직 그 사본이 있을 수 있습니다. 항목은 &quot;%4&quot;에 있습니다:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed from your vault list and may still hold copies of them on the disk; the next login tells you again:</source>
+        <translation>&quot;%1&quot;은(는) 보관함 목록에서 제거되었지만 디스크에 아직 그 사본이 있을 수 있습니다. 다음 로그인 때 다시 알려 드립니다:</translation>
+    </message>
+    <message>
+        <source>The session could not begin: the drive&apos;s key was opened but the program does not hold it. This is a fault of the program, not of your password or the drive. Start the program again.</source>
+        <translation>세션을 시작할 수 없습니다. 드라이브의 키는 열렸지만 프로그램이 키를 보관하고 있지 않습니다. 이것은 암호나 드라이브가 아니라 프로그램의 오류입니다. 프로그램을 다시 시작하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2369,6 +2397,23 @@ Then start %1 again.</source>
     <message>
         <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
         <translation>&quot;%1&quot;이(가) 있는 디스크에 쓸 수 없습니다. 읽기 전용으로 마운트되어 있습니다. 해결하려면 &quot;%2&quot; 디스크를 쓰기 가능하게 마운트하거나, XDG_CACHE_HOME을 쓸 수 있는 디스크에 있는 자신의 폴더로 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>The drive or folder that holds this file is gone. What was begun of its wipe is finished when the drive is back.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>이 파일이 있는 드라이브나 폴더가 없어졌습니다. 시작된 지우기는 드라이브가 돌아오면 마무리됩니다.
+
+다시 제거하려면 &apos;다시 시도&apos;, 계속하려면 &apos;무시&apos;, 파일 제거를 중지하려면 &apos;취소&apos;를 누르십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>MovesProgressDialog</name>
+    <message numerus="yes">
+        <source>Finishing %n move(s) of items between vaults that were cut short...</source>
+        <translation>
+            <numerusform>중단된 보관함 간 항목 이동 %n건을 마무리하는 중...</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1811,6 +1811,34 @@ De bewerkte kopie wordt bewaard en gaat terug naar de kluis zodra de kluis weer 
         <source>To change them, start the program from that drive and log in there.</source>
         <translation>Start het programma vanaf dat station en meld u daar aan om ze te wijzigen.</translation>
     </message>
+    <message>
+        <source>[%1] changed since it was added: kept.</source>
+        <translation>[%1] is gewijzigd sinds het werd toegevoegd: behouden.</translation>
+    </message>
+    <message>
+        <source>[%1] is open in another application, which may still be saving it: kept.</source>
+        <translation>[%1] is geopend in een andere toepassing, die het misschien nog opslaat: behouden.</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>Onderdelen verwijderen...</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the program could not note their move between two vaults, so it was not begun. This is a fault of the program, not of the drive; nothing was changed. Lock the program with File &gt; Lock and log in again, then move the items again.</source>
+        <translation>De onderdelen zijn gebleven waar ze waren: het programma kon hun verplaatsing tussen twee kluizen niet vastleggen, dus is die niet begonnen. Dit is een fout van het programma, niet van het station; er is niets gewijzigd. Vergrendel het programma met Bestand &gt; Vergrendelen, meld u opnieuw aan en verplaats de onderdelen daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>A move of these items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was not finished, and &quot;%3&quot; has since been removed from your vault list: it may still hold copies of them on the disk. They are in &quot;%4&quot;:</source>
+        <translation>Een verplaatsing van deze onderdelen uit de kluis &quot;%1&quot; naar de kluis &quot;%2&quot; is niet voltooid, en &quot;%3&quot; is sindsdien uit uw kluizenlijst verwijderd: die kan er op de schijf nog kopieën van bevatten. Ze staan in &quot;%4&quot;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed from your vault list and may still hold copies of them on the disk; the next login tells you again:</source>
+        <translation>&quot;%1&quot; is uit uw kluizenlijst verwijderd en kan er op de schijf nog kopieën van bevatten; bij de volgende aanmelding hoort u het opnieuw:</translation>
+    </message>
+    <message>
+        <source>The session could not begin: the drive&apos;s key was opened but the program does not hold it. This is a fault of the program, not of your password or the drive. Start the program again.</source>
+        <translation>De sessie kon niet beginnen: de sleutel van het station is geopend, maar het programma houdt hem niet vast. Dit is een fout van het programma, niet van uw wachtwoord of het station. Start het programma opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2373,6 +2401,24 @@ Start %1 daarna opnieuw.</translation>
     <message>
         <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
         <translation>De schijf waarop &quot;%1&quot; staat, neemt geen schrijfacties aan: ze is alleen-lezen aangekoppeld. Koppel de schijf &quot;%2&quot; beschrijfbaar aan, of stel XDG_CACHE_HOME in op een map van uzelf op een schijf waarop geschreven kan worden.</translation>
+    </message>
+    <message>
+        <source>The drive or folder that holds this file is gone. What was begun of its wipe is finished when the drive is back.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>Het station of de map met dit bestand is weg. Wat van het wissen ervan is begonnen, wordt voltooid zodra het station terug is.
+
+Klik op &apos;Opnieuw proberen&apos; om het opnieuw te verwijderen, op &apos;Negeren&apos; om door te gaan of op &apos;Annuleren&apos; om het verwijderen te stoppen.</translation>
+    </message>
+</context>
+<context>
+    <name>MovesProgressDialog</name>
+    <message numerus="yes">
+        <source>Finishing %n move(s) of items between vaults that were cut short...</source>
+        <translation>
+            <numerusform>%n onderbroken verplaatsing van onderdelen tussen kluizen wordt voltooid...</numerusform>
+            <numerusform>%n onderbroken verplaatsingen van onderdelen tussen kluizen worden voltooid...</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1811,6 +1811,34 @@ A cópia editada é mantida e volta para o seu cofre assim que o cofre voltar a 
         <source>To change them, start the program from that drive and log in there.</source>
         <translation>Para os alterar, inicie o programa a partir dessa unidade e inicie sessão aí.</translation>
     </message>
+    <message>
+        <source>[%1] changed since it was added: kept.</source>
+        <translation>[%1] foi alterado depois de ser adicionado: mantido.</translation>
+    </message>
+    <message>
+        <source>[%1] is open in another application, which may still be saving it: kept.</source>
+        <translation>[%1] está aberto noutra aplicação, que pode ainda estar a guardá-lo: mantido.</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>A eliminar itens...</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the program could not note their move between two vaults, so it was not begun. This is a fault of the program, not of the drive; nothing was changed. Lock the program with File &gt; Lock and log in again, then move the items again.</source>
+        <translation>Os itens ficaram onde estavam: o programa não conseguiu registar a sua deslocação entre dois cofres, por isso ela não foi iniciada. É uma falha do programa, não da unidade; nada foi alterado. Bloqueie o programa com Ficheiro &gt; Bloquear, inicie sessão novamente e volte a mover os itens.</translation>
+    </message>
+    <message>
+        <source>A move of these items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was not finished, and &quot;%3&quot; has since been removed from your vault list: it may still hold copies of them on the disk. They are in &quot;%4&quot;:</source>
+        <translation>Uma deslocação destes itens do cofre &quot;%1&quot; para o cofre &quot;%2&quot; não foi concluída, e &quot;%3&quot; foi entretanto removido da sua lista de cofres: pode ainda conter cópias deles no disco. Estão em &quot;%4&quot;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed from your vault list and may still hold copies of them on the disk; the next login tells you again:</source>
+        <translation>&quot;%1&quot; foi removido da sua lista de cofres e pode ainda conter cópias deles no disco; o próximo início de sessão volta a avisá-lo:</translation>
+    </message>
+    <message>
+        <source>The session could not begin: the drive&apos;s key was opened but the program does not hold it. This is a fault of the program, not of your password or the drive. Start the program again.</source>
+        <translation>Não foi possível iniciar a sessão: a chave da unidade foi aberta, mas o programa não a mantém. É uma falha do programa, não da sua palavra-passe nem da unidade. Inicie o programa novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2373,6 +2401,24 @@ Depois, inicie o %1 novamente.</translation>
     <message>
         <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
         <translation>O disco que contém &quot;%1&quot; não aceita escrita: está montado só de leitura. Para o resolver, monte o disco &quot;%2&quot; com permissão de escrita ou defina XDG_CACHE_HOME para uma pasta sua num disco que aceite escrita.</translation>
+    </message>
+    <message>
+        <source>The drive or folder that holds this file is gone. What was begun of its wipe is finished when the drive is back.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>A unidade ou a pasta que contém este ficheiro já não está presente. O que foi iniciado da sua eliminação será concluído quando a unidade voltar.
+
+Prima &apos;Tentar novamente&apos; para tentar removê-lo, &apos;Ignorar&apos; para continuar ou &apos;Cancelar&apos; para parar de remover ficheiros.</translation>
+    </message>
+</context>
+<context>
+    <name>MovesProgressDialog</name>
+    <message numerus="yes">
+        <source>Finishing %n move(s) of items between vaults that were cut short...</source>
+        <translation>
+            <numerusform>A concluir %n deslocação de itens entre cofres que foi interrompida...</numerusform>
+            <numerusform>A concluir %n deslocações de itens entre cofres que foram interrompidas...</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1807,6 +1807,34 @@ The edited copy is kept, and goes back into its vault once the vault is open aga
         <source>To change them, start the program from that drive and log in there.</source>
         <translation>要更改它们，请从该驱动器启动程序并在那里登录。</translation>
     </message>
+    <message>
+        <source>[%1] changed since it was added: kept.</source>
+        <translation>[%1] 在添加后已更改：已保留。</translation>
+    </message>
+    <message>
+        <source>[%1] is open in another application, which may still be saving it: kept.</source>
+        <translation>[%1] 已在另一个应用程序中打开，它可能仍在保存：已保留。</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>正在删除项目...</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the program could not note their move between two vaults, so it was not begun. This is a fault of the program, not of the drive; nothing was changed. Lock the program with File &gt; Lock and log in again, then move the items again.</source>
+        <translation>这些项目留在原处：程序无法记下它们在两个保险库之间的移动，因此未开始移动。这是程序的故障，而不是驱动器的故障；没有任何更改。请通过“文件 &gt; 锁定”锁定程序并重新登录，然后再次移动这些项目。</translation>
+    </message>
+    <message>
+        <source>A move of these items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was not finished, and &quot;%3&quot; has since been removed from your vault list: it may still hold copies of them on the disk. They are in &quot;%4&quot;:</source>
+        <translation>以下项目从保险库“%1”到保险库“%2”的移动未完成，而“%3”此后已从您的保险库列表中删除：磁盘上它可能仍有这些项目的副本。这些项目位于“%4”中：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed from your vault list and may still hold copies of them on the disk; the next login tells you again:</source>
+        <translation>“%1”已从您的保险库列表中删除，磁盘上它可能仍有这些项目的副本；下次登录时会再次告诉您：</translation>
+    </message>
+    <message>
+        <source>The session could not begin: the drive&apos;s key was opened but the program does not hold it. This is a fault of the program, not of your password or the drive. Start the program again.</source>
+        <translation>无法开始会话：已打开驱动器的密钥，但程序未持有它。这是程序的故障，而不是您的密码或驱动器的故障。请重新启动程序。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2369,6 +2397,23 @@ Then start %1 again.</source>
     <message>
         <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
         <translation>“%1”所在的磁盘不接受写入：它以只读方式挂载。要解决此问题，请以可写方式挂载磁盘“%2”，或将 XDG_CACHE_HOME 设为可写磁盘上您自己的文件夹。</translation>
+    </message>
+    <message>
+        <source>The drive or folder that holds this file is gone. What was begun of its wipe is finished when the drive is back.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>存放此文件的驱动器或文件夹已不在。已开始的擦除将在驱动器回来时完成。
+
+单击“重试”再次尝试删除，单击“忽略”继续，或单击“取消”停止删除文件。</translation>
+    </message>
+</context>
+<context>
+    <name>MovesProgressDialog</name>
+    <message numerus="yes">
+        <source>Finishing %n move(s) of items between vaults that were cut short...</source>
+        <translation>
+            <numerusform>正在完成 %n 个被中断的保险库间项目移动...</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1807,6 +1807,34 @@ The edited copy is kept, and goes back into its vault once the vault is open aga
         <source>To change them, start the program from that drive and log in there.</source>
         <translation>若要變更它們，請從該磁碟機啟動程式並在那裡登入。</translation>
     </message>
+    <message>
+        <source>[%1] changed since it was added: kept.</source>
+        <translation>[%1] 在新增後已變更：已保留。</translation>
+    </message>
+    <message>
+        <source>[%1] is open in another application, which may still be saving it: kept.</source>
+        <translation>[%1] 已在另一個應用程式中開啟，它可能仍在儲存：已保留。</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>正在刪除項目...</translation>
+    </message>
+    <message>
+        <source>The items stayed where they were: the program could not note their move between two vaults, so it was not begun. This is a fault of the program, not of the drive; nothing was changed. Lock the program with File &gt; Lock and log in again, then move the items again.</source>
+        <translation>這些項目留在原處：程式無法記下它們在兩個保險庫之間的移動，因此未開始移動。這是程式的故障，而不是磁碟機的故障；沒有任何變更。請透過「檔案 &gt; 鎖定」鎖定程式並重新登入，然後再次移動這些項目。</translation>
+    </message>
+    <message>
+        <source>A move of these items from the vault &quot;%1&quot; into the vault &quot;%2&quot; was not finished, and &quot;%3&quot; has since been removed from your vault list: it may still hold copies of them on the disk. They are in &quot;%4&quot;:</source>
+        <translation>以下項目從保險庫「%1」到保險庫「%2」的移動未完成，而「%3」此後已從您的保險庫清單中移除：磁碟上它可能仍有這些項目的副本。這些項目位於「%4」中：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed from your vault list and may still hold copies of them on the disk; the next login tells you again:</source>
+        <translation>「%1」已從您的保險庫清單中移除，磁碟上它可能仍有這些項目的副本；下次登入時會再次告訴您：</translation>
+    </message>
+    <message>
+        <source>The session could not begin: the drive&apos;s key was opened but the program does not hold it. This is a fault of the program, not of your password or the drive. Start the program again.</source>
+        <translation>無法開始工作階段：已開啟磁碟機的金鑰，但程式未持有它。這是程式的故障，而不是您的密碼或磁碟機的故障。請重新啟動程式。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2369,6 +2397,23 @@ Then start %1 again.</source>
     <message>
         <source>The disk that holds &quot;%1&quot; takes no writes: it is mounted read-only. To mend it, mount the disk &quot;%2&quot; for writing, or set XDG_CACHE_HOME to a folder of yours on a disk that takes writes.</source>
         <translation>「%1」所在的磁碟不接受寫入：它以唯讀方式掛載。若要解決此問題，請以可寫入方式掛載磁碟「%2」，或將 XDG_CACHE_HOME 設為可寫入磁碟上您自己的資料夾。</translation>
+    </message>
+    <message>
+        <source>The drive or folder that holds this file is gone. What was begun of its wipe is finished when the drive is back.
+
+Press &apos;Try Again&apos; to try to remove it, &apos;Ignore&apos; to continue or &apos;Cancel&apos; to stop removing files.</source>
+        <translation>存放此檔案的磁碟機或資料夾已不在。已開始的抹除將在磁碟機回來時完成。
+
+按「重試」再次嘗試移除，按「略過」繼續，或按「取消」停止移除檔案。</translation>
+    </message>
+</context>
+<context>
+    <name>MovesProgressDialog</name>
+    <message numerus="yes">
+        <source>Finishing %n move(s) of items between vaults that were cut short...</source>
+        <translation>
+            <numerusform>正在完成 %n 個被中斷的保險庫間項目移動...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
