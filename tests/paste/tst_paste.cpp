@@ -1001,7 +1001,6 @@ private slots:
         const QString why = shownAgain.whyNot(w());
         QVERIFY2(why.isEmpty(), qPrintable(why));
         qInfo("%s", qPrintable(turns.summary()));
-        QEXPECT_FAIL("another vault, new", WorkTurns::MovesInOneStep, Continue);
         QEXPECT_FAIL("a vault on the computer, over namesakes", WorkTurns::MovesInOneStep, Continue);
         QEXPECT_FAIL("its own vault, over namesakes", WorkTurns::RemovalsInOneStep, Continue);
         const QString unanswered = turns.whyNot(count);

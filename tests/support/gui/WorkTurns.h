@@ -29,8 +29,8 @@ public:
     static constexpr const char *RemovalsInOneStep =
         "The payload record's bookkeeping of the replaced items' removals takes them all in one step";
     static constexpr const char *MovesInOneStep =
-        "The payload record's bookkeeping of the moved items' names (and of the replaced ones' removals) and the "
-        "move record's rewrite take them all in one step";
+        "The payload record's bookkeeping of the moved items' names (and of the replaced ones' removals) takes "
+        "them all in one step";
 
     WorkTurns() : m_answerEveryMs(LongWork::setAnswerEveryMs(0)) { WorkSteps::reset(); }
     ~WorkTurns() { LongWork::setAnswerEveryMs(m_answerEveryMs); }
