@@ -170,6 +170,34 @@ private:
     // Shift onto the folder "Target" beside it ("drag"). A box that refuses
     // is expected when `refused` (its text in `refusal`); otherwise the
     // prompt gets "Renamed" and the question " Yes ".
+    // A session, and a second drive of the program holding the vault "Old"
+    // in its own folder and "Far" below "Projects", each with one file.
+    struct SecondDrive {
+        PreparedDrive::Options options;
+        QString mount;
+        QString area;
+        QString far;
+        QString oldPayload;
+        QString farPayload;
+    };
+    void startWithSecondDrive(SecondDrive &drive)
+    {
+        QVERIFY(session());
+        drive.options.vaults = {{"Old", {}, 2}, {"Far", {}, 2}};
+        drive.options.vaultFolders = {{"Far", "Projects/VennoxVeltrane Vault"}};
+        QVERIFY(PreparedDrive::prepare(m_session->drives, "SECOND02", drive.options));
+        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
+        drive.mount = m_session->drives.mountPath("SECOND02");
+        drive.area = drive.mount + "/VennoxVeltrane Vault";
+        drive.far = drive.mount + "/Projects/VennoxVeltrane Vault";
+        drive.oldPayload = PreparedDrive::fillVault("SECOND02", drive.options.password, "Old", drive.area, 2,
+                                                    {{"a.txt", "old a"}})
+                               .value("a.txt");
+        drive.farPayload = PreparedDrive::fillVault("SECOND02", drive.options.password, "Far", drive.far, 2,
+                                                    {{"c.txt", "far c"}})
+                               .value("c.txt");
+        QVERIFY(!drive.oldPayload.isEmpty() && !drive.farPayload.isEmpty());
+    }
     void actOnRow(const QString &listed, const QString &name, const QString &command, const QString &reach,
                   bool refused, QString *refusal)
     {
@@ -972,20 +1000,15 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, list);
         QFETCH(QString, word);
-        QVERIFY(session());
-        PreparedDrive::Options options;
-        options.vaults = {{"Old", {}, 2}, {"Far", {}, 2}};
-        options.vaultFolders = {{"Far", "Projects/VennoxVeltrane Vault"}};
-        QVERIFY(PreparedDrive::prepare(m_session->drives, "SECOND02", options));
-        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
-        const QString second = m_session->drives.mountPath("SECOND02");
-        const QString area = second + "/VennoxVeltrane Vault";
-        const QString far = second + "/Projects/VennoxVeltrane Vault";
-        const QString oldPayload =
-            PreparedDrive::fillVault("SECOND02", options.password, "Old", area, 2, {{"a.txt", "old a"}}).value("a.txt");
-        const QString farPayload =
-            PreparedDrive::fillVault("SECOND02", options.password, "Far", far, 2, {{"c.txt", "far c"}}).value("c.txt");
-        QVERIFY(!oldPayload.isEmpty() && !farPayload.isEmpty());
+        SecondDrive drive;
+        startWithSecondDrive(drive);
+        if (QTest::currentTestFailed())
+            return;
+        const QString &second = drive.mount;
+        const QString &area = drive.area;
+        const QString &far = drive.far;
+        const QString &oldPayload = drive.oldPayload;
+        const QString &farPayload = drive.farPayload;
         QVERIFY(QFile::copy(m_session->mount + "/VennoxVeltrane Vault/vnox_vault.icns", far + "/vnox_vault.icns"));
         if (list == "damaged")
             writeIn(area + "/System Files/filesys.zor", "no list");
@@ -1074,20 +1097,15 @@ private slots:
     void otherListKeepsWhatItProves()
     {
         QFETCH(QString, list);
-        QVERIFY(session());
-        PreparedDrive::Options options;
-        options.vaults = {{"Old", {}, 2}, {"Far", {}, 2}};
-        options.vaultFolders = {{"Far", "Projects/VennoxVeltrane Vault"}};
-        QVERIFY(PreparedDrive::prepare(m_session->drives, "SECOND02", options));
-        QVERIFY(ZORStickManager::getInstance()->updateSticks(true));
-        const QString second = m_session->drives.mountPath("SECOND02");
-        const QString area = second + "/VennoxVeltrane Vault";
-        const QString far = second + "/Projects/VennoxVeltrane Vault";
-        const QString oldPayload =
-            PreparedDrive::fillVault("SECOND02", options.password, "Old", area, 2, {{"a.txt", "old a"}}).value("a.txt");
-        const QString farPayload =
-            PreparedDrive::fillVault("SECOND02", options.password, "Far", far, 2, {{"c.txt", "far c"}}).value("c.txt");
-        QVERIFY(!oldPayload.isEmpty() && !farPayload.isEmpty());
+        SecondDrive drive;
+        startWithSecondDrive(drive);
+        if (QTest::currentTestFailed())
+            return;
+        const QString &second = drive.mount;
+        const QString &area = drive.area;
+        const QString &far = drive.far;
+        const QString &oldPayload = drive.oldPayload;
+        const QString &farPayload = drive.farPayload;
         const QByteArray farIndex = readAll(far + "/System Files/Far-SECOND02.idx");
         QVERIFY(!farIndex.isEmpty());
         const QString written = "/media/someone/OLD LABEL";
