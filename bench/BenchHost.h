@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QEventLoop>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QEventLoop>
 #include <QString>
 #include <QThread>
 
@@ -23,6 +23,17 @@ inline QString cpuModel()
     return QStringLiteral("unknown");
 }
 
+// A figure in a table: milliseconds, or seconds to two places; "-" where
+// nothing was measured.
+inline QString benchMs(double value)
+{
+    return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', 0);
+}
+inline QString benchSeconds(double value)
+{
+    return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', 2);
+}
+
 // Starts `thread` and waits as the file items wait for the crypto worker: an
 // event loop that wakes on the thread's end, not a loop spinning on processEvents().
 inline void runToEnd(QThread &thread)
@@ -40,7 +51,8 @@ inline void runToEnd(QThread &thread)
 inline QString benchItemName(QRandomGenerator &random)
 {
     static const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _-");
-    static const QString accented = QString::fromUtf8("\u00e9\u00e8\u00e0\u00fc\u00f6\u00e7\u00c9\u00c8\u00c0\u00dc\u00d6\u00c7\u00f1\u00d1");
+    static const QString accented =
+        QString::fromUtf8("\u00e9\u00e8\u00e0\u00fc\u00f6\u00e7\u00c9\u00c8\u00c0\u00dc\u00d6\u00c7\u00f1\u00d1");
     const int length = 5 + int(random.bounded(36));
     const bool withAccents = random.bounded(5) == 0;
     QString name;

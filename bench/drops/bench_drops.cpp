@@ -355,8 +355,7 @@ void judgeGap(qint64 gapMs, double load, QStringList &faults, QStringList &notes
 
 // A growth beyond the bound is a fault only where neither count ran on a
 // machine busier than its processors: a busy machine slows one more than the other.
-void judgeGrowth(const QString &what, double growth, double bound, double load, QStringList &faults,
-                 QStringList &notes)
+void judgeGrowth(const QString &what, double growth, double bound, double load, QStringList &faults, QStringList &notes)
 {
     if (growth <= bound)
         return;
@@ -372,14 +371,6 @@ QString verdict(const QStringList &faults, const QStringList &notes)
     return faults.isEmpty() && notes.isEmpty() ? QStringLiteral("ok") : (faults + notes).join(QStringLiteral(", "));
 }
 
-QString ms(double value)
-{
-    return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', 0);
-}
-QString sec(double value)
-{
-    return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', 2);
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -490,13 +481,13 @@ int main(int argc, char **argv)
                 previousRm.insert(key, rm);
                 previousCount.insert(key, count);
                 allOk &= faults.isEmpty();
-                out << QString::asprintf(
-                    "%6d %-8s %-10s | %8s %7s | %8s %7s %8s %9s %6s | %8s | %s\n", count, qPrintable(name),
-                    namesakes ? "Yes to All" : "new", qPrintable(sec(added.seconds)), qPrintable(ms(added.gapMs)),
-                    qPrintable(sec(dropped.seconds)), qPrintable(ms(dropped.gapMs)),
-                    qPrintable(ms(dropped.afterProgressMs)), qPrintable(sec(dropped.removalSeconds)),
-                    qPrintable(sec(rm)), qPrintable(sec(ratio)),
-                    qPrintable(verdict(faults, notes)));
+                out << QString::asprintf("%6d %-8s %-10s | %8s %7s | %8s %7s %8s %9s %6s | %8s | %s\n", count,
+                                         qPrintable(name), namesakes ? "Yes to All" : "new",
+                                         qPrintable(benchSeconds(added.seconds)), qPrintable(benchMs(added.gapMs)),
+                                         qPrintable(benchSeconds(dropped.seconds)), qPrintable(benchMs(dropped.gapMs)),
+                                         qPrintable(benchMs(dropped.afterProgressMs)),
+                                         qPrintable(benchSeconds(dropped.removalSeconds)), qPrintable(benchSeconds(rm)),
+                                         qPrintable(benchSeconds(ratio)), qPrintable(verdict(faults, notes)));
                 out.flush();
             }
             if (name == vaults.at(0)) {
@@ -531,10 +522,10 @@ int main(int argc, char **argv)
                                     1.2 * count / counts.at(c - 1), qMax(run.load, before.load), faults, notes);
                     previousPaste.insert(key, run);
                     allOk &= faults.isEmpty();
-                    pasteRows << QString::asprintf(
-                        "%6d %-5s %-10s | %8s %7s | %s", count, paste.what, paste.namesakes ? "\" Yes \"" : "new",
-                        qPrintable(sec(run.seconds)), qPrintable(ms(run.gapMs)),
-                        qPrintable(verdict(faults, notes)));
+                    pasteRows << QString::asprintf("%6d %-5s %-10s | %8s %7s | %s", count, paste.what,
+                                                   paste.namesakes ? "\" Yes \"" : "new",
+                                                   qPrintable(benchSeconds(run.seconds)),
+                                                   qPrintable(benchMs(run.gapMs)), qPrintable(verdict(faults, notes)));
                 }
                 empty(s, other, {pasteInto, cutInto});
             }
@@ -551,7 +542,8 @@ int main(int argc, char **argv)
            "after: from the progress window's close; removal: from the start of the replaced files' removal; rm: "
            "the disk's own removal of as many files there\n";
     if (busyNotes > 0)
-        out << "\n" << busyNotes << " row(s) ran on a machine busier than its " << QThread::idealThreadCount()
+        out << "\n"
+            << busyNotes << " row(s) ran on a machine busier than its " << QThread::idealThreadCount()
             << " processors: their gaps were not judged\n";
     return allOk ? 0 : 1;
 }

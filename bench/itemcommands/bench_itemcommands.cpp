@@ -193,7 +193,6 @@ void selectAllIn(LoginSession &s, ZORItemContainer *folder)
     untilAnswering();
 }
 
-
 bool clickButton(QWidget *window, const QString &caption)
 {
     const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
@@ -325,14 +324,6 @@ void empty(LoginSession &s, ZORVault *vault, ZORItemContainer *folder)
     untilAnswering();
 }
 
-QString ms(double value)
-{
-    return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', 0);
-}
-QString sec(double value)
-{
-    return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', 2);
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -424,7 +415,8 @@ int main(int argc, char **argv)
                 // Linear, where neither count ran on a machine busier than its
                 // processors: a busy machine slows one more than the other.
                 const auto before = previous.value(key, {0, Run()});
-                const double growth = before.second.seconds > 0 && run.seconds > 0 ? run.seconds / before.second.seconds : 0;
+                const double growth =
+                    before.second.seconds > 0 && run.seconds > 0 ? run.seconds / before.second.seconds : 0;
                 if (largest && before.first > 0 && growth > 1.2 * count / before.first) {
                     const QString grew = QStringLiteral("grew x%1").arg(growth, 0, 'f', 1);
                     if (MachineLoad::busy(qMax(run.load, before.second.load)))
@@ -434,12 +426,11 @@ int main(int argc, char **argv)
                 }
                 previous.insert(key, {count, run});
                 allOk &= faults.isEmpty();
-                out << QString::asprintf("%6d %-10s | %-14s %8s %7s %5.1f | %s\n", count, layoutName(layout),
-                                         qPrintable(commands.at(r)), qPrintable(sec(run.seconds)),
-                                         qPrintable(ms(run.gapMs)), run.load,
-                                         faults.isEmpty() && notes.isEmpty()
-                                             ? "ok"
-                                             : qPrintable((faults + notes).join(QStringLiteral(", "))));
+                out << QString::asprintf(
+                    "%6d %-10s | %-14s %8s %7s %5.1f | %s\n", count, layoutName(layout), qPrintable(commands.at(r)),
+                    qPrintable(benchSeconds(run.seconds)), qPrintable(benchMs(run.gapMs)), run.load,
+                    faults.isEmpty() && notes.isEmpty() ? "ok"
+                                                        : qPrintable((faults + notes).join(QStringLiteral(", "))));
             }
             out.flush();
         }
