@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -566,6 +567,97 @@ QByteArray DriveFile::contentIdentity(const QString &path)
     if (!digest.addData(&file) || file.pos() != size)
         return QByteArray();
     return QByteArray::number(size) + ':' + digest.result().toHex();
+}
+
+DriveFile::Folder::Folder(const QString &folder) : m_path(folder), m_fd(openFolder(QString(), folder)) {}
+
+DriveFile::Folder::~Folder()
+{
+    closeKeepingErrno(m_fd);
+}
+
+bool DriveFile::Folder::oneName(const QString &name) const
+{
+    return m_fd >= 0 && !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+QByteArray DriveFile::Folder::contentIdentity(const QString &name) const
+{
+    if (!oneName(name))
+        return DriveFile::contentIdentity(m_path + QLatin1Char('/') + name);
+    // As openRead(): no link followed, nothing but a regular file read, and
+    // a FIFO not waited on (O_NONBLOCK does nothing to a regular file).
+    const int fd = openAt(m_fd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return QByteArray();
+    QByteArray identity;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        char piece[64 * 1024];
+        qint64 size = 0;
+        // A file that grew since the look is not read whole, as one changed
+        // while it is read. A short read that reaches the size the look
+        // gave is its end: no further call to be told so.
+        bool whole = false;
+        for (;;) {
+            const ssize_t got = ::read(fd, piece, sizeof piece);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                whole = got == 0 && size == st.st_size;
+                break;
+            }
+            digest.addData(piece, int(got));
+            size += got;
+            if (size >= st.st_size && (size > st.st_size || size_t(got) < sizeof piece)) {
+                whole = size == st.st_size;
+                break;
+            }
+        }
+        if (whole)
+            identity = QByteArray::number(size) + ':' + digest.result().toHex();
+    }
+    ::close(fd);
+    return identity;
+}
+
+void DriveFile::Folder::readNamesFor(qint64 names)
+{
+    // A folder's size on the disk grows with its entries (some 32 bytes
+    // each at the least); one that gives none is looked at name by name.
+    struct stat st;
+    if (m_fd < 0 || m_namesRead || names < 1024 || ::fstat(m_fd, &st) != 0 || st.st_size <= 0 ||
+        st.st_size / 32 > 4 * names)
+        return;
+    const int fd = ::dup(m_fd);
+    DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        closeKeepingErrno(fd);
+        return;
+    }
+    ::rewinddir(dir);
+    QSet<QByteArray> read;
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir))
+        read.insert(QByteArray(entry->d_name));
+    const bool whole = errno == 0;
+    ::closedir(dir);
+    if (!whole)
+        return;
+    m_names = std::move(read);
+    m_namesRead = true;
+}
+
+bool DriveFile::Folder::isPresent(const QString &name) const
+{
+    if (!oneName(name))
+        return DriveFile::isPresent(m_path + QLatin1Char('/') + name);
+    if (m_namesRead)
+        return m_names.contains(QFile::encodeName(name));
+    struct stat st;
+    return ::fstatat(m_fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool DriveFile::writeOwnNote(const QString &path, const QByteArray &text)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QIODevice>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -177,6 +178,36 @@ bool isPresent(const QString &path);
 // links lead to, and the drive rules apply again, from its mount point,
 // should that lie on a drive. The caller closes it.
 int openFolder(const QString &root, const QString &folder);
+
+// Many files of one folder looked at by name: the folder opened once, as
+// openFolder() opens it, and each file then found by its one name below it
+// instead of a walk of its whole path. A folder that does not open that way,
+// or a name that is more than one part, is looked at by its path as the
+// functions above do.
+class Folder
+{
+public:
+    explicit Folder(const QString &folder);
+    ~Folder();
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+    const QString &path() const { return m_path; }
+    // As contentIdentity() of the file `name` in this folder.
+    QByteArray contentIdentity(const QString &name) const;
+    // As isPresent() of `name` in this folder.
+    bool isPresent(const QString &name) const;
+    // Where about `names` names are to be looked at and the folder holds
+    // not many more entries than that, its names are read once and
+    // isPresent() answers from them; else each name is looked at alone.
+    void readNamesFor(qint64 names);
+
+private:
+    bool oneName(const QString &name) const;
+    QString m_path;
+    int m_fd = -1;
+    bool m_namesRead = false;
+    QSet<QByteArray> m_names;
+};
 } // namespace DriveFile
 
 // The one writer of drive files: a new temporary file created in the target's

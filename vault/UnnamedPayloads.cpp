@@ -301,10 +301,11 @@ QStringList UnnamedPayloads::removeCopies(const QString &vaultFolder, const QLis
         }
     }
     int removed = 0;
+    const DriveFile::Folder looked(folder);
     for (const auto &copy : qAsConst(there)) {
         // Named there, or another file since: not the move's to remove.
         const QString path = folder + QLatin1Char('/') + copy.first;
-        if (named.contains(copy.first) || DriveFile::contentIdentity(path) != copy.second)
+        if (named.contains(copy.first) || looked.contentIdentity(copy.first) != copy.second)
             continue;
         if (::unlink(QFile::encodeName(path).constData()) == 0)
             ++removed;

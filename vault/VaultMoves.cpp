@@ -23,9 +23,12 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QUrl>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace
@@ -67,11 +70,6 @@ bool operator!=(const Id128 &a, const Id128 &b)
     return !(a == b);
 }
 
-bool operator<(const Id128 &a, const Id128 &b)
-{
-    return a.high < b.high || (a.high == b.high && a.low < b.low);
-}
-
 uint qHash(const Id128 &id, uint seed = 0)
 {
     return ::qHash(id.high ^ (id.low * 0x9e3779b97f4a7c15ULL), seed);
@@ -86,10 +84,18 @@ Id128 idOfRaw(const QByteArray &bytes)
     return id;
 }
 
-// From the 64 hex digits of a line's digest field.
+// From the 64 hex digits of a line's digest field (as isDigest() takes
+// them), without a copy of the field: every line of a record is read so.
 Id128 idOfHex(const QByteArray &hex)
 {
-    return idOfRaw(QByteArray::fromHex(hex.left(32)));
+    const auto nibble = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
+    unsigned char raw[16] = {};
+    for (int i = 0; i < 16 && 2 * i + 1 < hex.size(); ++i)
+        raw[i] = (unsigned char)(nibble(hex.at(2 * i)) << 4 | nibble(hex.at(2 * i + 1)));
+    Id128 id;
+    std::memcpy(&id.high, raw, 8);
+    std::memcpy(&id.low, raw + 8, 8);
+    return id;
 }
 
 // SHA-256 through the processor's own instructions where there are any: a
@@ -106,6 +112,61 @@ Id128 lineIdOf(const QByteArray &text)
 {
     return idOfRaw(sha256(text));
 }
+
+// A set of ids in one table, nothing allocated for each: the lines of a
+// record of 200 000 are told apart by it.
+class IdSet
+{
+public:
+    void reserve(int count)
+    {
+        if (2 * qint64(count) > m_ids.size())
+            grow(count);
+    }
+    bool contains(const Id128 &id) const
+    {
+        if (id == Id128())
+            return m_hasEmpty;
+        return !m_ids.isEmpty() && m_ids.at(slotOf(id)) == id;
+    }
+    // False where it was there already.
+    bool insert(const Id128 &id)
+    {
+        if (id == Id128())
+            return !std::exchange(m_hasEmpty, true);
+        if (2 * qint64(m_count + 1) > m_ids.size())
+            grow(m_count + 1);
+        Id128 &slot = m_ids[slotOf(id)];
+        if (slot == id)
+            return false;
+        slot = id;
+        ++m_count;
+        return true;
+    }
+
+private:
+    // The slot of `id`, or the empty one where it goes (no id is all zero there).
+    int slotOf(const Id128 &id) const
+    {
+        const quint64 mask = quint64(m_ids.size() - 1);
+        for (quint64 slot = id.low & mask;; slot = (slot + 1) & mask)
+            if (m_ids.at(int(slot)) == id || m_ids.at(int(slot)) == Id128())
+                return int(slot);
+    }
+    void grow(int count)
+    {
+        int size = 16;
+        while (size < 2 * count + 2)
+            size *= 2;
+        const QVector<Id128> old = std::exchange(m_ids, QVector<Id128>(size));
+        for (const Id128 &id : old)
+            if (id != Id128())
+                m_ids[slotOf(id)] = id;
+    }
+    QVector<Id128> m_ids;
+    int m_count = 0;
+    bool m_hasEmpty = false;
+};
 
 // The keyed digest of paths, HMAC-SHA-256 as pathDigest() makes it, with the
 // key's pads made once for all of a vault's items.
@@ -324,37 +385,83 @@ QByteArray lineText(const Line &line)
            line.sourcePath + '\t' + line.gainerPath + '\t' + (files.isEmpty() ? QByteArray("-") : files.join(','));
 }
 
-bool parseLine(const QByteArray &text, Line &line)
+// The places a record names, each read once however many lines name it:
+// the field as written, and the place it names (empty: not one).
+using PlacesRead = QHash<QByteArray, QString>;
+
+bool parseLine(const QByteArray &text, Line &line, PlacesRead *placesRead = nullptr)
 {
     // Every field is plain ASCII, its other bytes percent-encoded.
     for (const char c : text)
         if ((c < 0x20 && c != '\t') || c > 0x7e)
             return false;
-    const QList<QByteArray> fields = text.split('\t');
-    if (fields.size() != 6)
+    // The six fields, looked at where they lie, none copied but what the
+    // line keeps: every line of a record is read so at the login.
+    QByteArray fields[6];
+    int start = 0;
+    for (int f = 0; f < 6; ++f) {
+        const int end = f < 5 ? text.indexOf('\t', start) : text.size();
+        if (end < 0 || (f == 5 && text.indexOf('\t', start) >= 0))
+            return false;
+        fields[f] = QByteArray::fromRawData(text.constData() + start, end - start);
+        start = end + 1;
+    }
+    // A place as written: one encoding of a place, and nothing else.
+    const auto placeOf = [placesRead](const QByteArray &field, QString &place) {
+        if (placesRead) {
+            const auto known = placesRead->constFind(field);
+            if (known != placesRead->constEnd()) {
+                place = known.value();
+                return !place.isEmpty();
+            }
+        }
+        place = QUrl::fromPercentEncoding(field);
+        if (!isPlace(place) || encoded(place) != field)
+            place.clear();
+        if (placesRead && placesRead->size() < 1024)
+            placesRead->insert(QByteArray(field.constData(), field.size()), place);
+        return !place.isEmpty();
+    };
+    // Lowercase hex digits, `count` of them.
+    const auto isHex = [](const QByteArray &field, int count) {
+        if (field.size() != count)
+            return false;
+        for (const char c : field)
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+                return false;
+        return true;
+    };
+    if (!isHex(fields[0], 16) || !isDigest(fields[3]) || !isDigest(fields[4]) ||
+        !placeOf(fields[1], line.sourcePlace) || !placeOf(fields[2], line.gainerPlace))
         return false;
     line.text = text;
-    line.key = QString::fromLatin1(fields.at(0));
-    line.sourcePlace = QUrl::fromPercentEncoding(fields.at(1));
-    line.gainerPlace = QUrl::fromPercentEncoding(fields.at(2));
-    line.sourcePath = fields.at(3);
-    line.gainerPath = fields.at(4);
-    if (line.key.size() != 16 || !isDigest(line.key.toLatin1() + QByteArray(48, '0')) || !isPlace(line.sourcePlace) ||
-        encoded(line.sourcePlace) != fields.at(1) || !isPlace(line.gainerPlace) ||
-        encoded(line.gainerPlace) != fields.at(2) || !isDigest(line.sourcePath) || !isDigest(line.gainerPath))
-        return false;
-    if (fields.at(5) == "-")
+    line.key = QString::fromLatin1(fields[0]);
+    line.sourcePath = QByteArray(fields[3].constData(), fields[3].size());
+    line.gainerPath = QByteArray(fields[4].constData(), fields[4].size());
+    if (fields[5] == "-")
         return true;
-    for (const QByteArray &file : fields.at(5).split(',')) {
+    const QByteArray &files = fields[5];
+    for (int from = 0; from <= files.size();) {
+        int to = files.indexOf(',', from);
+        if (to < 0)
+            to = files.size();
+        const QByteArray file = QByteArray::fromRawData(files.constData() + from, to - from);
+        from = to + 1;
         const int at = file.indexOf('=');
         if (at <= 0)
             return false;
-        const QString name = QUrl::fromPercentEncoding(file.left(at));
-        const QByteArray identity = file.mid(at + 1);
-        if (!isPayloadName(name) || QUrl::toPercentEncoding(name) != file.left(at) ||
+        const QByteArray encodedName = QByteArray::fromRawData(file.constData(), at);
+        const QByteArray identity = QByteArray::fromRawData(file.constData() + at + 1, file.size() - at - 1);
+        // A name of letters, digits and "-._~" alone is its own encoding.
+        bool plain = true;
+        for (const char c : encodedName)
+            plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                              c == '-' || c == '.' || c == '_' || c == '~');
+        const QString name = plain ? QString::fromLatin1(encodedName) : QUrl::fromPercentEncoding(encodedName);
+        if (!isPayloadName(name) || (!plain && QUrl::toPercentEncoding(name) != encodedName) ||
             !VaultRecordFile::isIdentity(identity) || identity == VaultRecordFile::NoFile)
             return false;
-        line.payloads << qMakePair(name, identity);
+        line.payloads << qMakePair(name, QByteArray(identity.constData(), identity.size()));
     }
     return true;
 }
@@ -397,6 +504,7 @@ State readEach(const QString &systemFolder, const std::function<void(const Line 
     qint64 taken = 0;
     int number = -1;
     QByteArray rest;
+    PlacesRead placesRead;
     for (QByteArray piece = file.read(Piece); !piece.isEmpty(); piece = file.read(Piece)) {
         taken += piece.size();
         if (taken > MaxRecordBytes)
@@ -416,7 +524,7 @@ State readEach(const QString &systemFolder, const std::function<void(const Line 
             Line line;
             if (!parse)
                 line.text = text;
-            else if (!parseLine(text, line))
+            else if (!parseLine(text, line, &placesRead))
                 return damaged();
             each(line, number - 1);
         }
@@ -559,32 +667,61 @@ QSet<QString> payloadsOf(const ZORItem *item)
 }
 
 // Every item of `vault` by the keyed digest of its path (as pathDigest()
-// makes it, each folder's part of it encoded once for all its items), in
-// the order of the digests; of two items of one path, the one walked last
-// comes last.
-using ItemIds = QVector<QPair<Id128, ZORItem *>>;
-ItemIds itemsByPath(ZORVault *vault, const QByteArray &key)
+// makes it, each folder's part of it encoded once for all its items), found
+// through a table of their places: a look-up costs the same however many
+// items the vault holds. Of two items of one path, the one walked last is
+// found.
+class ItemIds
 {
-    ItemIds items;
-    PathMac code(key);
-    QList<QPair<ZORItemContainer *, QByteArray>> open{{vault, QByteArray("vault move item path\n")}};
-    while (!open.isEmpty()) {
-        const auto at = open.takeLast();
-        for (int i = 0; i < at.first->getItemCount(); ++i) {
-            ZORItem *child = at.first->getItemAt(i);
-            const QByteArray path = at.second + child->GetDisplayName().toUtf8().toPercentEncoding() + '/';
-            items << qMakePair(idOfRaw(code.of(path)), child);
-            if (auto *container = dynamic_cast<ZORItemContainer *>(child))
-                open << qMakePair(container, path);
-            if (items.size() % AnswerEvery == 0)
-                answer();
+public:
+    ItemIds(ZORVault *vault, const QByteArray &key)
+    {
+        PathMac code(key);
+        QList<QPair<ZORItemContainer *, QByteArray>> open{{vault, QByteArray("vault move item path\n")}};
+        while (!open.isEmpty()) {
+            const auto at = open.takeLast();
+            for (int i = 0; i < at.first->getItemCount(); ++i) {
+                ZORItem *child = at.first->getItemAt(i);
+                const QByteArray path = at.second + child->GetDisplayName().toUtf8().toPercentEncoding() + '/';
+                m_items << qMakePair(idOfRaw(code.of(path)), child);
+                if (auto *container = dynamic_cast<ZORItemContainer *>(child))
+                    open << qMakePair(container, path);
+                if (m_items.size() % AnswerEvery == 0)
+                    answer();
+            }
+        }
+        // At most half full, so that a look-up ends within a few slots: the
+        // digests are keyed, spread evenly whatever the names are.
+        int size = 16;
+        while (size < 2 * m_items.size())
+            size *= 2;
+        m_mask = quint64(size - 1);
+        m_slots.fill(-1, size);
+        for (int i = 0; i < m_items.size(); ++i) {
+            int &slot = m_slots[slotOf(m_items.at(i).first)];
+            slot = i;
         }
     }
-    std::stable_sort(
-        items.begin(), items.end(),
-        [](const QPair<Id128, ZORItem *> &a, const QPair<Id128, ZORItem *> &b) { return a.first < b.first; });
-    return items;
-}
+    ZORItem *at(const Id128 &id) const
+    {
+        const int i = m_slots.at(slotOf(id));
+        return i >= 0 ? m_items.at(i).second : nullptr;
+    }
+
+private:
+    // The slot that holds `id`, or the empty one where it would go.
+    int slotOf(const Id128 &id) const
+    {
+        for (quint64 slot = id.low & m_mask;; slot = (slot + 1) & m_mask) {
+            const int i = m_slots.at(int(slot));
+            if (i < 0 || m_items.at(i).first == id)
+                return int(slot);
+        }
+    }
+    QVector<QPair<Id128, ZORItem *>> m_items;
+    QVector<int> m_slots;
+    quint64 m_mask = 0;
+};
 
 // The items of vaults by the keyed digests of their paths, each vault's
 // walked once for each key until forget().
@@ -602,17 +739,13 @@ public:
         const auto at = qMakePair(vault, key);
         auto found = m_byVault.find(at);
         if (found == m_byVault.end())
-            found = m_byVault.insert(at, itemsByPath(vault, key));
-        const ItemIds &items = found.value();
-        const auto upper =
-            std::upper_bound(items.cbegin(), items.cend(), id,
-                             [](const Id128 &a, const QPair<Id128, ZORItem *> &b) { return a < b.first; });
-        return upper != items.cbegin() && (upper - 1)->first == id ? (upper - 1)->second : nullptr;
+            found = m_byVault.insert(at, std::make_shared<const ItemIds>(vault, key));
+        return found.value()->at(id);
     }
     void forget() { m_byVault.clear(); }
 
 private:
-    QHash<QPair<ZORVault *, QByteArray>, ItemIds> m_byVault;
+    QHash<QPair<ZORVault *, QByteArray>, std::shared_ptr<const ItemIds>> m_byVault;
 };
 
 // The encrypted files of `item` and every item below it, by name, while
@@ -632,6 +765,19 @@ bool payloadsWithin(const ZORItem *item, const QSet<QString> &names, QSet<QStrin
         return false;
     found.insert(item->GetPhysicalName());
     return true;
+}
+
+// Whether `item` and the items below it name exactly the encrypted files
+// `names`, no more and no fewer.
+bool namesExactly(const ZORItem *item, const QSet<QString> &names)
+{
+    // Most lines are of one file: looked at without a set of its own.
+    if (!dynamic_cast<const ZORItemContainer *>(item)) {
+        const bool named = ZORFileSystem::isFileItem(item) && !item->GetPhysicalName().isEmpty();
+        return names.size() == (named ? 1 : 0) && (!named || names.contains(item->GetPhysicalName()));
+    }
+    QSet<QString> within;
+    return payloadsWithin(item, names, within) && within.size() == names.size();
 }
 
 // The items of the listed vaults by the encrypted files they name, every
@@ -803,6 +949,8 @@ bool VaultMoves::record(const QString &systemFolder, const QByteArray &pathKey, 
     const QString noteKey = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(random), 8).toHex());
     QList<Noted> notes;
     bool placed = true;
+    // The gainer's folder, opened once for the files of all its items.
+    std::unique_ptr<DriveFile::Folder> folder;
     for (const Pending &item : moved) {
         ZORVault *gainer = vaultOf(item.item);
         // Moved within its vault, or gone again: one save, nothing to note.
@@ -816,8 +964,10 @@ bool VaultMoves::record(const QString &systemFolder, const QByteArray &pathKey, 
         line.sourcePath = pathDigest(pathKey, item.path);
         line.gainerPath = pathDigest(pathKey, pathIn(item.item, gainer));
         note.gainerFolder = gainer->GetFullPhysicalPath();
+        if (!folder || folder->path() != note.gainerFolder)
+            folder = std::make_unique<DriveFile::Folder>(note.gainerFolder);
         for (const QString &name : payloadsOf(item.item))
-            line.payloads << qMakePair(name, VaultRecordFile::identityOf(note.gainerFolder + QLatin1Char('/') + name));
+            line.payloads << qMakePair(name, VaultRecordFile::identityIn(*folder, name));
         line.text = lineText(line);
         placed = placed && !line.sourcePlace.isEmpty() && !line.gainerPlace.isEmpty();
         note.systemFolder = systemFolder;
@@ -1101,16 +1251,9 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         Id128 id; // the line's
     };
     QVector<Place> places;
-    // What each place's item's encrypted files are, by name and, in the
-    // vault a move went into, as they are on the disk: kept, while the
-    // record is read, for the places more than one line names.
-    struct Files {
-        bool namesKnown = false;
-        bool filesKnown = false;
-        Id128 names;
-        Id128 files;
-    };
-    QHash<int, Files> filesAt;
+    // What the item's encrypted files are on the disk in the vault a move
+    // went into, for the places more than one line names: read once.
+    QHash<int, Id128> filesAt;
     QHash<QPair<ZORVault *, Id128>, int> placeAt;
     // One item is one place, by whichever path a line found it.
     QHash<ZORItem *, int> foundAt;
@@ -1118,22 +1261,42 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     QHash<int, QSet<QString>> namesAt;
     QVector<Move> moves;
     QSet<Id128> dropNow;
-    QSet<Id128> seen;
+    IdSet seen;
     // The words of lines one of whose vaults left the list.
     QList<Settled> leftList;
     ItemsByPath items;
     ItemsByPayload byPayload(root);
-    // The item at its path in its vault where it names the line's files,
-    // or else the one that names them.
-    const auto itemAt = [&](ZORVault *vault, const Id128 &id, const QSet<QString> &names, bool *byFiles) {
-        ZORItem *item = items.at(vault, pathKey, id);
-        QSet<QString> within;
-        if (names.isEmpty() || (item && payloadsWithin(item, names, within) && within.size() == names.size()))
-            return item;
-        ZORItem *named = byPayload.at(vault, names);
-        if (named && byFiles)
-            *byFiles = true;
-        return named ? named : item;
+    // What a line found of its item in one vault: the item at its path where
+    // it names exactly the line's files, or else the one that does, or else
+    // the one at its path. Each vault looked up once for each line.
+    struct Found {
+        ZORVault *vault = nullptr;
+        Id128 id;
+        ZORItem *item = nullptr;
+        bool byFiles = false;
+        bool exact = false; // it names exactly the line's files
+    };
+    QVarLengthArray<Found, 4> lineFound;
+    const auto find = [&](ZORVault *vault, const Id128 &id, const QSet<QString> &names) {
+        for (const Found &known : qAsConst(lineFound))
+            if (known.vault == vault && known.id == id)
+                return known;
+        Found found;
+        found.vault = vault;
+        found.id = id;
+        found.item = items.at(vault, pathKey, id);
+        if (found.item && namesExactly(found.item, names)) {
+            found.exact = true;
+        } else if (ZORItem *named = names.isEmpty() ? nullptr : byPayload.at(vault, names)) {
+            found.item = named;
+            found.byFiles = true;
+            found.exact = true;
+        }
+        lineFound.append(found);
+        return found;
+    };
+    const auto itemAt = [&](ZORVault *vault, const Id128 &id, const QSet<QString> &names) {
+        return find(vault, id, names).item;
     };
     // Each place the record names is looked up once among the listed
     // vaults, whatever the number of its lines.
@@ -1144,11 +1307,12 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             found = vaultAt.insert(place, listedVault(root, indexAt(mount, place)));
         return found.value();
     };
-    const auto placeOfItem = [&](ZORVault *vault, const QByteArray &digest, const QSet<QString> &names,
-                                 bool followed) {
-        const Id128 id = idOfHex(digest);
-        bool byFiles = false;
-        ZORItem *item = itemAt(vault, id, names, &byFiles);
+    const auto placeOfItem = [&](ZORVault *vault, const Id128 &id, const QSet<QString> &names, bool followed,
+                                 bool *exact) {
+        const Found looked = find(vault, id, names);
+        ZORItem *item = looked.item;
+        const bool byFiles = looked.byFiles;
+        *exact = looked.exact;
         const int found = item ? foundAt.value(item, -1) : placeAt.value(qMakePair(vault, id), -1);
         if (found >= 0) {
             places[found].reused = true;
@@ -1182,45 +1346,46 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                     QByteArray::number(entry.second.size()) + ':' + entry.second;
         return idOfRaw(sha256(text));
     };
-    Files once;
-    const auto namesOf = [&](int at) {
-        Files &known = places.at(at).reused ? filesAt[at] : (once = Files());
-        if (!known.namesKnown) {
-            QVector<QPair<QByteArray, QByteArray>> names;
-            for (const QString &name : payloadsOf(places.at(at).item))
-                names << qMakePair(name.toUtf8(), QByteArray());
-            known.names = digestOf(names);
-            known.namesKnown = true;
-        }
-        return known.names;
+    // Each vault's folder opened once for all the files looked at in it.
+    std::unordered_map<const ZORVault *, std::unique_ptr<DriveFile::Folder>> openFolders;
+    const auto openFolder = [&openFolders](const ZORVault *vault) -> const DriveFile::Folder & {
+        std::unique_ptr<DriveFile::Folder> &folder = openFolders[vault];
+        if (!folder)
+            folder = std::make_unique<DriveFile::Folder>(vault->GetFullPhysicalPath());
+        return *folder;
     };
     const auto filesOf = [&](int at) {
-        Files &known = places.at(at).reused ? filesAt[at] : (once = Files());
-        if (!known.filesKnown) {
-            const QString folder = places.at(at).vault->GetFullPhysicalPath() + QLatin1Char('/');
+        auto known = filesAt.constFind(at);
+        if (known == filesAt.constEnd()) {
+            const DriveFile::Folder &folder = openFolder(places.at(at).vault);
             QVector<QPair<QByteArray, QByteArray>> files;
             for (const QString &name : payloadsOf(places.at(at).item))
-                files << qMakePair(name.toUtf8(), VaultRecordFile::identityOf(folder + name));
-            known.files = digestOf(files);
-            known.filesKnown = true;
+                files << qMakePair(name.toUtf8(), VaultRecordFile::identityIn(folder, name));
+            known = filesAt.insert(at, digestOf(files));
         }
-        return known.files;
+        return known.value();
     };
+
     // A move is proven where the gainer's index, read as it is on the drive,
     // holds the item with exactly the files the line names, each still as
-    // the move wrote it, and the place it left names the same files.
-    const auto provenBy = [&](const Line &line, int from, int to) {
-        if (!places.at(from).item || !places.at(to).item || places.at(from).followed ||
+    // the move wrote it, and the place it left names the same files
+    // (`exact`, as each place's item was found).
+    const auto provenBy = [&](const Line &line, int from, int to, bool exact) {
+        if (!exact || !places.at(from).item || !places.at(to).item || places.at(from).followed ||
             places.at(to).vault->loadedFromBackup() || places.at(to).vault->owesSave())
             return false;
-        QVector<QPair<QByteArray, QByteArray>> names;
-        QVector<QPair<QByteArray, QByteArray>> files;
-        for (const auto &payload : line.payloads) {
-            names << qMakePair(payload.first.toUtf8(), QByteArray());
-            files << qMakePair(payload.first.toUtf8(), payload.second);
+        if (!places.at(to).reused) {
+            // Named by this line alone so far: each file looked at once.
+            const DriveFile::Folder &folder = openFolder(places.at(to).vault);
+            for (const auto &payload : line.payloads)
+                if (VaultRecordFile::identityIn(folder, payload.first) != payload.second)
+                    return false;
+            return true;
         }
-        const Id128 recorded = digestOf(names);
-        return namesOf(from) == recorded && namesOf(to) == recorded && filesOf(to) == digestOf(files);
+        QVector<QPair<QByteArray, QByteArray>> files;
+        for (const auto &payload : line.payloads)
+            files << qMakePair(payload.first.toUtf8(), payload.second);
+        return filesOf(to) == digestOf(files);
     };
 
     // How far it is: the record's lines read, then its moves judged.
@@ -1238,9 +1403,16 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                 return;
             // The same line twice is one move.
             const Id128 id = lineIdOf(line.text);
-            if (own.contains(id) || seen.contains(id))
+            if (number == 0) {
+                // As many as the record has lines, once: no table grows line by line.
+                seen.reserve(lineCount);
+                foundAt.reserve(2 * lineCount);
+                places.reserve(2 * lineCount);
+                moves.reserve(lineCount);
+            }
+            if (own.contains(id) || !seen.insert(id))
                 return;
-            seen.insert(id);
+            lineFound.clear();
             // Only vaults of the list: the record never names the file that is read or written.
             ZORVault *source = vaultOfPlace(line.sourcePlace);
             ZORVault *gainer = vaultOfPlace(line.gainerPlace);
@@ -1255,9 +1427,9 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                 // One at its place is judged against the other vault only,
                 // and only where that one holds the item: else it is in one
                 // vault at most, and the line says nothing more of it.
-                if (vault && (!other || !vault->isLoaded() || itemAt(vault, at, names, nullptr)))
+                if (vault && (!other || !vault->isLoaded() || itemAt(vault, at, names)))
                     return false;
-                if (other && (!other->isLoaded() || !itemAt(other, otherAt, names, nullptr)))
+                if (other && (!other->isLoaded() || !itemAt(other, otherAt, names)))
                     return false;
                 ZORVault *holder = byPayload.holder(names, other);
                 if (!holder || holder == vault)
@@ -1283,7 +1455,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                 // item, never taken out of it; the line goes once the word
                 // is read.
                 const ZORItem *item =
-                    source ? itemAt(source, sourceId, names, nullptr) : itemAt(gainer, gainerId, names, nullptr);
+                    source ? itemAt(source, sourceId, names) : itemAt(gainer, gainerId, names);
                 if (!item) {
                     ++notListed;
                     dropNow.insert(id);
@@ -1302,9 +1474,11 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             }
             Move move;
             move.line = number;
-            move.from = placeOfItem(source, line.sourcePath, names, sourceFollowed);
-            move.to = placeOfItem(gainer, line.gainerPath, names, gainerFollowed);
-            move.proven = provenBy(line, move.from, move.to);
+            bool exactFrom = false;
+            bool exactTo = false;
+            move.from = placeOfItem(source, sourceId, names, sourceFollowed, &exactFrom);
+            move.to = placeOfItem(gainer, gainerId, names, gainerFollowed, &exactTo);
+            move.proven = provenBy(line, move.from, move.to, exactFrom && exactTo);
             move.id = id;
             moves << move;
         },
@@ -1321,7 +1495,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     progress().total = 2 * qint64(lineCount);
     progress().done = lineCount;
     answer();
-    seen.clear();
+    seen = IdSet();
     placeAt.clear();
     foundAt.clear();
     filesAt.clear();
@@ -1350,15 +1524,25 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     // Which copies stay: every place no proven move leaves from, and whatever
     // reaches one by proven moves goes. Where the item went round, the copy
     // the latest move made stays.
-    QVector<QVector<int>> movesInto(places.size());
+    // The proven moves into each place: those into place p are
+    // movesInto[intoStart[p]] up to intoStart[p + 1], in the record's order.
+    QVector<int> intoStart(places.size() + 1, 0);
     QVector<int> movesOut(places.size(), 0);
     QVector<int> proven;
     for (int m = 0; m < moves.size(); ++m) {
         if (!moves.at(m).proven)
             continue;
-        movesInto[moves.at(m).to] << m;
+        ++intoStart[moves.at(m).to + 1];
         ++movesOut[moves.at(m).from];
         proven << m;
+    }
+    for (int at = 0; at < places.size(); ++at)
+        intoStart[at + 1] += intoStart.at(at);
+    QVector<int> movesInto(proven.size());
+    {
+        QVector<int> next = intoStart;
+        for (int m : qAsConst(proven))
+            movesInto[next[moves.at(m).to]++] = m;
     }
     QVector<int> reached;
     const auto keep = [&](int at) {
@@ -1368,8 +1552,8 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     const auto spread = [&] {
         while (!reached.isEmpty()) {
             const int at = reached.takeLast();
-            for (int m : qAsConst(movesInto.at(at))) {
-                const int from = moves.at(m).from;
+            for (int i = intoStart.at(at); i < intoStart.at(at + 1); ++i) {
+                const int from = moves.at(movesInto.at(i)).from;
                 if (places.at(from).decided < 0) {
                     places[from].decided = 0;
                     reached << from;
@@ -1381,7 +1565,8 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         if (places.at(at).item && movesOut.at(at) == 0)
             keep(at);
     spread();
-    std::sort(proven.begin(), proven.end(), [&moves](int a, int b) { return moves.at(a).line > moves.at(b).line; });
+    // The latest first: the moves are in the record's order.
+    std::reverse(proven.begin(), proven.end());
     for (int m : qAsConst(proven)) {
         if (places.at(moves.at(m).from).decided < 0 && places.at(moves.at(m).to).decided < 0) {
             keep(moves.at(m).to);
@@ -1389,12 +1574,14 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         }
     }
     movesInto.clear();
+    intoStart.clear();
     movesOut.clear();
     proven.clear();
 
     // An item that holds a copy that stays is not taken out; one inside an
     // item taken out goes with it.
     QHash<ZORItem *, int> goes;
+    goes.reserve(places.size());
     for (int at = 0; at < places.size(); ++at)
         if (places.at(at).decided == 0)
             goes.insert(places.at(at).item, at);
@@ -1411,11 +1598,11 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     }
     QList<QPair<ZORVault *, ZORItem *>> taken;
     // Where an item taken out is shown: its vault may be read again.
-    QHash<int, QString> shownTaken;
+    QVector<QString> shownTaken(places.size());
     for (int at = 0; at < places.size(); ++at) {
         if (places.at(at).decided != 0)
             continue;
-        shownTaken.insert(at, shownPath(places.at(at).item));
+        shownTaken[at] = shownPath(places.at(at).item);
         bool within = false;
         for (const ZORItem *above = places.at(at).item->GetParent(); above && !within; above = above->GetParent())
             within = goes.contains(const_cast<ZORItem *>(above));
@@ -1439,12 +1626,13 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                                              : items.at(place.vault, pathKey, place.digest);
         place.holds = now || (place.item && place.decided == 0 && place.vault->owesSave());
         if (place.holds)
-            shown[at] = now ? shownPath(now) : shownTaken.value(at);
+            shown[at] = now ? shownPath(now) : shownTaken.at(at);
     }
     items.forget();
     byPayload.forget();
     namesAt.clear();
     shownTaken.clear();
+    shownTaken.squeeze();
 
     // One word for each item. The lines of the items named in two vaults
     // are kept, and the copies moves left where their vault does not hold
@@ -1479,6 +1667,8 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     QStringList folders;
     QHash<ZORVault *, int> folderOf;
     QVector<QPair<int, int>> copiesIn(moves.size(), qMakePair(-1, -1));
+    // How many lines name copies in each of them.
+    QVector<qint64> linesIn;
     bool copiesLeft = false;
     int inNeither = 0;
     for (int r = 0; r + 1 < starts.size(); ++r) {
@@ -1548,6 +1738,10 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                     in.first = folder.value();
                 else if (in.first != folder.value())
                     in.second = folder.value();
+                else
+                    continue;
+                linesIn.resize(folders.size());
+                ++linesIn[folder.value()];
                 copiesLeft = true;
             }
         }
@@ -1603,6 +1797,12 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     // all its items, before the lines that name those copies go.
     QHash<QString, QList<QPair<QString, QByteArray>>> leftCopies;
     if (!owed.isEmpty() || copiesLeft) {
+        openFolders.clear();
+        std::vector<std::unique_ptr<DriveFile::Folder>> looked;
+        for (int folder = 0; folder < folders.size(); ++folder) {
+            looked.push_back(std::make_unique<DriveFile::Folder>(folders.at(folder)));
+            looked.back()->readNamesFor(linesIn.value(folder));
+        }
         readEach(
             systemFolder,
             [&](const Line &text, int number) {
@@ -1632,7 +1832,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                     const int at = file.indexOf('=');
                     const QString name = QUrl::fromPercentEncoding(file.left(at));
                     for (const int folder : {copiesIn.at(m).first, copiesIn.at(m).second})
-                        if (folder >= 0 && DriveFile::isPresent(folders.at(folder) + QLatin1Char('/') + name))
+                        if (folder >= 0 && looked.at(size_t(folder))->isPresent(name))
                             leftCopies[folders.at(folder)] << qMakePair(name, file.mid(at + 1));
                 }
             },

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <cerrno>
@@ -24,11 +23,28 @@ QByteArray identityOf(const QString &path)
     return identity.isEmpty() ? NoFile : identity;
 }
 
+QByteArray identityIn(const DriveFile::Folder &folder, const QString &name)
+{
+    const QByteArray identity = folder.contentIdentity(name);
+    return identity.isEmpty() ? NoFile : identity;
+}
+
 bool isIdentity(const QByteArray &field)
 {
-    static const QRegularExpression form(QStringLiteral("^(?:-|(?:0|[1-9][0-9]{0,18}):[0-9a-f]{64})$"));
-    // Every byte: a NUL does not end it.
-    return form.match(QString::fromLatin1(field.constData(), field.size())).hasMatch();
+    // "-", or the size (no leading zero, at most 19 digits), ':' and 64
+    // lowercase hex digits; every byte counts, a NUL included.
+    if (field == NoFile)
+        return true;
+    const int colon = field.indexOf(':');
+    if (colon < 1 || colon > 19 || field.size() != colon + 1 + 64 || (field.at(0) == '0' && colon > 1))
+        return false;
+    for (int i = 0; i < field.size(); ++i) {
+        const char c = field.at(i);
+        const bool digit = c >= '0' && c <= '9';
+        if (i < colon ? !digit : i > colon && !digit && !(c >= 'a' && c <= 'f'))
+            return false;
+    }
+    return true;
 }
 
 QString mountOf(const QString &systemFolder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DriveFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -16,6 +18,8 @@ extern const QByteArray NoFile;
 // The size and SHA-256 of the regular file at `path` (never through a link),
 // or NoFile.
 QByteArray identityOf(const QString &path);
+// The same of the file `name` in `folder`, for many files of one folder.
+QByteArray identityIn(const DriveFile::Folder &folder, const QString &name);
 // Whether a field has the form identityOf() gives.
 bool isIdentity(const QByteArray &field);
 

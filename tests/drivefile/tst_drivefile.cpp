@@ -80,6 +80,8 @@ private slots:
 
     void readsOnlyRegularFiles_data();
     void readsOnlyRegularFiles();
+    void contentIdentityOfEveryByte_data();
+    void contentIdentityOfEveryByte();
     void writeReplacesWhatIsAtTheName_data();
     void writeReplacesWhatIsAtTheName();
     void realFolders_data();
@@ -139,6 +141,42 @@ void TestDriveFile::readsOnlyRegularFiles()
         QVERIFY2(error.contains(path) && error.contains(refusal), qPrintable(error));
     }
     QVERIFY(DriveFile::isRegularFile(path) == readable);
+    // The same judgement where many files of one folder are looked at by name.
+    const DriveFile::Folder folder(QFileInfo(path).absolutePath());
+    QCOMPARE(folder.contentIdentity(QStringLiteral("stickauth.zor")).isEmpty(), !readable);
+    QCOMPARE(folder.contentIdentity(QStringLiteral("stickauth.zor")), DriveFile::contentIdentity(path));
+    QVERIFY(folder.isPresent(QStringLiteral("stickauth.zor")));
+    QVERIFY(!folder.isPresent(QStringLiteral("not there")));
+}
+
+// What tells a file from another is its size and the digest of every byte,
+// whatever the size is against the pieces it is read in, and by a path or
+// by its name in its folder alike.
+void TestDriveFile::contentIdentityOfEveryByte_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {0, 1, 65535, 65536, 65537, 3 * 65536, 300001})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+void TestDriveFile::contentIdentityOfEveryByte()
+{
+    QFETCH(int, size);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 + i / 251);
+    const QString path = write(QStringLiteral("file.zor"), bytes);
+    const QByteArray expected =
+        QByteArray::number(size) + ':' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    QCOMPARE(DriveFile::contentIdentity(path), expected);
+    const DriveFile::Folder folder(QFileInfo(path).absolutePath());
+    QCOMPARE(folder.contentIdentity(QStringLiteral("file.zor")), expected);
+    // A name of more than one part is looked at by its path, as before.
+    QDir().mkdir(this->path(QStringLiteral("inner")));
+    QVERIFY(QFile::copy(path, this->path(QStringLiteral("inner/file.zor"))));
+    QCOMPARE(folder.contentIdentity(QStringLiteral("inner/file.zor")), expected);
+    QCOMPARE(DriveFile::Folder(this->path(QStringLiteral("gone"))).contentIdentity(QStringLiteral("file.zor")),
+             QByteArray());
 }
 
 void TestDriveFile::writeReplacesWhatIsAtTheName_data()

@@ -333,6 +333,54 @@ private slots:
         }
     }
 
+    // The field that says what each encrypted file of the item was when the
+    // move wrote it ("size:digest") is read exactly: any other form makes
+    // the record unreadable, set aside with nothing taken out; the form as
+    // written settles.
+    void filesFieldReadExactly_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("as written") << QByteArray() << QByteArray() << true;
+        QTest::newRow("no file") << QByteArray("=10:") << QByteArray("=-") << false;
+        QTest::newRow("size with a leading zero") << QByteArray("=10:") << QByteArray("=010:") << false;
+        QTest::newRow("size of 20 digits") << QByteArray("=10:") << QByteArray("=10000000000000000000:") << false;
+        QTest::newRow("no size") << QByteArray("=10:") << QByteArray("=:") << false;
+        QTest::newRow("digest in capitals") << QByteArray(":") << QByteArray(":A") << false;
+        QTest::newRow("digest one digit short") << QByteArray(":") << QByteArray(":0") << false;
+    }
+    void filesFieldReadExactly()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(bool, readable);
+        ZORVault *p = vault("Private");
+        ZORVault *o = vault("Other");
+        QByteArray line = move(itemIn(p), o);
+        o->save();
+        QVERIFY(line.contains("=10:"));
+        if (!from.isEmpty()) {
+            const int at = line.lastIndexOf(from);
+            QVERIFY(at > 0);
+            if (to == "=-")
+                line = line.left(at) + to;
+            else if (to == ":0")
+                line = line.left(line.size() - 1);
+            else if (to == ":A")
+                line = line.left(at + 1) + line.mid(at + 1).toUpper();
+            else
+                line = line.left(at) + to + line.mid(at + from.size());
+        }
+        writeRecord({line});
+        readAgain();
+        const QList<VaultMoves::Settled> settled = settle();
+        QCOMPARE(outcomes(settled), QStringList{readable ? "Finished" : "Unreadable"});
+        QCOMPARE(m_takeOuts, readable ? 1 : 0);
+        QCOMPARE(holders(), readable ? QStringList{"Other"} : QStringList({"Other", "Private"}));
+        QCOMPARE(QFile::exists(recordPath() + QStringLiteral(".unreadable")), !readable);
+    }
+
     // A line follows its vaults through Edit > Rename (followVault, as the
     // rename's last step calls it), or, where a kill came before that step,
     // finds a vault no longer at its place by the item's encrypted files;
