@@ -159,6 +159,24 @@ bool overwrite(int fd, qint64 size)
         block[i] = char(random->bounded(255));
     const QByteArray buffer = block.repeated(16);
 
+    // The disk is given what is written a few MiB at a time, the last such
+    // part waited for before the next is handed on: on a busy disk the one
+    // sync at the end would otherwise hold all of a large file's bytes, and
+    // a wipe that gets on would look stuck to the ending that waits for it.
+    // Where the file system has no such call, the sync at the end does all.
+    const qint64 Window = 4 << 20;
+    qint64 handedOn = 0;
+    qint64 waitedFor = 0;
+    const auto handOn = [&](qint64 to) {
+        if (to > handedOn && ::sync_file_range(fd, handedOn, to - handedOn, SYNC_FILE_RANGE_WRITE) == 0 &&
+            handedOn > waitedFor &&
+            ::sync_file_range(fd, waitedFor, handedOn - waitedFor,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) == 0) {
+            waitedFor = handedOn;
+            ++g_removalAdvance;
+        }
+        handedOn = std::max(handedOn, to);
+    };
     qint64 offset = 0;
     qint64 left = size;
     while (left > 0) {
@@ -168,6 +186,8 @@ bool overwrite(int fd, qint64 size)
         offset += n;
         left -= n;
         ++g_removalAdvance;
+        if (offset - handedOn >= Window)
+            handOn(offset);
         if (g_wipePieceStep)
             g_wipePieceStep();
     }

@@ -143,6 +143,9 @@ int runDragEnding(const QString &how, int files, int mib, int endAt)
             return 92;
         if (!SingleInstance::acquire())
             return 3;
+        // The ending waits for a wipe that stopped getting on only so long;
+        // this disk works, however busy the machine is that runs the test.
+        AppExit::setWorkStallMs(BoundMs);
         if (!s.shownLoggedIn())
             return 90;
         say("home: " + s.env.home().toUtf8());
