@@ -825,6 +825,18 @@ public:
         }
         return found;
     }
+    // Every listed vault that holds an item naming exactly `names`.
+    QList<ZORVault *> holders(const QSet<QString> &names)
+    {
+        QList<ZORVault *> found;
+        if (names.isEmpty())
+            return found;
+        build();
+        for (ZORVault *vault : qAsConst(m_byName).values(*names.cbegin()))
+            if (!found.contains(vault) && at(vault, names))
+                found << vault;
+        return found;
+    }
     void forget()
     {
         m_files.clear();
@@ -1440,6 +1452,31 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             const bool sourceFollowed = elsewhere(source, sourceId, gainer, gainerId);
             const bool gainerFollowed = elsewhere(gainer, gainerId, source, sourceId);
             if (source == gainer) {
+                // Neither vault where the line names it, and neither found
+                // by the item's files alone: two renames a kill cut short
+                // before the line could follow them leave the item in two
+                // listed vaults, which is told, never dropped.
+                QList<ZORVault *> holding = source ? QList<ZORVault *>() : byPayload.holders(names);
+                if (holding.size() > 1) {
+                    // A rename keeps the vault's folder: the one in the folder
+                    // the line names for the source is named as the source.
+                    const auto folderOfPlace = [&mount](const QString &place) {
+                        return QDir::cleanPath(QFileInfo(indexAt(mount, place)).path() + QStringLiteral("/.."));
+                    };
+                    const QString sourceFolder = folderOfPlace(line.sourcePlace);
+                    if (QDir::cleanPath(holding.at(0)->GetFullPhysicalPath()) != sourceFolder &&
+                        QDir::cleanPath(holding.at(1)->GetFullPhysicalPath()) == sourceFolder)
+                        holding.swapItemsAt(0, 1);
+                    Settled word;
+                    word.outcome = Outcome::Unproven;
+                    word.lines << shownId(id);
+                    word.afterLock = released().remove(id);
+                    word.itemPath = shownPath(byPayload.at(holding.at(0), names));
+                    word.source = holding.at(0)->GetDisplayName();
+                    word.gainer = holding.at(1)->GetDisplayName();
+                    leftList << word;
+                    return;
+                }
                 // Another drive's, or both vaults removed: nothing of it is here.
                 ++notListed;
                 dropNow.insert(id);

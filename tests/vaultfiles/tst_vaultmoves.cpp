@@ -407,6 +407,11 @@ private slots:
         QTest::newRow("source renamed, line not followed")
             << "rename Private Kept unfollowed" << QStringList{"Kept", "Other"} << QStringList()
             << QStringList{"Unproven"} << Name;
+        // Both renames cut short before the line could follow either: the
+        // item is in both vaults, and told so.
+        QTest::newRow("both renamed, line not followed")
+            << "rename Private Kept unfollowed|rename Other Gained unfollowed" << QStringList{"Gained", "Kept"}
+            << QStringList() << QStringList{"Unproven"} << Name;
         QTest::newRow("gainer renamed twice") << "rename Other First|rename First Second" << QStringList{"Second"}
                                               << QStringList{"Private"} << finished << Name;
         QTest::newRow("gainer renamed back") << "rename Other First|rename First Other" << QStringList{"Other"}
@@ -489,6 +494,9 @@ private slots:
             QCOMPARE(word.itemPath, shown);
             if (word.outcome == VaultMoves::Outcome::Finished)
                 QCOMPARE(QStringList{word.gainer}, holders);
+            // Both found by the item's files alone: each named where the move left it.
+            if (word.outcome == VaultMoves::Outcome::Unproven && recipe.startsWith("rename Private Kept unfollowed|"))
+                QCOMPARE(QStringList({word.source, word.gainer}), QStringList({"Kept", "Gained"}));
             if (word.outcome == VaultMoves::Outcome::LeftList) {
                 QVERIFY(word.sourceLeftList);
                 QCOMPARE(word.source, QStringLiteral("Private"));
