@@ -164,12 +164,21 @@ private:
                 return model->index(row, 0);
         return QModelIndex();
     }
-    // Clicks the row `name` of the folder `listed` in the computer pane and
-    // gives it `command` ("rename", "delete", "move") through `reach`: its
-    // right-click menu ("menu"), its key ("key": F2, Ctrl+D) or a drag with
-    // Shift onto the folder "Target" beside it ("drag"). A box that refuses
-    // is expected when `refused` (its text in `refusal`); otherwise the
-    // prompt gets "Renamed" and the question " Yes ".
+    // A session whose vault "Work" lies below "Projects" on the drive and
+    // holds one encrypted file, `plan` ("plan.txt").
+    void startWithWorkPlan(ZORFile *&plan)
+    {
+        PreparedDrive::Options options;
+        options.vaults = {{"USB Flash Drive", {"Documents"}}, {"Work", {"Docs"}, 2}};
+        options.vaultFolders = {{"Work", "Projects/VennoxVeltrane Vault"}};
+        QVERIFY(session(options));
+        ZORVault *work = LoginSession::vault("Work");
+        QVERIFY(work && work->isLoaded());
+        const QString plain = writeIn(folder() + "/plan.txt", "a plan");
+        plan = work->addFile(plain);
+        plan->encrypt(plain, ZOREncryptionTypes(plan->vaultKind()));
+        w()->onFileSystemChanged(work);
+    }
     // A session, and a second drive of the program holding the vault "Old"
     // in its own folder and "Far" below "Projects", each with one file.
     struct SecondDrive {
@@ -198,6 +207,12 @@ private:
                                .value("c.txt");
         QVERIFY(!drive.oldPayload.isEmpty() && !drive.farPayload.isEmpty());
     }
+    // Clicks the row `name` of the folder `listed` in the computer pane and
+    // gives it `command` ("rename", "delete", "move") through `reach`: its
+    // right-click menu ("menu"), its key ("key": F2, Ctrl+D) or a drag with
+    // Shift onto the folder "Target" beside it ("drag"). A box that refuses
+    // is expected when `refused` (its text in `refusal`); otherwise the
+    // prompt gets "Renamed" and the question " Yes ".
     void actOnRow(const QString &listed, const QString &name, const QString &command, const QString &reach,
                   bool refused, QString *refusal)
     {
@@ -652,18 +667,13 @@ private slots:
         QFETCH(QString, reach);
         QFETCH(QString, target);
         QFETCH(QString, word);
-        PreparedDrive::Options options;
-        options.vaults = {{"USB Flash Drive", {"Documents"}}, {"Work", {"Docs"}, 2}};
-        options.vaultFolders = {{"Work", "Projects/VennoxVeltrane Vault"}};
-        QVERIFY(session(options));
+        ZORFile *plan = nullptr;
+        startWithWorkPlan(plan);
+        if (QTest::currentTestFailed())
+            return;
         const QString drive = m_session->mount;
         ZORFileSystem *root = ZORFileSystem::getInstance();
         ZORVault *work = LoginSession::vault("Work");
-        QVERIFY(work && work->isLoaded());
-        const QString plain = writeIn(folder() + "/plan.txt", "a plan");
-        ZORFile *plan = work->addFile(plain);
-        plan->encrypt(plain, ZOREncryptionTypes(plan->vaultKind()));
-        w()->onFileSystemChanged(work);
         const QString computer = QFileInfo(folder()).canonicalFilePath();
         QVERIFY(QDir().mkpath(computer + "/Kept/VennoxVeltrane Vault/System Files"));
         ZORVault *home = root->addVault("Home", computer + "/Kept/VennoxVeltrane Vault", m_session->serial);
@@ -879,17 +889,12 @@ private slots:
     // Delete of the user's file beside it deletes it.
     void unloadedVaultKept()
     {
-        PreparedDrive::Options options;
-        options.vaults = {{"USB Flash Drive", {"Documents"}}, {"Work", {"Docs"}, 2}};
-        options.vaultFolders = {{"Work", "Projects/VennoxVeltrane Vault"}};
-        QVERIFY(session(options));
+        ZORFile *plan = nullptr;
+        startWithWorkPlan(plan);
+        if (QTest::currentTestFailed())
+            return;
         const QString drive = m_session->mount;
         ZORVault *work = LoginSession::vault("Work");
-        QVERIFY(work && work->isLoaded());
-        const QString plain = writeIn(folder() + "/plan.txt", "a plan");
-        ZORFile *plan = work->addFile(plain);
-        plan->encrypt(plain, ZOREncryptionTypes(plan->vaultKind()));
-        w()->onFileSystemChanged(work);
         const QString projects = drive + "/Projects/VennoxVeltrane Vault";
         const QString payload = projects + "/" + plan->GetPhysicalName();
         const QString index = work->getVaultIdxFileName();
@@ -1234,17 +1239,11 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(bool, kept);
-        PreparedDrive::Options options;
-        options.vaults = {{"USB Flash Drive", {"Documents"}}, {"Work", {"Docs"}, 2}};
-        options.vaultFolders = {{"Work", "Projects/VennoxVeltrane Vault"}};
-        QVERIFY(session(options));
+        ZORFile *plan = nullptr;
+        startWithWorkPlan(plan);
+        if (QTest::currentTestFailed())
+            return;
         const QString drive = m_session->mount;
-        ZORVault *work = LoginSession::vault("Work");
-        QVERIFY(work && work->isLoaded());
-        const QString plain = writeIn(folder() + "/plan.txt", "a plan");
-        ZORFile *plan = work->addFile(plain);
-        plan->encrypt(plain, ZOREncryptionTypes(plan->vaultKind()));
-        w()->onFileSystemChanged(work);
         writeIn(drive + "/Projects/VennoxVeltrane Vault/mine.txt", "the user's");
         const QString bound = folder();
         if (QProcess::execute("mount", {"--bind", drive, bound}) != 0)
