@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QList>
 #include <QRandomGenerator>
 #include <QString>
 #include <QThread>
@@ -21,6 +23,29 @@ inline QString cpuModel()
             if (line.startsWith("model name"))
                 return QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
     return QStringLiteral("unknown");
+}
+
+// The counts a benchmark runs at: the comma-separated list in its argument
+// `at`, else `defaults`.
+inline QList<int> benchCounts(int argc, char **argv, int at, const char *defaults)
+{
+    QList<int> counts;
+    for (const QByteArray &count : QByteArray(argc > at ? argv[at] : defaults).split(','))
+        counts.append(count.toInt());
+    return counts;
+}
+
+// The folder a benchmark of the program's windows works in: its first
+// argument, else the current folder. The simulated drive and the program's
+// folders go there too, on one file system; the windows are offscreen unless
+// a platform is named.
+inline QString benchPlace(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString place = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
+    qputenv("TMPDIR", QFile::encodeName(place));
+    return place;
 }
 
 // A figure in a table: milliseconds, or seconds to two places; "-" where

@@ -283,9 +283,7 @@ int main(int argc, char **argv)
     // As the program's own start does.
     LocalTimeZone::readOnce();
     QApplication app(argc, argv);
-    QList<int> smallCounts;
-    for (const QByteArray &count : QByteArray(argc > 2 ? argv[2] : "2000,20000").split(','))
-        smallCounts.append(count.toInt());
+    const QList<int> smallCounts = benchCounts(argc, argv, 2, "2000,20000");
     const int largeCount = argc > 3 ? QByteArray(argv[3]).toInt() : 8;
     const qint64 largeMiB = argc > 4 ? QByteArray(argv[4]).toLongLong() : 50;
     const QByteArray kinds = argc > 5 ? QByteArray(argv[5]) : QByteArray("0123");

@@ -375,17 +375,11 @@ QString verdict(const QStringList &faults, const QStringList &notes)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString place = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
-    // The simulated drive and the program's folders go there too: one file system.
-    qputenv("TMPDIR", QFile::encodeName(place));
+    const QString place = benchPlace(argc, argv);
     // As the program's own start does.
     LocalTimeZone::readOnce();
     QApplication app(argc, argv);
-    QList<int> counts;
-    for (const QByteArray &count : QByteArray(argc > 2 ? argv[2] : "200,2000,20000").split(','))
-        counts.append(count.toInt());
+    const QList<int> counts = benchCounts(argc, argv, 2, "200,2000,20000");
     QTemporaryDir dir(place + QStringLiteral("/bench_drops-XXXXXX"));
     if (!dir.isValid() || *std::min_element(counts.begin(), counts.end()) < 1) {
         out << "cannot make a work folder in " << place << " (or a count is too small)\n";

@@ -328,16 +328,10 @@ void empty(LoginSession &s, ZORVault *vault, ZORItemContainer *folder)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString place = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
-    // The simulated drive and the program's folders go there too: one file system.
-    qputenv("TMPDIR", QFile::encodeName(place));
+    const QString place = benchPlace(argc, argv);
     LocalTimeZone::readOnce();
     QApplication app(argc, argv);
-    QList<int> counts;
-    for (const QByteArray &count : QByteArray(argc > 2 ? argv[2] : "200,2000,20000").split(','))
-        counts.append(count.toInt());
+    const QList<int> counts = benchCounts(argc, argv, 2, "200,2000,20000");
     const bool everyLayout = argc > 3 && QByteArray(argv[3]) == "every";
     QTemporaryDir dir(place + QStringLiteral("/bench_itemcommands-XXXXXX"));
     if (!dir.isValid() || *std::min_element(counts.begin(), counts.end()) < 10) {

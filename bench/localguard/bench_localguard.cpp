@@ -166,9 +166,7 @@ int main(int argc, char **argv)
     qputenv("TMPDIR", QFile::encodeName(folder));
     LocalTimeZone::readOnce();
     QApplication app(argc, argv);
-    QList<int> counts;
-    for (const QByteArray &count : QByteArray(argc > 2 ? argv[2] : "2000,20000").split(','))
-        counts.append(count.toInt());
+    const QList<int> counts = benchCounts(argc, argv, 2, "2000,20000");
     QTemporaryDir dir(folder + QStringLiteral("/bench_localguard-XXXXXX"));
     if (!dir.isValid() || counts.isEmpty() || *std::min_element(counts.begin(), counts.end()) < 1) {
         out << "cannot make a work folder in " << folder << " (or a count is too small)\n";
