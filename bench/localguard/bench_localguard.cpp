@@ -101,6 +101,24 @@ double median(const std::function<void()> &step)
     return times.at(Runs / 2);
 }
 
+// What the paths' own lookups cost, the yardstick of the guard's look:
+// one lstat each, and one resolution of the whole path each.
+double lstatOf(const QStringList &paths)
+{
+    return median([&] {
+        struct stat st;
+        for (const QString &path : paths)
+            ::lstat(QFile::encodeName(path).constData(), &st);
+    });
+}
+double realpathOf(const QStringList &paths)
+{
+    return median([&] {
+        for (const QString &path : paths)
+            QFileInfo(path).canonicalFilePath();
+    });
+}
+
 QStringList makeFiles(const QString &root, int count)
 {
     QStringList paths;
@@ -248,15 +266,8 @@ int main(int argc, char **argv)
             for (const QString &path : paths)
                 urls.append(QUrl::fromLocalFile(path));
 
-            const double lstatMs = median([&] {
-                struct stat st;
-                for (const QString &path : paths)
-                    ::lstat(QFile::encodeName(path).constData(), &st);
-            });
-            const double realpathMs = median([&] {
-                for (const QString &path : paths)
-                    QFileInfo(path).canonicalFilePath();
-            });
+            const double lstatMs = lstatOf(paths);
+            const double realpathMs = realpathOf(paths);
 
             QMimeData dragged;
             dragged.setUrls(urls);
@@ -404,15 +415,8 @@ int main(int argc, char **argv)
         ZORStickManager::getInstance()->updateSticks(true);
         for (int count : qAsConst(counts)) {
             const QStringList paths = all.mid(0, count);
-            const double lstatMs = median([&] {
-                struct stat st;
-                for (const QString &path : paths)
-                    ::lstat(QFile::encodeName(path).constData(), &st);
-            });
-            const double realpathMs = median([&] {
-                for (const QString &path : paths)
-                    QFileInfo(path).canonicalFilePath();
-            });
+            const double lstatMs = lstatOf(paths);
+            const double realpathMs = realpathOf(paths);
             const double lookMs = median([&] { const LocalGuard guard; });
             bool kept = false;
             const double deleteOne = median([&] {
