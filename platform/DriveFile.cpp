@@ -557,16 +557,47 @@ DriveFile::NoteRead DriveFile::readOwnNote(const QString &path, qint64 maxBytes,
     return NoteRead::Read;
 }
 
+namespace
+{
+// What contentIdentity() gives of the regular file open at `fd`, read from
+// its start.
+QByteArray identityOfOpen(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return QByteArray();
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    char piece[64 * 1024];
+    qint64 size = 0;
+    // A file that grew since the look is not read whole, as one changed
+    // while it is read. A short read that reaches the size the look gave is
+    // its end: no further call to be told so.
+    for (;;) {
+        const ssize_t got = ::read(fd, piece, sizeof piece);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got < 0 || size != st.st_size)
+                return QByteArray();
+            break;
+        }
+        digest.addData(piece, int(got));
+        size += got;
+        if (size > st.st_size)
+            return QByteArray();
+        if (size == st.st_size && size_t(got) < sizeof piece)
+            break;
+    }
+    return QByteArray::number(size) + ':' + digest.result().toHex();
+}
+} // namespace
+
 QByteArray DriveFile::contentIdentity(const QString &path)
 {
     QFile file;
     if (!openRead(file, path))
         return QByteArray();
-    QCryptographicHash digest(QCryptographicHash::Sha256);
-    const qint64 size = file.size();
-    if (!digest.addData(&file) || file.pos() != size)
-        return QByteArray();
-    return QByteArray::number(size) + ':' + digest.result().toHex();
+    return identityOfOpen(file.handle());
 }
 
 DriveFile::Folder::Folder(const QString &folder) : m_path(folder), m_fd(openFolder(QString(), folder)) {}
@@ -591,34 +622,7 @@ QByteArray DriveFile::Folder::contentIdentity(const QString &name) const
     const int fd = openAt(m_fd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return QByteArray();
-    QByteArray identity;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        QCryptographicHash digest(QCryptographicHash::Sha256);
-        char piece[64 * 1024];
-        qint64 size = 0;
-        // A file that grew since the look is not read whole, as one changed
-        // while it is read. A short read that reaches the size the look
-        // gave is its end: no further call to be told so.
-        bool whole = false;
-        for (;;) {
-            const ssize_t got = ::read(fd, piece, sizeof piece);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0) {
-                whole = got == 0 && size == st.st_size;
-                break;
-            }
-            digest.addData(piece, int(got));
-            size += got;
-            if (size >= st.st_size && (size > st.st_size || size_t(got) < sizeof piece)) {
-                whole = size == st.st_size;
-                break;
-            }
-        }
-        if (whole)
-            identity = QByteArray::number(size) + ':' + digest.result().toHex();
-    }
+    const QByteArray identity = identityOfOpen(fd);
     ::close(fd);
     return identity;
 }
