@@ -697,10 +697,8 @@ public:
             size *= 2;
         m_mask = quint64(size - 1);
         m_slots.fill(-1, size);
-        for (int i = 0; i < m_items.size(); ++i) {
-            int &slot = m_slots[slotOf(m_items.at(i).first)];
-            slot = i;
-        }
+        for (int i = 0; i < m_items.size(); ++i)
+            m_slots[slotOf(m_items.at(i).first)] = i;
     }
     ZORItem *at(const Id128 &id) const
     {
@@ -739,13 +737,13 @@ public:
         const auto at = qMakePair(vault, key);
         auto found = m_byVault.find(at);
         if (found == m_byVault.end())
-            found = m_byVault.insert(at, std::make_shared<const ItemIds>(vault, key));
-        return found.value()->at(id);
+            found = m_byVault.insert(at, ItemIds(vault, key));
+        return found.value().at(id);
     }
     void forget() { m_byVault.clear(); }
 
 private:
-    QHash<QPair<ZORVault *, QByteArray>, std::shared_ptr<const ItemIds>> m_byVault;
+    QHash<QPair<ZORVault *, QByteArray>, ItemIds> m_byVault;
 };
 
 // The encrypted files of `item` and every item below it, by name, while
@@ -808,23 +806,6 @@ public:
         }
         return nullptr;
     }
-    // The one listed vault but `except` that holds an item naming exactly
-    // `names`; none where none or more than one does.
-    ZORVault *holder(const QSet<QString> &names, const ZORVault *except)
-    {
-        if (names.isEmpty())
-            return nullptr;
-        build();
-        ZORVault *found = nullptr;
-        for (ZORVault *vault : qAsConst(m_byName).values(*names.cbegin())) {
-            if (vault == except || vault == found || !at(vault, names))
-                continue;
-            if (found)
-                return nullptr;
-            found = vault;
-        }
-        return found;
-    }
     // Every listed vault that holds an item naming exactly `names`.
     QList<ZORVault *> holders(const QSet<QString> &names)
     {
@@ -836,6 +817,14 @@ public:
             if (!found.contains(vault) && at(vault, names))
                 found << vault;
         return found;
+    }
+    // The one listed vault but `except` that holds an item naming exactly
+    // `names`; none where none or more than one does.
+    ZORVault *holder(const QSet<QString> &names, const ZORVault *except)
+    {
+        QList<ZORVault *> found = holders(names);
+        found.removeAll(const_cast<ZORVault *>(except));
+        return found.size() == 1 ? found.first() : nullptr;
     }
     void forget()
     {
