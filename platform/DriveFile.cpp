@@ -566,7 +566,9 @@ QByteArray identityOfOpen(int fd)
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return QByteArray();
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    // One hash for all the files a settling reads, not one made for each.
+    thread_local QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.reset();
     char piece[64 * 1024];
     qint64 size = 0;
     // A file that grew since the look is not read whole, as one changed
@@ -618,8 +620,14 @@ QByteArray DriveFile::Folder::contentIdentity(const QString &name) const
     if (!oneName(name))
         return DriveFile::contentIdentity(m_path + QLatin1Char('/') + name);
     // As openRead(): no link followed, nothing but a regular file read, and
-    // a FIFO not waited on (O_NONBLOCK does nothing to a regular file).
-    const int fd = openAt(m_fd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    // a FIFO not waited on (O_NONBLOCK does nothing to a regular file). A
+    // look writes nothing to the drive, its time of access included, where
+    // the file's owner may ask so; the others read it as usual.
+    const QByteArray local = QFile::encodeName(name);
+    const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK;
+    int fd = openAt(m_fd, local.constData(), flags | O_NOATIME);
+    if (fd < 0 && errno == EPERM)
+        fd = openAt(m_fd, local.constData(), flags);
     if (fd < 0)
         return QByteArray();
     const QByteArray identity = identityOfOpen(fd);

@@ -168,6 +168,69 @@ private:
     bool m_hasEmpty = false;
 };
 
+// The places of a settling by their items, in one table: nothing allocated
+// for each of the 400 000 places a record of 200 000 lines can name.
+class PlaceOfItem
+{
+public:
+    void reserve(int count)
+    {
+        if (2 * qint64(count) > m_slots.size())
+            grow(count);
+    }
+    // -1 where `item` has no place.
+    int value(const ZORItem *item) const
+    {
+        if (m_slots.isEmpty())
+            return -1;
+        const Slot &slot = m_slots.at(slotOf(item));
+        return slot.item == item ? slot.place : -1;
+    }
+    void insert(const ZORItem *item, int place)
+    {
+        if (2 * qint64(m_count + 1) > m_slots.size())
+            grow(m_count + 1);
+        Slot &slot = m_slots[slotOf(item)];
+        if (!slot.item)
+            ++m_count;
+        slot = {item, place};
+    }
+    void clear()
+    {
+        m_slots = QVector<Slot>();
+        m_count = 0;
+    }
+
+private:
+    struct Slot {
+        const ZORItem *item = nullptr;
+        int place = -1;
+    };
+    // The slot of `item`, or the empty one where it goes.
+    int slotOf(const ZORItem *item) const
+    {
+        const quint64 mask = quint64(m_slots.size() - 1);
+        // Items lie apart by their size in memory: multiplied, so that the
+        // high bits, which are taken, depend on all of the address.
+        for (quint64 slot = (quint64(quintptr(item)) * 0x9e3779b97f4a7c15ULL >> 32) & mask;;
+             slot = (slot + 1) & mask)
+            if (m_slots.at(int(slot)).item == item || !m_slots.at(int(slot)).item)
+                return int(slot);
+    }
+    void grow(int count)
+    {
+        int size = 16;
+        while (size < 2 * count + 2)
+            size *= 2;
+        const QVector<Slot> old = std::exchange(m_slots, QVector<Slot>(size));
+        for (const Slot &slot : old)
+            if (slot.item)
+                m_slots[slotOf(slot.item)] = slot;
+    }
+    QVector<Slot> m_slots;
+    int m_count = 0;
+};
+
 // The keyed digest of paths, HMAC-SHA-256 as pathDigest() makes it, with the
 // key's pads made once for all of a vault's items.
 class PathMac
@@ -334,12 +397,7 @@ QByteArray pathDigest(const QByteArray &key, const QStringList &path)
 
 bool isDigest(const QByteArray &field)
 {
-    if (field.size() != 64)
-        return false;
-    for (const char c : field)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    return true;
+    return field.size() == 64 && VaultRecordFile::isLowerHex(field.constData(), 64);
 }
 
 bool isPayloadName(const QString &name)
@@ -392,9 +450,11 @@ using PlacesRead = QHash<QByteArray, QString>;
 bool parseLine(const QByteArray &text, Line &line, PlacesRead *placesRead = nullptr)
 {
     // Every field is plain ASCII, its other bytes percent-encoded.
+    bool plain = true;
     for (const char c : text)
-        if ((c < 0x20 && c != '\t') || c > 0x7e)
-            return false;
+        plain &= (uchar(c) >= 0x20 && uchar(c) <= 0x7e) || c == '\t';
+    if (!plain)
+        return false;
     // The six fields, looked at where they lie, none copied but what the
     // line keeps: every line of a record is read so at the login.
     QByteArray fields[6];
@@ -422,16 +482,7 @@ bool parseLine(const QByteArray &text, Line &line, PlacesRead *placesRead = null
             placesRead->insert(QByteArray(field.constData(), field.size()), place);
         return !place.isEmpty();
     };
-    // Lowercase hex digits, `count` of them.
-    const auto isHex = [](const QByteArray &field, int count) {
-        if (field.size() != count)
-            return false;
-        for (const char c : field)
-            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-                return false;
-        return true;
-    };
-    if (!isHex(fields[0], 16) || !isDigest(fields[3]) || !isDigest(fields[4]) ||
+    if (fields[0].size() != 16 || !VaultRecordFile::isLowerHex(fields[0].constData(), 16) || !isDigest(fields[3]) || !isDigest(fields[4]) ||
         !placeOf(fields[1], line.sourcePlace) || !placeOf(fields[2], line.gainerPlace))
         return false;
     line.text = text;
@@ -1257,7 +1308,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
     QHash<int, Id128> filesAt;
     QHash<QPair<ZORVault *, Id128>, int> placeAt;
     // One item is one place, by whichever path a line found it.
-    QHash<ZORItem *, int> foundAt;
+    PlaceOfItem foundAt;
     // The files that found the places found by them.
     QHash<int, QSet<QString>> namesAt;
     QVector<Move> moves;
@@ -1314,7 +1365,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
         ZORItem *item = looked.item;
         const bool byFiles = looked.byFiles;
         *exact = looked.exact;
-        const int found = item ? foundAt.value(item, -1) : placeAt.value(qMakePair(vault, id), -1);
+        const int found = item ? foundAt.value(item) : placeAt.value(qMakePair(vault, id), -1);
         if (found >= 0) {
             places[found].reused = true;
             places[found].followed = places.at(found).followed || followed;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QUrl>
 
+#include <array>
 #include <cerrno>
 #include <unistd.h>
 
@@ -29,6 +30,22 @@ QByteArray identityIn(const DriveFile::Folder &folder, const QString &name)
     return identity.isEmpty() ? NoFile : identity;
 }
 
+bool isLowerHex(const char *data, int size)
+{
+    // Looked up, not branched on: digits and letters come in no order, and a
+    // record of 200 000 lines holds some 50 million of them.
+    static const auto table = [] {
+        std::array<bool, 256> hex{};
+        for (const char *c = "0123456789abcdef"; *c; ++c)
+            hex[uchar(*c)] = true;
+        return hex;
+    }();
+    bool all = true;
+    for (int i = 0; i < size; ++i)
+        all &= table[uchar(data[i])];
+    return all;
+}
+
 bool isIdentity(const QByteArray &field)
 {
     // "-", or the size (no leading zero, at most 19 digits), ':' and 64
@@ -38,13 +55,10 @@ bool isIdentity(const QByteArray &field)
     const int colon = field.indexOf(':');
     if (colon < 1 || colon > 19 || field.size() != colon + 1 + 64 || (field.at(0) == '0' && colon > 1))
         return false;
-    for (int i = 0; i < field.size(); ++i) {
-        const char c = field.at(i);
-        const bool digit = c >= '0' && c <= '9';
-        if (i < colon ? !digit : i > colon && !digit && !(c >= 'a' && c <= 'f'))
+    for (int i = 0; i < colon; ++i)
+        if (field.at(i) < '0' || field.at(i) > '9')
             return false;
-    }
-    return true;
+    return isLowerHex(field.constData() + colon + 1, 64);
 }
 
 QString mountOf(const QString &systemFolder)

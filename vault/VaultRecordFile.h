@@ -22,6 +22,8 @@ QByteArray identityOf(const QString &path);
 QByteArray identityIn(const DriveFile::Folder &folder, const QString &name);
 // Whether a field has the form identityOf() gives.
 bool isIdentity(const QByteArray &field);
+// Whether the `size` bytes at `data` are all lowercase hex digits.
+bool isLowerHex(const char *data, int size);
 
 QString mountOf(const QString &systemFolder);
 // `index` relative to `mount`, or empty when it lies elsewhere or `valid`

@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace
 {
@@ -192,6 +193,15 @@ qint64 cpuMs()
     return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
+// The part of the processor time spent in the kernel, for the system's
+// calls (opening and reading each file) against the program's own work.
+qint64 systemMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_stime.tv_sec) * 1000 + usage.ru_stime.tv_usec / 1000;
+}
+
 // A field of /proc/self/status, in kB.
 qint64 statusKb(const char *field)
 {
@@ -248,25 +258,31 @@ void manyFiles(const QString &folder, int count)
     const qint64 before = statusKb("VmRSS:");
     resetPeak();
     const qint64 cpuBefore = cpuMs();
+    const qint64 systemBefore = systemMs();
     qint64 takeOutCpu = 0;
+    qint64 takeOutSystem = 0;
     int takenOut = 0;
     const auto settled = VaultMoves::settle(
         drive.system, Key, ZORFileSystem::getInstance(), [&](const QList<QPair<ZORVault *, ZORItem *>> &items) {
             // As a delete takes them out: their encrypted files go.
             const qint64 at = cpuMs();
+            const qint64 systemAt = systemMs();
             takenOut = items.size();
             for (const auto &item : items)
                 QFile::remove(drive.source->GetFullPhysicalPath() + QLatin1Char('/') + item.second->GetPhysicalName());
             drive.source->removeAll();
             takeOutCpu = cpuMs() - at;
+            takeOutSystem = systemMs() - systemAt;
         });
     const qint64 cpu = cpuMs() - cpuBefore - takeOutCpu;
+    const qint64 system = systemMs() - systemBefore - takeOutSystem;
     const qint64 peak = statusKb("VmHWM:");
     ZORLogger::setOutputSink({});
     std::printf(
-        "%7d lines of files   record %.1f MB   settled: cpu %6lld ms (%.2f ms per 1000 lines)   memory +%.1f MB   "
+        "%7d lines of files   record %.1f MB   settled: cpu %6lld ms (%.2f ms per 1000 lines, %lld ms in the kernel)   "
+        "memory +%.1f MB   "
         "%d words, %d taken out, %d place look-ups, %d log lines\n",
-        count, text.size() / 1048576.0, cpu, count ? 1000.0 * cpu / count : 0.0, (peak - before) / 1024.0,
+        count, text.size() / 1048576.0, cpu, count ? 1000.0 * cpu / count : 0.0, system, (peak - before) / 1024.0,
         int(settled.size()), takenOut, VaultMoves::placeLookups(), logLines);
     VaultMoves::sessionEnded();
     dropDrive(drive);

@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -170,7 +172,14 @@ void TestDriveFile::contentIdentityOfEveryByte()
         QByteArray::number(size) + ':' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
     QCOMPARE(DriveFile::contentIdentity(path), expected);
     const DriveFile::Folder folder(QFileInfo(path).absolutePath());
+    // The look leaves the file's time of access as it was: reading a drive's
+    // files to prove a move writes nothing to the drive.
+    const timespec old[2] = {{time(nullptr) - 3 * 86400, 0}, {0, UTIME_OMIT}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), old, 0), 0);
     QCOMPARE(folder.contentIdentity(QStringLiteral("file.zor")), expected);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(qint64(st.st_atim.tv_sec), qint64(old[0].tv_sec));
     // A name of more than one part is looked at by its path, as before.
     QDir().mkdir(this->path(QStringLiteral("inner")));
     QVERIFY(QFile::copy(path, this->path(QStringLiteral("inner/file.zor"))));

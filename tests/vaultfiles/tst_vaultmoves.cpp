@@ -349,6 +349,7 @@ private slots:
         QTest::newRow("no size") << QByteArray("=10:") << QByteArray("=:") << false;
         QTest::newRow("digest in capitals") << QByteArray(":") << QByteArray(":A") << false;
         QTest::newRow("digest one digit short") << QByteArray(":") << QByteArray(":0") << false;
+        QTest::newRow("digest with a letter past f") << QByteArray(":") << QByteArray(":g") << false;
     }
     void filesFieldReadExactly()
     {
@@ -367,6 +368,8 @@ private slots:
                 line = line.left(at) + to;
             else if (to == ":0")
                 line = line.left(line.size() - 1);
+            else if (to == ":g")
+                line = line.left(line.size() - 1) + 'g';
             else if (to == ":A")
                 line = line.left(at + 1) + line.mid(at + 1).toUpper();
             else
