@@ -306,11 +306,12 @@ void MainWindow::on_actionDecrypt_File_triggered()
     progressDialog->setMainValue(100);
     // The computer pane once, with what was written, before the progress window goes.
     onLocalFileSystemChanged(target);
+    // The files written reach the disk together, once, before the extraction
+    // counts as done: thousands of them take a while, and the window answers
+    // meanwhile behind its progress window.
+    const bool synced = LongWork::runAnswering(&SyncBatch::syncAll);
     // Nothing that follows shows over the progress window.
     progressDialog->close();
-    // The files written reach the disk together, once, before the extraction
-    // counts as done.
-    const bool synced = SyncBatch::syncAll();
     // The user must learn of it, but not over the login page.
     if (!synced)
         showWorkResult(QMessageBox::Information,

@@ -141,13 +141,18 @@ void LongWork::syncWritten()
     const QStringList written = SyncBatch::pending();
     if (written.isEmpty())
         return;
-    std::packaged_task<bool()> task(&SyncBatch::syncAll);
+    if (!runAnswering(&SyncBatch::syncAll))
+        for (const QString &path : written)
+            SyncBatch::add(path);
+}
+
+bool LongWork::runAnswering(const std::function<bool()> &step)
+{
+    std::packaged_task<bool()> task(step);
     std::future<bool> done = task.get_future();
     std::thread worker(std::move(task));
     while (done.wait_for(std::chrono::milliseconds(AnswerSliceMs)) != std::future_status::ready)
         letWindowAnswer();
     worker.join();
-    if (!done.get())
-        for (const QString &path : written)
-            SyncBatch::add(path);
+    return done.get();
 }

@@ -67,6 +67,10 @@ public:
     // while the window answers as letWindowAnswer() lets it. Those that did
     // not reach it are left to that save, which then fails.
     static void syncWritten();
+    // Runs `step` (a sync, a removal of many files) on a thread of its own
+    // while the window answers as letWindowAnswer() lets it, and gives its
+    // result. `step` touches nothing of the window's.
+    static bool runAnswering(const std::function<bool()> &step);
     // The windows that show long work going on; they do not wait for the user.
     static bool isProgressWindow(const QWidget *window);
     // Closes the progress windows shown: the work they stand for is over,

@@ -35,8 +35,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include <unistd.h>
 
@@ -180,10 +183,22 @@ private slots:
         select(vault(), {QStringLiteral("Sel"), QStringLiteral("top.txt")});
         const QString out = target();
         int wholeFileSystem = 0;
+        std::atomic<bool> lockCame{false};
         SyncBatch::setSyncCall([&](int fd, bool whole) {
             wholeFileSystem += whole ? 1 : 0;
-            if (lockFirst && !w()->isScreenLocked())
-                ui()->actionLock->trigger();
+            // The sync runs on a thread of its own while the window answers:
+            // the lock comes as an event there, as the idle time-out's does.
+            if (lockFirst && !lockCame) {
+                QMetaObject::invokeMethod(
+                    w(),
+                    [&] {
+                        ui()->actionLock->trigger();
+                        lockCame = true;
+                    },
+                    Qt::QueuedConnection);
+                for (int i = 0; i < 1000 && !lockCame; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
             if (syncFails) {
                 errno = EIO;
                 return -1;

@@ -2,6 +2,7 @@
 #include "FileFixtures.h"
 #include "LoginSession.h"
 #include "ModalDriver.h"
+#include "SyncBatch.h"
 #include "WorkTurns.h"
 #include "ZORFile.h"
 #include "ZORFileDialog.h"
@@ -20,7 +21,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <unistd.h>
 
 // Add File(s), "Save File(s) to..." and Delete of thousands of files through
 // the real window after a login on a prepared simulated drive: each does its
@@ -116,6 +121,17 @@ private slots:
         } else if (command == QLatin1String("extract")) {
             showAll(many);
             QCOMPARE(w()->getSelectedItems().size(), Count);
+            // The files written are synced at the end while the window
+            // answers: the sync waits until the event loop has turned.
+            std::atomic<bool> answeredWhileSyncing{false};
+            SyncBatch::setSyncCall([&answeredWhileSyncing](int fd, bool whole) {
+                const qint64 before = WorkSteps::count().turns;
+                for (int i = 0; i < 500 && WorkSteps::count().turns < before + 2; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                answeredWhileSyncing = answeredWhileSyncing || WorkSteps::count().turns >= before + 2;
+                return whole ? ::syncfs(fd) : ::fsync(fd);
+            });
+            const auto restore = qScopeGuard([] { SyncBatch::setSyncCall({}); });
             ModalDriver driver;
             driver.ignoreClass(QStringLiteral("ZORProgressDialog"));
             driver.expectClass(QStringLiteral("ZORFileDialog")).run([&](QWidget *d) {
@@ -128,6 +144,7 @@ private slots:
             ui()->actionDecrypt_File->trigger();
             QCOMPARE(driver.pending(), 0);
             QCOMPARE(driver.texts().last(), QStringLiteral("Selected files are extracted to: [%1]").arg(out));
+            QVERIFY2(answeredWhileSyncing, "the window did not answer while the extracted files were synced");
         } else {
             showAll(many);
             QCOMPARE(w()->getSelectedItems().size(), Count);
