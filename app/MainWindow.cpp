@@ -8,6 +8,7 @@
 #include "LocalFileSystemModel.h"
 #include "LongWork.h"
 #include "PayloadOwners.h"
+#include "PayloadRecord.h"
 #include "VaultMoves.h"
 #include "ZORCryptoThread.h"
 #include "ZORException.h"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // Thousands of replaced files take a while to remove: the window answers meanwhile.
     PayloadOwners::setPace([] { LongWork::stepDone(); });
     VaultMoves::setPace([] { LongWork::stepDone(); });
+    PayloadRecord::setPace([] { LongWork::letWindowAnswer(); }, &LongWork::runAnswering);
     if (startUpReaches(StartUpPhase::A))
         startMembers();
     if (startUpReaches(StartUpPhase::B))

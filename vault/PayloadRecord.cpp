@@ -14,11 +14,13 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 #include <QUuid>
 
 #include <cerrno>
 #include <functional>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -67,6 +69,88 @@ QString key(const QString &vaultFolder)
 {
     return QDir::cleanPath(vaultFolder);
 }
+
+// A command of tens of thousands of items is noted in parts of this many,
+// the window answering between them.
+const int PartItems = 256;
+
+// The window's side (see setPace()), and the thread it answers on.
+std::function<void()> g_pace;
+PayloadRecord::Runner g_runner;
+Qt::HANDLE g_windowThread = nullptr;
+
+bool onWindowThread()
+{
+    return g_windowThread && QThread::currentThreadId() == g_windowThread;
+}
+
+// Lets the window answer after `items` items were noted, the command's lists
+// free meanwhile: what the window runs then may note payloads of its own (a
+// write-back).
+void answer(QMutexLocker &lock, int items, const char *name)
+{
+    WorkSteps::done(items, name);
+    if (!g_pace || !onWindowThread())
+        return;
+    lock.unlock();
+    g_pace();
+    lock.relock();
+}
+
+// Runs `work`, reads and writes of a record or its markers: on a thread of
+// its own while the window answers, the command's lists free meanwhile, and
+// at once elsewhere. A drive's refusal reaches the caller's
+// DriveFile::WriteErrorScope as if the work had run here.
+bool runFileWork(QMutexLocker &lock, const char *name, const std::function<bool()> &work)
+{
+    WorkSteps::done(1, name);
+    if (!g_runner || !onWindowThread())
+        return work();
+    int error = 0;
+    lock.unlock();
+    const bool done = g_runner([&work, &error] {
+        DriveFile::WriteErrorScope errors;
+        const bool result = work();
+        error = errors.error();
+        return result;
+    });
+    lock.relock();
+    DriveFile::WriteErrorScope::record(error);
+    return done;
+}
+
+// Counts the items of a loop over a command's payloads and lets the window
+// answer after each part of them.
+class Parts
+{
+public:
+    Parts(QMutexLocker &lock, const char *name) : m_lock(lock), m_name(name), m_stem(command().stem) {}
+    ~Parts() { WorkSteps::done(m_inPart, m_name); }
+    Parts(const Parts &) = delete;
+    Parts &operator=(const Parts &) = delete;
+    // Before each item; false where the command ended while the window
+    // answered.
+    bool next()
+    {
+        if (m_inPart < PartItems) {
+            ++m_inPart;
+            return true;
+        }
+        answer(m_lock, std::exchange(m_inPart, 1), m_name);
+        return command().stem == m_stem;
+    }
+
+private:
+    QMutexLocker &m_lock;
+    const char *m_name;
+    const QString m_stem;
+    int m_inPart = 0;
+};
+
+// A record is read and rewritten by one caller at a time, whichever thread:
+// a write-back that comes while the window answers waits for the write in
+// progress instead of writing over it.
+QMutex g_files;
 
 // The first three groups of a version 4 UUID in the form QUuid writes.
 const int StemLength = 18;
@@ -228,6 +312,7 @@ bool removeRecord(const QString &vaultFolder)
 // read or written.
 bool append(const QString &vaultFolder, const PayloadRecord::Entries &more)
 {
+    const QMutexLocker files(&g_files);
     PayloadRecord::Entries entries;
     QString error;
     if (PayloadRecord::read(vaultFolder, entries, &error) == PayloadRecord::State::Unreadable) {
@@ -251,6 +336,7 @@ bool append(const QString &vaultFolder, const PayloadRecord::Entries &more)
 // Keeps the entries `keep` accepts; the file goes when none is left.
 bool rewrite(const QString &vaultFolder, const std::function<bool(const PayloadRecord::Entry &)> &keep)
 {
+    const QMutexLocker files(&g_files);
     PayloadRecord::Entries entries;
     const PayloadRecord::State state = PayloadRecord::read(vaultFolder, entries);
     if (state == PayloadRecord::State::Missing)
@@ -340,25 +426,30 @@ bool PayloadRecord::recordNames(const QString &vaultFolder, const QStringList &n
     Command &c = command();
     if (c.stem.isEmpty() || vaultFolder.isEmpty())
         return false;
+    const QString stem = c.stem;
     const QString folder = key(vaultFolder);
-    // All of them in one step, the record's lists held.
-    WorkSteps::done(names.size(), "the payload record's names of a command");
-    Entries more{{c.stem, All}};
+    Entries more{{stem, All}};
     bool known = c.recorded.contains(folder);
-    for (const QString &name : names) {
-        if (!isPayloadEntry(name))
-            continue;
-        more.append({c.stem, name});
-        const QString copied = folder + QLatin1Char('/') + name;
-        known = known && c.copied.contains(copied);
-        c.copied.insert(copied);
+    {
+        Parts parts(lock, "the payload record's names of a command");
+        for (const QString &name : names) {
+            if (!parts.next())
+                return false;
+            if (!isPayloadEntry(name))
+                continue;
+            more.append({stem, name});
+            const QString copied = folder + QLatin1Char('/') + name;
+            known = known && c.copied.contains(copied);
+            c.copied.insert(copied);
+        }
     }
     // Recorded already, all of them, by a command that moves many items.
     if (known)
         return true;
-    if (!append(vaultFolder, more))
+    if (!runFileWork(lock, "the payload record's names written", [&] { return append(vaultFolder, more); }))
         return false;
-    c.recorded.insert(folder);
+    if (c.stem == stem)
+        c.recorded.insert(folder);
     return true;
 }
 
@@ -379,43 +470,58 @@ bool PayloadRecord::recordRemovals(const QStringList &payloadPaths)
     Command &c = command();
     if (c.stem.isEmpty())
         return payloadPaths.isEmpty();
-    // All of them in one step, the record's lists held.
-    WorkSteps::done(payloadPaths.size(), "the payload record's removals");
+    const QString stem = c.stem;
     // By folder, only what is not listed yet: one write for each.
     QHash<QString, QString> folders;
     QHash<QString, Entries> more;
-    for (const QString &path : payloadPaths) {
-        const int slash = path.lastIndexOf(QLatin1Char('/'));
-        const QString name = path.mid(slash + 1);
-        if (slash <= 0 || !isPayloadEntry(name))
-            continue;
-        const QString folder = key(path.left(slash));
-        if (c.removing.value(folder).contains(name))
-            continue;
-        folders.insert(folder, path.left(slash));
-        more[folder].append({c.stem, name});
+    {
+        Parts parts(lock, "the payload record's removals");
+        for (const QString &path : payloadPaths) {
+            if (!parts.next())
+                return false;
+            const int slash = path.lastIndexOf(QLatin1Char('/'));
+            const QString name = path.mid(slash + 1);
+            if (slash <= 0 || !isPayloadEntry(name))
+                continue;
+            const QString folder = key(path.left(slash));
+            const auto removing = c.removing.constFind(folder);
+            if (removing != c.removing.constEnd() && removing->contains(name))
+                continue;
+            folders.insert(folder, path.left(slash));
+            more[folder].append({stem, name});
+        }
     }
     bool written = true;
     for (auto it = more.cbegin(); it != more.cend(); ++it) {
         // A full disk takes no new record, but still names: each removal
         // then gets an empty marker of its own.
+        const QString vaultFolder = folders.value(it.key());
+        const Entries &entries = it.value();
         DriveFile::WriteErrorScope errors;
-        const bool proven =
-            append(folders.value(it.key()), it.value()) || writeMarkers(folders.value(it.key()), it.value());
-        QSet<QString> &listed = proven ? c.removing[it.key()] : c.unproven[it.key()];
-        for (const Entry &entry : it.value())
-            listed.insert(entry.second);
-        if (proven) {
-            auto unproven = c.unproven.find(it.key());
-            for (const Entry &entry : it.value())
-                if (unproven != c.unproven.end())
+        const bool proven = runFileWork(lock, "the payload record's removals written", [&] {
+            return append(vaultFolder, entries) || writeMarkers(vaultFolder, entries);
+        });
+        if (c.stem != stem)
+            return false;
+        {
+            // Each looked up anew: the lists may change while the window answers.
+            Parts parts(lock, "the payload record's removals noted");
+            for (const Entry &entry : entries) {
+                if (!parts.next())
+                    return false;
+                (proven ? c.removing : c.unproven)[it.key()].insert(entry.second);
+                const auto unproven = proven ? c.unproven.find(it.key()) : c.unproven.end();
+                if (unproven != c.unproven.end()) {
                     unproven->remove(entry.second);
-            if (unproven != c.unproven.end() && unproven->isEmpty())
-                c.unproven.erase(unproven);
-            continue;
+                    if (unproven->isEmpty())
+                        c.unproven.erase(unproven);
+                }
+            }
         }
+        if (proven)
+            continue;
         written = false;
-        c.unprovenFolders.insert(it.key(), folders.value(it.key()));
+        c.unprovenFolders.insert(it.key(), vaultFolder);
         if (c.unprovenError == 0)
             c.unprovenError = errors.error() != 0 ? errors.error() : EIO;
     }
@@ -474,28 +580,33 @@ void PayloadRecord::removalsDone(const QStringList &payloadPaths)
     Command &c = command();
     if (c.stem.isEmpty())
         return;
-    // All of them in one step, the record's lists held.
-    WorkSteps::done(payloadPaths.size(), "the payload record's removals done");
-    QHash<QString, QString> settled;
-    for (const QString &path : payloadPaths) {
-        const int slash = path.lastIndexOf(QLatin1Char('/'));
-        const QString folder = key(path.left(slash));
-        auto listed = c.removing.find(folder);
-        if (slash <= 0 || listed == c.removing.end() || !listed->remove(path.mid(slash + 1)))
-            continue;
-        if (listed->isEmpty())
-            c.removing.erase(listed);
-        settled.insert(folder, path.left(slash));
-    }
     const QString stem = c.stem;
+    QHash<QString, QString> settled;
+    {
+        Parts parts(lock, "the payload record's removals done");
+        for (const QString &path : payloadPaths) {
+            if (!parts.next())
+                return;
+            const int slash = path.lastIndexOf(QLatin1Char('/'));
+            const QString folder = key(path.left(slash));
+            auto listed = c.removing.find(folder);
+            if (slash <= 0 || listed == c.removing.end() || !listed->remove(path.mid(slash + 1)))
+                continue;
+            if (listed->isEmpty())
+                c.removing.erase(listed);
+            settled.insert(folder, path.left(slash));
+        }
+    }
     for (auto it = settled.cbegin(); it != settled.cend(); ++it) {
         // A folder still to be saved loses them with the rest at its save.
-        if (c.recorded.contains(it.key()))
+        if (c.stem != stem || c.recorded.contains(it.key()))
             continue;
         const QSet<QString> pending = c.removing.value(it.key());
-        if (!dropCommand(it.value(), stem, pending))
+        const QString vaultFolder = it.value();
+        if (!runFileWork(lock, "the payload record's removals dropped",
+                         [&] { return dropCommand(vaultFolder, stem, pending); }))
             ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
-                << "Payload record of" << ZORLogger::detail(it.value()) << "kept after its removals";
+                << "Payload record of" << ZORLogger::detail(vaultFolder) << "kept after its removals";
     }
 }
 
@@ -508,7 +619,8 @@ void PayloadRecord::saved(const QString &vaultFolder)
     const QString stem = c.stem;
     // The removals still to come keep their entries until they are done.
     const QSet<QString> pending = c.removing.value(key(vaultFolder));
-    if (!dropCommand(vaultFolder, stem, pending))
+    if (!runFileWork(lock, "the payload record's entries of a save dropped",
+                     [&] { return dropCommand(vaultFolder, stem, pending); }))
         ZORLogger::write(ZORLogger::Warning, __FILE__, __LINE__, Q_FUNC_INFO)
             << "Payload record of" << ZORLogger::detail(vaultFolder) << "kept after its save";
 }
@@ -597,6 +709,13 @@ bool PayloadRecord::dropSettled(const QString &vaultFolder)
 {
     const QString stem = commandStem();
     return rewrite(vaultFolder, [&stem](const Entry &entry) { return entry.first == stem; });
+}
+
+void PayloadRecord::setPace(std::function<void()> pace, Runner runner)
+{
+    g_pace = std::move(pace);
+    g_runner = std::move(runner);
+    g_windowThread = g_pace || g_runner ? QThread::currentThreadId() : nullptr;
 }
 
 void PayloadRecord::setWriteSeam(std::function<void()> seam)

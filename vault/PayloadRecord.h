@@ -130,6 +130,13 @@ public:
     // could not be rewritten (it then stays as it was).
     static bool dropSettled(const QString &vaultFolder);
 
+    // The window's side of long commands: `pace` lets it answer between
+    // parts of a command's bookkeeping, `runner` runs a record's reads and
+    // writes on a thread of its own while it answers and gives their result.
+    // Both serve the thread that sets them alone.
+    using Runner = std::function<bool(const std::function<bool()> &)>;
+    static void setPace(std::function<void()> pace, Runner runner);
+
     // Called once a record's new file is written whole, before it takes the
     // record's name; for tests.
     static void setWriteSeam(std::function<void()> seam);

@@ -448,9 +448,6 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
     }
     const int count = items.size();
 
-    // The encrypted files a move takes into the target's folder, recorded once for all.
-    if (move)
-        ZORFileSystem::recordMoves(dragged, target);
     // Shown until the drop's finish, the saves and the views, is done.
     transfer.progress = std::make_unique<ItemsProgressDialog>(count, view);
     ItemsProgressDialog &dialog = *transfer.progress;
@@ -459,6 +456,11 @@ void ZORDrop::vaultToVault(QWidget *view, MainWindow *window, ZORItemContainer *
     const bool samePlace = dropsInPlace(dragged, target, shown);
     if (!samePlace)
         dialog.show();
+    // The encrypted files a move takes into the target's folder, recorded
+    // once for all, the window answering behind the progress window: the
+    // items are listed before it may answer, and only their names kept.
+    if (move)
+        ZORFileSystem::recordMoves(dragged, target);
 
     bool ask = true;
     for (int i = 0; i < count; ++i) {

@@ -175,9 +175,8 @@ private slots:
                 QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
         }
         QEXPECT_FAIL("delete",
-                     "Delete takes all the items out of the tree without a pass of the event loop (each in a step of "
-                     "its own now, erasing them paced), and the payload record's bookkeeping of their removals takes "
-                     "them all in one step",
+                     "Delete takes all the items out of the tree before its progress window is shown, without a pass "
+                     "of the event loop",
                      Continue);
         const QString why = turns.whyNot(Count);
         QVERIFY2(why.isEmpty(), qPrintable(why));

@@ -633,8 +633,6 @@ private slots:
             QVERIFY(behindProgress);
             QVERIFY(saved);
             QVERIFY(!progress->isVisible());
-            if (namesakes)
-                QEXPECT_FAIL("", WorkTurns::RemovalsInOneStep, Continue);
             const QString why = turns.whyNot(count);
             QVERIFY2(why.isEmpty(), qPrintable(why));
             qInfo("%s: %s", namesakes ? "namesakes" : "new", qPrintable(turns.summary()));
@@ -1060,9 +1058,6 @@ private slots:
         const QString why = shownAgain.whyNot(w());
         QVERIFY2(why.isEmpty(), qPrintable(why));
         qInfo("%s", qPrintable(turns.summary()));
-        QEXPECT_FAIL("copied over namesakes", WorkTurns::RemovalsInOneStep, Continue);
-        QEXPECT_FAIL("moved, new", WorkTurns::MovesInOneStep, Continue);
-        QEXPECT_FAIL("moved over namesakes", WorkTurns::MovesInOneStep, Continue);
         const QString unanswered = turns.whyNot(count);
         QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered));
 

@@ -688,9 +688,6 @@ private slots:
         const QString why = shownAgain.whyNot(w());
         QVERIFY2(why.isEmpty(), qPrintable(why));
         qInfo("%s", qPrintable(turns.summary()));
-        QEXPECT_FAIL("copied over namesakes", WorkTurns::RemovalsInOneStep, Continue);
-        QEXPECT_FAIL("cut, new", WorkTurns::MovesInOneStep, Continue);
-        QEXPECT_FAIL("cut over namesakes", WorkTurns::MovesInOneStep, Continue);
         const QString unanswered = turns.whyNot(count);
         QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered));
 
@@ -1001,8 +998,6 @@ private slots:
         const QString why = shownAgain.whyNot(w());
         QVERIFY2(why.isEmpty(), qPrintable(why));
         qInfo("%s", qPrintable(turns.summary()));
-        QEXPECT_FAIL("a vault on the computer, over namesakes", WorkTurns::MovesInOneStep, Continue);
-        QEXPECT_FAIL("its own vault, over namesakes", WorkTurns::RemovalsInOneStep, Continue);
         const QString unanswered = turns.whyNot(count);
         QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered));
 

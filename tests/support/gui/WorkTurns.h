@@ -24,13 +24,6 @@ public:
     // holds all of them at once (a record rewritten whole, a list looked
     // through for each item) fails, and a step split into parts passes.
     static constexpr qint64 MostItemsBetweenTurns = 500;
-    // Long steps that still take all of a command's items at once, for
-    // QEXPECT_FAIL of the rows they fail.
-    static constexpr const char *RemovalsInOneStep =
-        "The payload record's bookkeeping of the replaced items' removals takes them all in one step";
-    static constexpr const char *MovesInOneStep =
-        "The payload record's bookkeeping of the moved items' names (and of the replaced ones' removals) takes "
-        "them all in one step";
 
     WorkTurns() : m_answerEveryMs(LongWork::setAnswerEveryMs(0)) { WorkSteps::reset(); }
     ~WorkTurns() { LongWork::setAnswerEveryMs(m_answerEveryMs); }
