@@ -42,6 +42,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QItemSelectionModel>
+#include <QScopeGuard>
 #include <QPair>
 #include <QPointer>
 #include <QProgressDialog>
@@ -502,8 +503,29 @@ void MainWindow::on_actionDeleteItem_triggered()
     };
     ZORFileSystem *root = ZORFileSystem::getInstance();
     ZORItemContainer *shown = ZORFileSystemModel::getInstance(this)->getRootItem();
+    // Many files take a while to take out and erase: the window answers
+    // meanwhile, behind a progress window that keeps the user's input from
+    // the rest. The vault pane paints nothing until it lists what is left:
+    // the items taken out are still in its rows.
+    std::unique_ptr<QProgressDialog> progress;
+    const QList<QAbstractItemView *> vaultViews{ui->treeView, ui->listView, ui->dirView};
+    const auto showProgress = [&] {
+        progress = std::make_unique<QProgressDialog>(tr("Deleting items..."), QString(), 0, 0, this);
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setFixedSize(400, 100);
+        progress->setMinimumDuration(0);
+        progress->setAutoClose(false);
+        progress->setAutoReset(false);
+        progress->show();
+    };
+    const auto paintAgain = qScopeGuard([&vaultViews] {
+        for (QAbstractItemView *view : vaultViews)
+            view->setUpdatesEnabled(true);
+    });
     bool asked = false;
     for (int i = 0; i < items.size(); ++i) {
+        if (progress)
+            LongWork::letWindowAnswer();
         if (isScreenLocked())
             break;
         ZORItem *item = items.at(i);
@@ -534,6 +556,12 @@ void MainWindow::on_actionDeleteItem_triggered()
         }
         if (!items.at(i) || isScreenLocked())
             break;
+        // Once the question is answered, for a selection of many items.
+        if (!progress && asked && items.size() >= ManyFilesDeleted) {
+            for (QAbstractItemView *view : vaultViews)
+                view->setUpdatesEnabled(false);
+            showProgress();
+        }
         ZORItemContainer *saveAt = container;
         if (container->GetClassName() != QLatin1String("ZORFileSystem")) {
             if (ZORVault *vault = getItemVault(container))
@@ -564,25 +592,19 @@ void MainWindow::on_actionDeleteItem_triggered()
         if (!changed.contains(saveAt))
             changed.append(saveAt);
     }
-    // Many files take a while to erase: the window answers meanwhile, behind
-    // a progress window that keeps the user's input from the rest, and no
-    // view lists an item taken out while it does.
+    // No view lists an item taken out while the files are erased.
     int files = 0;
     for (const auto &item : qAsConst(takenOut)) {
         QList<ZORFile *> below;
         filesOf(item.second, below);
         files += below.size();
     }
-    std::unique_ptr<QProgressDialog> progress;
-    if (files >= ManyFilesDeleted) {
+    if (progress || files >= ManyFilesDeleted) {
         updateView(shown);
-        progress = std::make_unique<QProgressDialog>(tr("Deleting items..."), QString(), 0, 0, this);
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setFixedSize(400, 100);
-        progress->setMinimumDuration(0);
-        progress->setAutoClose(false);
-        progress->setAutoReset(false);
-        progress->show();
+        for (QAbstractItemView *view : vaultViews)
+            view->setUpdatesEnabled(true);
+        if (!progress)
+            showProgress();
     }
     const bool saved = commitTakenOut(changed, takenOut);
     if (progress)

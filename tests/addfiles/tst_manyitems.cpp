@@ -174,10 +174,6 @@ private slots:
             for (const QString &payload : qAsConst(payloads))
                 QVERIFY2(!QFileInfo::exists(payload), qPrintable(payload));
         }
-        QEXPECT_FAIL("delete",
-                     "Delete takes all the items out of the tree before its progress window is shown, without a pass "
-                     "of the event loop",
-                     Continue);
         const QString why = turns.whyNot(Count);
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
