@@ -42,10 +42,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QItemSelectionModel>
-#include <QScopeGuard>
 #include <QPair>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QStackedWidget>

@@ -212,8 +212,7 @@ private:
         const quint64 mask = quint64(m_slots.size() - 1);
         // Items lie apart by their size in memory: multiplied, so that the
         // high bits, which are taken, depend on all of the address.
-        for (quint64 slot = (quint64(quintptr(item)) * 0x9e3779b97f4a7c15ULL >> 32) & mask;;
-             slot = (slot + 1) & mask)
+        for (quint64 slot = (quint64(quintptr(item)) * 0x9e3779b97f4a7c15ULL >> 32) & mask;; slot = (slot + 1) & mask)
             if (m_slots.at(int(slot)).item == item || !m_slots.at(int(slot)).item)
                 return int(slot);
     }
@@ -482,8 +481,8 @@ bool parseLine(const QByteArray &text, Line &line, PlacesRead *placesRead = null
             placesRead->insert(QByteArray(field.constData(), field.size()), place);
         return !place.isEmpty();
     };
-    if (fields[0].size() != 16 || !VaultRecordFile::isLowerHex(fields[0].constData(), 16) || !isDigest(fields[3]) || !isDigest(fields[4]) ||
-        !placeOf(fields[1], line.sourcePlace) || !placeOf(fields[2], line.gainerPlace))
+    if (fields[0].size() != 16 || !VaultRecordFile::isLowerHex(fields[0].constData(), 16) || !isDigest(fields[3]) ||
+        !isDigest(fields[4]) || !placeOf(fields[1], line.sourcePlace) || !placeOf(fields[2], line.gainerPlace))
         return false;
     line.text = text;
     line.key = QString::fromLatin1(fields[0]);
