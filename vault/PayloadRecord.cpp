@@ -503,6 +503,14 @@ bool PayloadRecord::recordRemovals(const QStringList &payloadPaths)
         });
         if (c.stem != stem)
             return false;
+        // Known as unproven before the window may answer again: a save that
+        // comes meanwhile is refused with the drive's error.
+        if (!proven) {
+            written = false;
+            c.unprovenFolders.insert(it.key(), vaultFolder);
+            if (c.unprovenError == 0)
+                c.unprovenError = errors.error() != 0 ? errors.error() : EIO;
+        }
         {
             // Each looked up anew: the lists may change while the window answers.
             Parts parts(lock, "the payload record's removals noted");
@@ -518,12 +526,6 @@ bool PayloadRecord::recordRemovals(const QStringList &payloadPaths)
                 }
             }
         }
-        if (proven)
-            continue;
-        written = false;
-        c.unprovenFolders.insert(it.key(), vaultFolder);
-        if (c.unprovenError == 0)
-            c.unprovenError = errors.error() != 0 ? errors.error() : EIO;
     }
     return written;
 }
