@@ -19,7 +19,10 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 // The removal of payloads that a command recorded and no index names, and of
 // a deleted item's payload, on a vault folder shared by three vaults, two of
@@ -337,6 +340,48 @@ private slots:
         PayloadRecord::endCommand();
         QCOMPARE(readAll(path), QByteArray("damaged"));
         QCOMPARE(UnnamedPayloads::sweep(m_folder), -1);
+    }
+
+    // A command of many names lets the window answer between parts of them
+    // and while its record is written on a thread of its own. What the
+    // window runs meanwhile (a write-back naming a payload of its own in the
+    // same folder) is noted too: it neither waits for the command's lists
+    // nor is written over by the command's write.
+    void writeBackWhileTheWindowAnswers()
+    {
+        PayloadRecord::beginCommand();
+        QStringList names;
+        for (int i = 0; i < 1000; ++i)
+            names << freshName();
+        const QString duringParts = freshName();
+        const QString duringWrite = freshName();
+        int paces = 0;
+        int writes = 0;
+        bool noted = true;
+        PayloadRecord::setPace(
+            [&] {
+                if (paces++ == 0)
+                    noted = PayloadRecord::recordNames(m_folder, {duringParts}) && noted;
+            },
+            [&](const std::function<bool()> &work) {
+                std::packaged_task<bool()> task(work);
+                std::future<bool> done = task.get_future();
+                std::thread worker(std::move(task));
+                if (writes++ == 0)
+                    noted = PayloadRecord::recordNames(m_folder, {duringWrite}) && noted;
+                worker.join();
+                return done.get();
+            });
+        const auto restore = qScopeGuard([] { PayloadRecord::setPace({}, {}); });
+        QVERIFY(PayloadRecord::recordNames(m_folder, names));
+        QVERIFY(noted);
+        QCOMPARE(paces, 1000 / 256);
+        QVERIFY(writes >= 2);
+        PayloadRecord::Entries entries;
+        QCOMPARE(PayloadRecord::read(m_folder, entries), PayloadRecord::State::Read);
+        for (const QString &name : names + QStringList{duringParts, duringWrite})
+            QVERIFY2(PayloadRecord::listsByName(entries, name), qPrintable(name));
+        PayloadRecord::endCommand();
     }
 
     // The payloads a command removes after its save are listed by name before
