@@ -442,6 +442,26 @@ QByteArray lineText(const Line &line)
            line.sourcePath + '\t' + line.gainerPath + '\t' + (files.isEmpty() ? QByteArray("-") : files.join(','));
 }
 
+// Where the byte `c` is in `bytes` from `from` on, or -1. QByteArray's own
+// looks byte by byte; memchr() a word at a time, and a record of 60 MB is
+// looked through for its lines and their fields at every login.
+int indexOfByte(const QByteArray &bytes, char c, int from = 0)
+{
+    if (from < 0 || from >= bytes.size())
+        return -1;
+    const char *at = static_cast<const char *>(std::memchr(bytes.constData() + from, c, size_t(bytes.size() - from)));
+    return at ? int(at - bytes.constData()) : -1;
+}
+
+// How many bytes `c` there are in `bytes`.
+int countOfByte(const QByteArray &bytes, char c)
+{
+    int count = 0;
+    for (int at = indexOfByte(bytes, c); at >= 0; at = indexOfByte(bytes, c, at + 1))
+        ++count;
+    return count;
+}
+
 // The places a record names, each read once however many lines name it:
 // the field as written, and the place it names (empty: not one).
 using PlacesRead = QHash<QByteArray, QString>;
@@ -459,8 +479,8 @@ bool parseLine(const QByteArray &text, Line &line, PlacesRead *placesRead = null
     QByteArray fields[6];
     int start = 0;
     for (int f = 0; f < 6; ++f) {
-        const int end = f < 5 ? text.indexOf('\t', start) : text.size();
-        if (end < 0 || (f == 5 && text.indexOf('\t', start) >= 0))
+        const int end = f < 5 ? indexOfByte(text, '\t', start) : text.size();
+        if (end < 0 || (f == 5 && indexOfByte(text, '\t', start) >= 0))
             return false;
         fields[f] = QByteArray::fromRawData(text.constData() + start, end - start);
         start = end + 1;
@@ -492,7 +512,7 @@ bool parseLine(const QByteArray &text, Line &line, PlacesRead *placesRead = null
         return true;
     const QByteArray &files = fields[5];
     for (int from = 0; from <= files.size();) {
-        int to = files.indexOf(',', from);
+        int to = indexOfByte(files, ',', from);
         if (to < 0)
             to = files.size();
         const QByteArray file = QByteArray::fromRawData(files.constData() + from, to - from);
@@ -545,7 +565,7 @@ State readEach(const QString &systemFolder, const std::function<void(const Line 
     if (lineCount) {
         *lineCount = 0;
         for (QByteArray piece = file.read(Piece); !piece.isEmpty(); piece = file.read(Piece))
-            *lineCount += piece.count('\n');
+            *lineCount += countOfByte(piece, '\n');
         // Less its header's.
         *lineCount = qMax(0, *lineCount - 1);
         if (!file.seek(0))
@@ -560,7 +580,7 @@ State readEach(const QString &systemFolder, const std::function<void(const Line 
         if (taken > MaxRecordBytes)
             return damaged();
         int start = 0;
-        for (int end = piece.indexOf('\n'); end >= 0; start = end + 1, end = piece.indexOf('\n', start)) {
+        for (int end = indexOfByte(piece, '\n'); end >= 0; start = end + 1, end = indexOfByte(piece, '\n', start)) {
             QByteArray text = piece.mid(start, end - start);
             if (!rest.isEmpty()) {
                 text.prepend(rest);
@@ -697,6 +717,7 @@ QString nameOf(const ZORVault *vault, const QString &place)
 }
 
 int g_placeLookups = 0;
+int g_vaultWalks = 0;
 
 ZORVault *listedVault(ZORFileSystem *root, const QString &index)
 {
@@ -726,6 +747,7 @@ class ItemIds
 public:
     ItemIds(ZORVault *vault, const QByteArray &key)
     {
+        ++g_vaultWalks;
         PathMac code(key);
         QList<QPair<ZORItemContainer *, QByteArray>> open{{vault, QByteArray("vault move item path\n")}};
         while (!open.isEmpty()) {
@@ -791,6 +813,12 @@ public:
         return found.value().at(id);
     }
     void forget() { m_byVault.clear(); }
+    // Only the tables of `vaults`, whose items changed.
+    void forget(const QSet<const ZORVault *> &vaults)
+    {
+        for (auto at = m_byVault.begin(); at != m_byVault.end();)
+            at = vaults.contains(at.key().first) ? m_byVault.erase(at) : std::next(at);
+    }
 
 private:
     QHash<QPair<ZORVault *, QByteArray>, ItemIds> m_byVault;
@@ -1257,6 +1285,11 @@ int VaultMoves::placeLookups()
     return g_placeLookups;
 }
 
+int VaultMoves::vaultWalks()
+{
+    return g_vaultWalks;
+}
+
 void VaultMoves::setSettleProgress(Progress tell)
 {
     progress() = SettleProgress{std::move(tell), 0, 0};
@@ -1267,6 +1300,7 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
 {
     QList<Settled> settled;
     g_placeLookups = 0;
+    g_vaultWalks = 0;
     progress().done = progress().total = 0;
     if (systemFolder.isEmpty() || !root)
         return settled;
@@ -1686,13 +1720,19 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
             taken << qMakePair(places.at(at).vault, places.at(at).item);
     }
     goes.clear();
+    // Only the vaults taken out of change: the others' items are looked up
+    // again in the tables already made of them, not walked and digested
+    // once more.
+    QSet<const ZORVault *> takenFrom;
+    for (const auto &item : qAsConst(taken))
+        takenFrom.insert(item.first);
     if (!taken.isEmpty() && takeOut)
         takeOut(taken);
     taken.clear();
 
     // What each place holds now, and where it is shown; one whose take-out
     // was refused keeps its copy on the disk.
-    items.forget();
+    items.forget(takenFrom);
     byPayload.forget();
     QVector<QString> shown(places.size());
     for (int at = 0; at < places.size(); ++at) {

@@ -156,6 +156,10 @@ public:
     // How often the last settle() looked up which listed vault a place its
     // record names is.
     static int placeLookups();
+    // How often the last settle() walked a vault's items to find them by
+    // their paths: once for each vault it reads, and once more for each
+    // vault it took items out of.
+    static int vaultWalks();
     // Told between the steps of a settle(), so that the window answers and
     // can show how far it is: `done` of `total` steps, where `total` is twice
     // the record's lines (each is read, then judged). Empty: none.

@@ -608,6 +608,9 @@ private slots:
         QCOMPARE(m_taken.size(), count);
         // "Private", "Other", "Removed" and "Third".
         QCOMPARE(VaultMoves::placeLookups(), 4);
+        // "Private" before and after its items were taken out, "Other" once:
+        // a vault nothing was taken out of is not walked again.
+        QCOMPARE(VaultMoves::vaultWalks(), 3);
         QCOMPARE(logged.size(), 1);
         // Told at least once every thousand lines as they are read and again as
         // they are judged, never going back, and at the end all of it.
