@@ -163,6 +163,7 @@ ZORFileDialog::ZORFileDialog(QWidget *parent, const QString &caption, const QStr
     if (auto *tree = findChild<QTreeView *>())
         tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     setFileMode(QFileDialog::ExistingFiles);
+    matchAllWithoutPattern();
 }
 
 ZORFileDialog::ZORFileDialog(QWidget *parent, Qt::WindowFlags flags)
@@ -170,6 +171,7 @@ ZORFileDialog::ZORFileDialog(QWidget *parent, Qt::WindowFlags flags)
 {
     setOption(QFileDialog::DontUseNativeDialog);
     keepOffStuckShares();
+    matchAllWithoutPattern();
 }
 
 ZORFileDialog::~ZORFileDialog()
@@ -183,6 +185,17 @@ ZORFileDialog::~ZORFileDialog()
 void ZORFileDialog::setDirectory(const QString &directory)
 {
     QFileDialog::setDirectory(answeringOrAbove(directory));
+}
+
+void ZORFileDialog::matchAllWithoutPattern()
+{
+    // "All Files (*)" gives the folder's model the pattern "*", which it
+    // makes into a regular expression again for every entry each time it
+    // sorts or filters the folder: half a second for a folder of 20 000
+    // files, while the window does not answer. No pattern shows the same.
+    auto *model = findChild<QFileSystemModel *>();
+    if (model && model->nameFilters() == QStringList(QStringLiteral("*")))
+        model->setNameFilters({});
 }
 
 void ZORFileDialog::keepOffStuckShares()

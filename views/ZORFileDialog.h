@@ -48,6 +48,7 @@ private:
     // The model outlives the dialog when its information thread may be stuck,
     // and the name field takes no name on a share that does not answer.
     void keepOffStuckShares();
+    void matchAllWithoutPattern();
     // The absolute paths of the selected rows of the shown file view.
     QStringList selectedRowPaths() const;
     // Whether the name field holds the name or path of an existing folder.

@@ -340,6 +340,7 @@ private slots:
         QString caption;
         QString accept;
         bool folders = false;
+        QStringList patterns{QStringLiteral("unread")};
         {
             ModalDriver driver;
             const QString file = write(folder() + "/one.txt", "one");
@@ -357,6 +358,7 @@ private slots:
                     caption = fd->windowTitle();
                     accept = fd->labelText(QFileDialog::Accept);
                     folders = fd->fileMode() == QFileDialog::ExistingFiles;
+                    patterns = model->nameFilters();
                 })
                 .reject();
             w()->on_actionAdd_Files_triggered();
@@ -365,6 +367,10 @@ private slots:
         QCOMPARE(caption, QStringLiteral(" - Select Files to Encrypt"));
         QCOMPARE(accept, QStringLiteral("Encrypt"));
         QVERIFY(folders);
+        // Every file shown with no pattern matched against each one: "*"
+        // costs a folder of 20 000 files a regular expression per file at
+        // every sort, while the window does not answer.
+        QVERIFY2(patterns.isEmpty(), qPrintable(patterns.join(QLatin1Char(','))));
         QCOMPARE(vault()->getItemCount(), before);
 
         // The lock closes the dialog as rejected.
