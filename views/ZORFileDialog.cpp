@@ -198,6 +198,15 @@ void ZORFileDialog::matchAllWithoutPattern()
         model->setNameFilters({});
 }
 
+void ZORFileDialog::changeEvent(QEvent *e)
+{
+    QFileDialog::changeEvent(e);
+    // The base class names its filter again for a new language, and so gives
+    // the model its pattern back.
+    if (e->type() == QEvent::LanguageChange)
+        matchAllWithoutPattern();
+}
+
 void ZORFileDialog::keepOffStuckShares()
 {
     // The base class's own provider goes with the dialog, and the model may

@@ -43,6 +43,7 @@ protected slots:
 
 protected:
     bool event(QEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     // The model outlives the dialog when its information thread may be stuck,
