@@ -738,59 +738,81 @@ QSet<QString> payloadsOf(const ZORItem *item)
 }
 
 // Every item of `vault` by the keyed digest of its path (as pathDigest()
-// makes it, each folder's part of it encoded once for all its items), found
-// through a table of their places: a look-up costs the same however many
-// items the vault holds. Of two items of one path, the one walked last is
-// found.
+// makes it, each folder's part of it encoded once for all its items), in one
+// table of slots that each hold a digest beside its item: a look-up costs
+// the same however many items the vault holds, and reads one place in
+// memory, not two (a settling looks up 200 000 items in each of its vaults).
+// Of two items of one path, the one walked last is found.
 class ItemIds
 {
 public:
     ItemIds(ZORVault *vault, const QByteArray &key)
     {
         ++g_vaultWalks;
+        // Counted first, so that the table is made once at its size and
+        // nothing else holds the items meanwhile.
+        size_t count = 0;
+        for (QList<ZORItemContainer *> open{vault}; !open.isEmpty();) {
+            const ZORItemContainer *at = open.takeLast();
+            count += size_t(at->getItemCount());
+            for (int i = 0; i < at->getItemCount(); ++i)
+                if (auto *container = dynamic_cast<ZORItemContainer *>(at->getItemAt(i)))
+                    open << container;
+        }
+        // At most two thirds full, so that a look-up ends within a few
+        // neighbouring slots: the digests are keyed, spread evenly whatever
+        // the names are.
+        m_slots.assign(count + count / 2 + 1, Slot());
         PathMac code(key);
+        size_t walked = 0;
         QList<QPair<ZORItemContainer *, QByteArray>> open{{vault, QByteArray("vault move item path\n")}};
         while (!open.isEmpty()) {
             const auto at = open.takeLast();
             for (int i = 0; i < at.first->getItemCount(); ++i) {
                 ZORItem *child = at.first->getItemAt(i);
                 const QByteArray path = at.second + child->GetDisplayName().toUtf8().toPercentEncoding() + '/';
-                m_items << qMakePair(idOfRaw(code.of(path)), child);
+                insert(idOfRaw(code.of(path)), child);
                 if (auto *container = dynamic_cast<ZORItemContainer *>(child))
                     open << qMakePair(container, path);
-                if (m_items.size() % AnswerEvery == 0)
+                if (++walked % AnswerEvery == 0)
                     answer();
             }
         }
-        // At most half full, so that a look-up ends within a few slots: the
-        // digests are keyed, spread evenly whatever the names are.
-        int size = 16;
-        while (size < 2 * m_items.size())
-            size *= 2;
-        m_mask = quint64(size - 1);
-        m_slots.fill(-1, size);
-        for (int i = 0; i < m_items.size(); ++i)
-            m_slots[slotOf(m_items.at(i).first)] = i;
     }
-    ZORItem *at(const Id128 &id) const
-    {
-        const int i = m_slots.at(slotOf(id));
-        return i >= 0 ? m_items.at(i).second : nullptr;
-    }
+    ZORItem *at(const Id128 &id) const { return m_slots[slotOf(id)].item; }
 
 private:
-    // The slot that holds `id`, or the empty one where it would go.
-    int slotOf(const Id128 &id) const
+    struct Slot {
+        Id128 id;
+        ZORItem *item = nullptr;
+    };
+    // Made larger only where the vault gained items while the window
+    // answered during the walk: never full.
+    void insert(const Id128 &id, ZORItem *item)
     {
-        for (quint64 slot = id.low & m_mask;; slot = (slot + 1) & m_mask) {
-            const int i = m_slots.at(int(slot));
-            if (i < 0 || m_items.at(i).first == id)
-                return int(slot);
+        if (3 * (m_count + 1) > 2 * m_slots.size()) {
+            const std::vector<Slot> old =
+                std::exchange(m_slots, std::vector<Slot>(2 * m_count + m_count / 2 + 2, Slot()));
+            for (const Slot &slot : old)
+                if (slot.item)
+                    m_slots[slotOf(slot.id)] = slot;
         }
+        Slot &slot = m_slots[slotOf(id)];
+        if (!slot.item)
+            ++m_count;
+        slot = {id, item};
     }
-    QVector<QPair<Id128, ZORItem *>> m_items;
-    QVector<int> m_slots;
-    quint64 m_mask = 0;
+    // The slot that holds `id`, or the empty one where it would go; the
+    // digest's high bits scaled to the table, whatever its size.
+    size_t slotOf(const Id128 &id) const
+    {
+        const size_t size = m_slots.size();
+        for (size_t slot = size_t((unsigned __int128)id.low * size >> 64);; slot = slot + 1 < size ? slot + 1 : 0)
+            if (!m_slots[slot].item || m_slots[slot].id == id)
+                return slot;
+    }
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
 };
 
 // The items of vaults by the keyed digests of their paths, each vault's
@@ -806,22 +828,48 @@ public:
     {
         if (!vault || !vault->isLoaded())
             return nullptr;
-        const auto at = qMakePair(vault, key);
-        auto found = m_byVault.find(at);
-        if (found == m_byVault.end())
-            found = m_byVault.insert(at, ItemIds(vault, key));
-        return found.value().at(id);
+        return tableOf(vault, key).at(id);
     }
-    void forget() { m_byVault.clear(); }
+    void forget()
+    {
+        m_byVault.clear();
+        m_recent.clear();
+    }
     // Only the tables of `vaults`, whose items changed.
     void forget(const QSet<const ZORVault *> &vaults)
     {
         for (auto at = m_byVault.begin(); at != m_byVault.end();)
             at = vaults.contains(at.key().first) ? m_byVault.erase(at) : std::next(at);
+        m_recent.clear();
     }
 
 private:
+    // A line looks up its two vaults under one key, line after line: the
+    // tables of the last few are found without a hash of the key.
+    struct Recent {
+        const ZORVault *vault;
+        QByteArray key;
+        const ItemIds *table;
+    };
+    const ItemIds &tableOf(ZORVault *vault, const QByteArray &key)
+    {
+        for (const Recent &recent : qAsConst(m_recent))
+            if (recent.vault == vault && recent.key.constData() == key.constData() && recent.key.size() == key.size())
+                return *recent.table;
+        const auto at = qMakePair(vault, key);
+        auto found = m_byVault.find(at);
+        if (found == m_byVault.end())
+            found = m_byVault.insert(at, ItemIds(vault, key));
+        // The key kept, so that its bytes stay where they are while it is known.
+        if (m_recent.size() == 4)
+            m_recent[m_next++ % 4] = {vault, key, &found.value()};
+        else
+            m_recent.append({vault, key, &found.value()});
+        return found.value();
+    }
     QHash<QPair<ZORVault *, QByteArray>, ItemIds> m_byVault;
+    QVarLengthArray<Recent, 4> m_recent;
+    int m_next = 0;
 };
 
 // The encrypted files of `item` and every item below it, by name, while
@@ -1928,10 +1976,13 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                 const auto note = owed.find(number);
                 if (m < 0 || (note == owed.end() && copiesIn.at(m).first < 0))
                     return;
-                // The record as it was read first, or nothing of it is taken.
-                if (lineIdOf(text.text) != lineIds.at(m))
-                    return;
+                // The record as it was read first, or nothing of it is taken:
+                // looked at where something of the line is to be taken.
+                bool same = false;
                 if (note != owed.end()) {
+                    same = lineIdOf(text.text) == lineIds.at(m);
+                    if (!same)
+                        return;
                     Line line;
                     if (parseLine(text.text, line)) {
                         note.value().line = line;
@@ -1944,13 +1995,18 @@ QList<VaultMoves::Settled> VaultMoves::settle(const QString &systemFolder, const
                 // The line read whole before: its files' field alone.
                 const QByteArray files = text.text.mid(text.text.lastIndexOf('\t') + 1);
                 // Only what is there: a take-out erases what nothing names.
+                QVarLengthArray<QPair<int, QPair<QString, QByteArray>>, 2> there;
                 for (const QByteArray &file : files == "-" ? QList<QByteArray>() : files.split(',')) {
                     const int at = file.indexOf('=');
                     const QString name = QUrl::fromPercentEncoding(file.left(at));
                     for (const int folder : {copiesIn.at(m).first, copiesIn.at(m).second})
                         if (folder >= 0 && looked.at(size_t(folder))->isPresent(name))
-                            leftCopies[folders.at(folder)] << qMakePair(name, file.mid(at + 1));
+                            there.append(qMakePair(folder, qMakePair(name, file.mid(at + 1))));
                 }
+                if (there.isEmpty() || (!same && lineIdOf(text.text) != lineIds.at(m)))
+                    return;
+                for (const auto &copy : qAsConst(there))
+                    leftCopies[folders.at(copy.first)] << copy.second;
             },
             nullptr, false);
     }
