@@ -26,6 +26,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -113,6 +114,22 @@ Id128 lineIdOf(const QByteArray &text)
     return idOfRaw(sha256(text));
 }
 
+// The first slot for a hash of 64 even bits in a table of `size` slots: its
+// high bits scaled to the table, whatever its size, so that a table is made
+// as large as its items need and no larger.
+size_t firstSlot(quint64 hash, size_t size)
+{
+    return size_t((unsigned __int128)hash * size >> 64);
+}
+
+// The size of a table that holds `count` entries two thirds full at most:
+// a look-up ends within a few neighbouring slots, and there is always an
+// empty one.
+int tableSize(qint64 count)
+{
+    return int(qMin<qint64>(count + count / 2 + 2, INT_MAX));
+}
+
 // A set of ids in one table, nothing allocated for each: the lines of a
 // record of 200 000 are told apart by it.
 class IdSet
@@ -120,7 +137,7 @@ class IdSet
 public:
     void reserve(int count)
     {
-        if (2 * qint64(count) > m_ids.size())
+        if (tableSize(count) > m_ids.size())
             grow(count);
     }
     bool contains(const Id128 &id) const
@@ -134,8 +151,8 @@ public:
     {
         if (id == Id128())
             return !std::exchange(m_hasEmpty, true);
-        if (2 * qint64(m_count + 1) > m_ids.size())
-            grow(m_count + 1);
+        if (tableSize(m_count + 1) > m_ids.size())
+            grow(2 * m_count + 1);
         Id128 &slot = m_ids[slotOf(id)];
         if (slot == id)
             return false;
@@ -148,17 +165,14 @@ private:
     // The slot of `id`, or the empty one where it goes (no id is all zero there).
     int slotOf(const Id128 &id) const
     {
-        const quint64 mask = quint64(m_ids.size() - 1);
-        for (quint64 slot = id.low & mask;; slot = (slot + 1) & mask)
-            if (m_ids.at(int(slot)) == id || m_ids.at(int(slot)) == Id128())
-                return int(slot);
+        const int size = m_ids.size();
+        for (int slot = int(firstSlot(id.low, size_t(size)));; slot = slot + 1 < size ? slot + 1 : 0)
+            if (m_ids.at(slot) == id || m_ids.at(slot) == Id128())
+                return slot;
     }
     void grow(int count)
     {
-        int size = 16;
-        while (size < 2 * count + 2)
-            size *= 2;
-        const QVector<Id128> old = std::exchange(m_ids, QVector<Id128>(size));
+        const QVector<Id128> old = std::exchange(m_ids, QVector<Id128>(tableSize(count)));
         for (const Id128 &id : old)
             if (id != Id128())
                 m_ids[slotOf(id)] = id;
@@ -175,7 +189,7 @@ class PlaceOfItem
 public:
     void reserve(int count)
     {
-        if (2 * qint64(count) > m_slots.size())
+        if (tableSize(count) > m_slots.size())
             grow(count);
     }
     // -1 where `item` has no place.
@@ -188,8 +202,8 @@ public:
     }
     void insert(const ZORItem *item, int place)
     {
-        if (2 * qint64(m_count + 1) > m_slots.size())
-            grow(m_count + 1);
+        if (tableSize(m_count + 1) > m_slots.size())
+            grow(2 * m_count + 1);
         Slot &slot = m_slots[slotOf(item)];
         if (!slot.item)
             ++m_count;
@@ -209,19 +223,17 @@ private:
     // The slot of `item`, or the empty one where it goes.
     int slotOf(const ZORItem *item) const
     {
-        const quint64 mask = quint64(m_slots.size() - 1);
+        const int size = m_slots.size();
         // Items lie apart by their size in memory: multiplied, so that the
         // high bits, which are taken, depend on all of the address.
-        for (quint64 slot = (quint64(quintptr(item)) * 0x9e3779b97f4a7c15ULL >> 32) & mask;; slot = (slot + 1) & mask)
-            if (m_slots.at(int(slot)).item == item || !m_slots.at(int(slot)).item)
-                return int(slot);
+        for (int slot = int(firstSlot(quint64(quintptr(item)) * 0x9e3779b97f4a7c15ULL, size_t(size)));;
+             slot = slot + 1 < size ? slot + 1 : 0)
+            if (m_slots.at(slot).item == item || !m_slots.at(slot).item)
+                return slot;
     }
     void grow(int count)
     {
-        int size = 16;
-        while (size < 2 * count + 2)
-            size *= 2;
-        const QVector<Slot> old = std::exchange(m_slots, QVector<Slot>(size));
+        const QVector<Slot> old = std::exchange(m_slots, QVector<Slot>(tableSize(count)));
         for (const Slot &slot : old)
             if (slot.item)
                 m_slots[slotOf(slot.item)] = slot;
@@ -759,10 +771,8 @@ public:
                 if (auto *container = dynamic_cast<ZORItemContainer *>(at->getItemAt(i)))
                     open << container;
         }
-        // At most two thirds full, so that a look-up ends within a few
-        // neighbouring slots: the digests are keyed, spread evenly whatever
-        // the names are.
-        m_slots.assign(count + count / 2 + 1, Slot());
+        // The digests are keyed, spread evenly whatever the names are.
+        m_slots.assign(size_t(tableSize(qint64(count))), Slot());
         PathMac code(key);
         size_t walked = 0;
         QList<QPair<ZORItemContainer *, QByteArray>> open{{vault, QByteArray("vault move item path\n")}};
@@ -790,9 +800,9 @@ private:
     // answered during the walk: never full.
     void insert(const Id128 &id, ZORItem *item)
     {
-        if (3 * (m_count + 1) > 2 * m_slots.size()) {
+        if (size_t(tableSize(qint64(m_count) + 1)) > m_slots.size()) {
             const std::vector<Slot> old =
-                std::exchange(m_slots, std::vector<Slot>(2 * m_count + m_count / 2 + 2, Slot()));
+                std::exchange(m_slots, std::vector<Slot>(size_t(tableSize(2 * qint64(m_count) + 1)), Slot()));
             for (const Slot &slot : old)
                 if (slot.item)
                     m_slots[slotOf(slot.id)] = slot;
@@ -802,12 +812,11 @@ private:
             ++m_count;
         slot = {id, item};
     }
-    // The slot that holds `id`, or the empty one where it would go; the
-    // digest's high bits scaled to the table, whatever its size.
+    // The slot that holds `id`, or the empty one where it would go.
     size_t slotOf(const Id128 &id) const
     {
         const size_t size = m_slots.size();
-        for (size_t slot = size_t((unsigned __int128)id.low * size >> 64);; slot = slot + 1 < size ? slot + 1 : 0)
+        for (size_t slot = firstSlot(id.low, size);; slot = slot + 1 < size ? slot + 1 : 0)
             if (!m_slots[slot].item || m_slots[slot].id == id)
                 return slot;
     }
