@@ -2,10 +2,10 @@
 
 #include "AesCbcPieces.h"
 #include "CipherKeys.h"
-#include "Sha256.h"
 #include "WipedBytes.h"
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
+#include "platform/Sha256.h"
 #include "platform/SyncBatch.h"
 #include "platform/ZORException.h"
 #include "platform/ZORLogger.h"

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "FileUtils.h"
+#include "Sha256.h"
 #include "SyncBatch.h"
 
 #include <QDir>
@@ -15,8 +16,6 @@
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
-#include <memory>
-#include <openssl/evp.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -560,21 +559,6 @@ DriveFile::NoteRead DriveFile::readOwnNote(const QString &path, qint64 maxBytes,
 
 namespace
 {
-// SHA-256 through OpenSSL, which takes the processor's own SHA instructions
-// where there are any: several times the speed of Qt's own. A login reads
-// and hashes each of the files a move of 200 000 files wrote, and a large
-// file is hashed whole. One context for all the files a thread reads, not
-// one made for each; null where there is none.
-EVP_MD_CTX *startedDigest()
-{
-    static EVP_MD *const fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-    thread_local const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> context(EVP_MD_CTX_new(),
-                                                                                 &EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), fetched ? fetched : EVP_sha256(), nullptr) != 1)
-        return nullptr;
-    return context.get();
-}
-
 // What contentIdentity() gives of the regular file open at `fd`, read from
 // its start.
 QByteArray identityOfOpen(int fd)
@@ -582,9 +566,11 @@ QByteArray identityOfOpen(int fd)
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return QByteArray();
-    EVP_MD_CTX *digest = startedDigest();
-    if (!digest)
-        return QByteArray();
+    // One hash for all the files a settling reads, not one made for each,
+    // with the processor's SHA instructions: a login reads each file a move
+    // of 200 000 files wrote, and a large file is hashed whole.
+    thread_local Sha256 digest;
+    digest.reset();
     char piece[64 * 1024];
     qint64 size = 0;
     // A file that grew since the look is not read whole, as one changed
@@ -599,30 +585,14 @@ QByteArray identityOfOpen(int fd)
                 return QByteArray();
             break;
         }
-        if (EVP_DigestUpdate(digest, piece, size_t(got)) != 1)
-            return QByteArray();
+        digest.addData(piece, got);
         size += got;
         if (size > st.st_size)
             return QByteArray();
         if (size == st.st_size && size_t(got) < sizeof piece)
             break;
     }
-    unsigned char sum[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(digest, sum, &length) != 1)
-        return QByteArray();
-    // "size:hex", written in place.
-    QByteArray identity = QByteArray::number(size);
-    const int at = identity.size();
-    identity.resize(at + 1 + 2 * int(length));
-    char *out = identity.data() + at;
-    *out++ = ':';
-    const char hex[] = "0123456789abcdef";
-    for (unsigned int i = 0; i < length; ++i) {
-        *out++ = hex[sum[i] >> 4];
-        *out++ = hex[sum[i] & 0xf];
-    }
-    return identity;
+    return QByteArray::number(size) + ':' + digest.result().toHex();
 }
 } // namespace
 

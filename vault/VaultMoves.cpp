@@ -6,9 +6,9 @@
 #include "ZORFileSystem.h"
 #include "ZORItemContainer.h"
 #include "ZORVault.h"
-#include "crypto/Sha256.h"
 #include "platform/DriveFile.h"
 #include "platform/FileUtils.h"
+#include "platform/Sha256.h"
 #include "platform/SyncBatch.h"
 #include "platform/ZORLogger.h"
 #include "platform/ZORStick.h"
@@ -837,48 +837,22 @@ public:
     {
         if (!vault || !vault->isLoaded())
             return nullptr;
-        return tableOf(vault, key).at(id);
+        const auto at = qMakePair(vault, key);
+        auto found = m_byVault.find(at);
+        if (found == m_byVault.end())
+            found = m_byVault.insert(at, ItemIds(vault, key));
+        return found.value().at(id);
     }
-    void forget()
-    {
-        m_byVault.clear();
-        m_recent.clear();
-    }
+    void forget() { m_byVault.clear(); }
     // Only the tables of `vaults`, whose items changed.
     void forget(const QSet<const ZORVault *> &vaults)
     {
         for (auto at = m_byVault.begin(); at != m_byVault.end();)
             at = vaults.contains(at.key().first) ? m_byVault.erase(at) : std::next(at);
-        m_recent.clear();
     }
 
 private:
-    // A line looks up its two vaults under one key, line after line: the
-    // tables of the last few are found without a hash of the key.
-    struct Recent {
-        const ZORVault *vault;
-        QByteArray key;
-        const ItemIds *table;
-    };
-    const ItemIds &tableOf(ZORVault *vault, const QByteArray &key)
-    {
-        for (const Recent &recent : qAsConst(m_recent))
-            if (recent.vault == vault && recent.key.constData() == key.constData() && recent.key.size() == key.size())
-                return *recent.table;
-        const auto at = qMakePair(vault, key);
-        auto found = m_byVault.find(at);
-        if (found == m_byVault.end())
-            found = m_byVault.insert(at, ItemIds(vault, key));
-        // The key kept, so that its bytes stay where they are while it is known.
-        if (m_recent.size() == 4)
-            m_recent[m_next++ % 4] = {vault, key, &found.value()};
-        else
-            m_recent.append({vault, key, &found.value()});
-        return found.value();
-    }
     QHash<QPair<ZORVault *, QByteArray>, ItemIds> m_byVault;
-    QVarLengthArray<Recent, 4> m_recent;
-    int m_next = 0;
 };
 
 // The encrypted files of `item` and every item below it, by name, while

@@ -8,7 +8,7 @@
 // Mounting needs root and exfat-fuse; without them the FUSE figure says why
 // and the native one is still measured.
 #include "FatImage.h"
-#include "crypto/Sha256.h"
+#include "platform/Sha256.h"
 #include "vault/ZORFile.h"
 #include "vault/ZORFileSystem.h"
 #include "vault/ZORFolder.h"

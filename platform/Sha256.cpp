@@ -1,6 +1,6 @@
 #include "Sha256.h"
 
-#include "platform/ZORException.h"
+#include "ZORException.h"
 
 #include <QIODevice>
 
